@@ -1,0 +1,20 @@
+// tamramain: the main program.
+#include "core/startup.h"
+#include "core/tmain.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(tamra::startup::ApplicationTitle);
+    tamra::TMAIN main;
+    if (main.terminateRequested()) {
+        // The end takes effect once the message loop runs; the window never becomes usable.
+        QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
+        return app.exec();
+    }
+    main.showMaximized();
+    return app.exec();
+}

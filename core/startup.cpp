@@ -1,0 +1,152 @@
+#include "startup.h"
+
+#include "core/settings.h"
+#include "platform/db.h"
+#include "platform/messages.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tamra::startup {
+
+using tamra::db::Connection;
+using tamra::db::DbError;
+
+FileText readConfigFile(const QString& path)
+{
+    FileText r;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), f.errorString());
+        return r;
+    }
+    r.ok = true;
+    r.text = QString::fromUtf8(f.readAll());
+    return r;
+}
+
+QString captionFor(const QString& os, const QString& langCode)
+{
+    if (os == QLatin1String("0") || os == QLatin1String("1"))
+        return langCode == QLatin1String("0") ? ThaiCaption : EnglishCaption;
+    return DesignedCaption;
+}
+
+namespace {
+
+// The application folder: the file's content, with a trailing line break removed
+// (editors add one) and the system's "\" separators made portable.
+QString appPathFrom(QString text)
+{
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return text;
+}
+
+// Step 5: the connection string of the kind, from the control database.
+void readProvider(SharedState& s)
+{
+    bool found = false;
+    {
+        auto control = Connection::openLocal(s.AppPath + QStringLiteral("data_control.abs"), true);
+        if (control->isOpen()) {
+            try {
+                QSqlQuery q = control->exec(QStringLiteral("SELECT PROV_NO, PROV_NAME FROM provider ORDER BY PROV_NO"));
+                while (q.next()) {
+                    if (q.value(0).toString().compare(s.DbDialect, Qt::CaseInsensitive) == 0) {
+                        s.DbConnectionString = q.value(1).toString();
+                        found = true;
+                        break;
+                    }
+                }
+            } catch (const DbError&) {
+                // No provider table: reported as a missing row.
+            }
+        }
+    }
+    if (!found) {
+        s.DbConnectionString.clear();
+        tamra::ui::info(s.DbDialect + QStringLiteral("   ไม่พบข้อมูล PROVIDER ..."));
+    }
+}
+
+} // namespace
+
+Result run(SharedState& s, const Options& options)
+{
+    Result r;
+    s.BrowseMode = QStringLiteral("0");
+    r.caption = DesignedCaption;
+
+    const QString working = options.workingFolder.isEmpty() ? QDir::currentPath() : options.workingFolder;
+    const FileText appPath = readConfigFile(QDir(working).filePath(QStringLiteral("app_path.txt")));
+    if (!appPath.ok) {
+        tamra::ui::error(appPath.error);
+        return r;
+    }
+    s.AppPath = appPathFrom(appPath.text);
+
+    const FileText dialect = readConfigFile(s.AppPath + QStringLiteral("App_Database.txt"));
+    if (!dialect.ok) {
+        tamra::ui::error(dialect.error);
+        return r;
+    }
+    s.DbDialect = dialect.text.trimmed();
+
+    readProvider(s);
+
+    const FileText cash = readConfigFile(s.AppPath + QStringLiteral("App_Cash.txt"));
+    if (!cash.ok) {
+        tamra::ui::error(cash.error);
+        return r;
+    }
+    s.CashDrawerPort = cash.text.trimmed();
+    r.configurationRead = true;
+
+    QString os;
+    QString version;
+    try {
+        Connection c(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
+        const tamra::settings::Row row = tamra::settings::readSorvigsys(c);
+        os = row.text("OS");
+        s.OfficeTaxId = row.text("OF_TAXID");
+        s.OfficeName = row.text("OF_NAME");
+        s.OfficeAddr1 = row.text("OF_ADD1");
+        s.OfficeAddr2 = row.text("OF_ADD2");
+        s.OfficeAddr4 = row.text("OF_ADD4");
+        s.OfficeZip = row.text("OF_ZIP");
+        s.OfficeTel = row.text("OF_TEL");
+        s.OfficeFax = row.text("OF_FAX");
+        s.OfficeEmail = row.text("OF_EMAIL");
+        s.LangCode = row.text("LANGQUE");
+        s.StockCheckFlag = row.text("FG_STOCK");
+        s.ChequeTop = row.real("PRN_C_TOP");
+        s.ChequeLeft = row.real("PRN_C_LEFT");
+        s.SkinBusiness = row.text("SKIN_BUSINESS");
+        s.HaveVat = row.text("HAVE_VAT");
+        s.VatType = row.text("TYPE_VAT");
+        s.BrowseMode = os;
+        s.AutoPilot = row.text("AUTO_PILOT");
+        version = row.text("OF_VERSION").trimmed();
+        r.settingsRead = true;
+
+        if (options.checkVersion && version != RequiredVersion) {
+            r.terminate = true;
+            if (options.showVersionMessage)
+                tamra::ui::error(s.LangCode == QLatin1String("0")
+                                     ? QStringLiteral("ฐานข้อมูลเก่าเกินไป ไม่รองรับ.....โปรแกรมจะปิดตัวเอง...กรุณาติดต่อเจ้าของโปรแกรม")
+                                     : QStringLiteral("Database not support.....Application will Terminate...Contact Support"));
+        }
+        r.versionOk = !r.terminate;
+        s.OfficeNo = row.text("OF_NO");
+        s.StartOfficeNo = s.OfficeNo;
+    } catch (const DbError&) {
+        tamra::ui::error(QStringLiteral("ระบบฐานข้อมูลไม่รองรับ ..."));
+    }
+
+    r.caption = captionFor(os, s.LangCode);
+    return r;
+}
+
+} // namespace tamra::startup

@@ -1,0 +1,36 @@
+#pragma once
+// The one place where SQL text that differs by database kind is written.
+// Arguments are SQL expressions (column names, placeholders), never user values.
+#include "platform/db.h"
+
+#include <QStringList>
+
+namespace tamra::sql {
+
+using tamra::db::DbKind;
+
+// Characters [start, start+length) of a text, counted from 1.
+QString substr(DbKind kind, const QString& expr, int start, int length);
+// Joins text expressions.
+QString concat(DbKind kind, const QStringList& parts);
+// "yyyymmdd" key cut from a "dd/mm/yyyy" text column.
+QString dateKey(DbKind kind, const QString& expr);
+// Character length of a text.
+QString length(DbKind kind, const QString& expr);
+// A text expression trimmed of blanks on both sides.
+QString trim(DbKind kind, const QString& expr);
+// Upper-case form of a text expression.
+QString upper(DbKind kind, const QString& expr);
+// Cast of a number expression to text.
+QString toText(DbKind kind, const QString& expr);
+// The first n rows of a SELECT statement ("SELECT ..." -> "SELECT TOP n ..." or "... LIMIT n").
+QString firstRows(DbKind kind, const QString& selectSql, int n);
+// Rows [offset, offset+n) of a SELECT statement that has an ORDER BY.
+QString page(DbKind kind, const QString& selectSqlWithOrder, int offset, int n);
+// Text that matches anything with the given prefix, for LIKE with a bound parameter.
+QString likePrefix(const QString& value);
+QString likeContains(const QString& value);
+// The auto-increment column type, for work tables a window creates itself.
+QString identityColumn(DbKind kind);
+
+} // namespace tamra::sql

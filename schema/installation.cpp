@@ -1,0 +1,139 @@
+#include "installation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// The schema files are compiled into this static library; make sure they are registered.
+static void initSchemaResources() { Q_INIT_RESOURCE(schema); }
+
+namespace tamra::install {
+namespace {
+
+QString kindFolder(DbKind kind)
+{
+    switch (kind) {
+    case DbKind::Postgres: return QStringLiteral("postgresql");
+    case DbKind::MsSql: return QStringLiteral("mssql");
+    default: return QStringLiteral("sqlite");
+    }
+}
+
+QString resourceText(const QString& path)
+{
+    static const bool registered = (initSchemaResources(), true);
+    Q_UNUSED(registered);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+bool writeTextFile(const QString& path, const QString& text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(text.toUtf8()) >= 0;
+}
+
+} // namespace
+
+QString businessSchema(DbKind kind)
+{
+    return resourceText(QStringLiteral(":/schema/%1/business.sql").arg(kindFolder(kind)));
+}
+
+QString businessSeed(DbKind kind)
+{
+    return resourceText(QStringLiteral(":/schema/%1/seed.sql").arg(kindFolder(kind)));
+}
+
+QString hostSchema(DbKind kind)
+{
+    return resourceText(QStringLiteral(":/schema/%1/host.sql").arg(kindFolder(kind)));
+}
+
+QString controlSchema() { return resourceText(QStringLiteral(":/schema/local/control.sql")); }
+QString tamraLocalSchema() { return resourceText(QStringLiteral(":/schema/local/tamra.sql")); }
+
+void createBusinessDatabase(tamra::db::Connection& connection)
+{
+    connection.execScript(businessSchema(connection.kind()));
+    tamra::db::Transaction tx(connection);
+    connection.execScript(businessSeed(connection.kind()));
+    tx.commit();
+}
+
+QString sqliteConnectionString(const QString& path)
+{
+    return QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(QFileInfo(path).absoluteFilePath());
+}
+
+QString createInstallation(const InstallationOptions& o)
+{
+    using tamra::db::Connection;
+    QDir dir(o.appFolder);
+    if (!dir.exists() && !QDir().mkpath(o.appFolder))
+        return QStringLiteral("Cannot create folder %1").arg(o.appFolder);
+    QString appPath = QDir(o.appFolder).absolutePath();
+    if (!appPath.endsWith(QLatin1Char('/')))
+        appPath += QLatin1Char('/');
+
+    if (!o.workingFolder.isEmpty() && !writeTextFile(QDir(o.workingFolder).filePath(QStringLiteral("app_path.txt")), appPath))
+        return QStringLiteral("Cannot write app_path.txt");
+    if (!writeTextFile(appPath + QStringLiteral("App_Database.txt"), tamra::db::kindText(o.kind)))
+        return QStringLiteral("Cannot write App_Database.txt");
+    if (!writeTextFile(appPath + QStringLiteral("App_Cash.txt"), o.cashDrawerPort))
+        return QStringLiteral("Cannot write App_Cash.txt");
+
+    QString business = o.businessConnectionString;
+    if (business.isEmpty() && o.kind == DbKind::Sqlite)
+        business = sqliteConnectionString(appPath + QStringLiteral("tamraservice.s3db"));
+    QString host = o.hostConnectionString;
+    if (host.isEmpty())
+        host = sqliteConnectionString(appPath + QStringLiteral("host.s3db"));
+
+    // The control file holds connection strings: owner-only, created before anything is written to it.
+    const QString controlPath = appPath + QStringLiteral("data_control.abs");
+    QFile::remove(controlPath);
+    {
+        QFile f(controlPath);
+        if (!f.open(QIODevice::WriteOnly))
+            return QStringLiteral("Cannot create data_control.abs");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    try {
+        auto control = Connection::openLocal(controlPath);
+        if (!control->isOpen())
+            return QStringLiteral("Cannot open data_control.abs");
+        control->execScript(controlSchema());
+        control->exec(QStringLiteral("INSERT INTO provider (PROV_NO, PROV_NAME) VALUES (?, ?)"),
+                      {tamra::db::kindText(o.kind), business});
+        control->exec(QStringLiteral("INSERT INTO Provider_Report (PROV_NO, PROV_NAME) VALUES ('2', ?)"), {host});
+
+        const QString tamraPath = appPath + QStringLiteral("data_tamra.abs");
+        if (!QFile::exists(tamraPath)) {
+            auto local = Connection::openLocal(tamraPath);
+            local->execScript(tamraLocalSchema());
+        }
+
+        if (o.createBusiness) {
+            Connection c(business, o.kind);
+            if (!c.isOpen())
+                return QStringLiteral("Cannot connect to the business database: ") + c.lastError();
+            createBusinessDatabase(c);
+        }
+        if (o.hostConnectionString.isEmpty() && !QFile::exists(appPath + QStringLiteral("host.s3db"))) {
+            Connection h(host, DbKind::Sqlite);
+            if (h.isOpen())
+                h.execScript(hostSchema(DbKind::Sqlite));
+        }
+    } catch (const tamra::db::DbError& e) {
+        return e.message();
+    }
+    QFile(controlPath).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return {};
+}
+
+} // namespace tamra::install

@@ -1,0 +1,1 @@
+-- "data_tamra.abs": local working tables (filled in by the windows that use them).
