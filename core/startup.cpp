@@ -52,7 +52,7 @@ void readProvider(SharedState& s)
         auto control = Connection::openLocal(s.AppPath + QStringLiteral("data_control.abs"), true);
         if (control->isOpen()) {
             try {
-                QSqlQuery q = control->exec(QStringLiteral("SELECT PROV_NO, PROV_NAME FROM provider ORDER BY PROV_NO"));
+                QSqlQuery q = control->exec(QStringLiteral("SELECT PROV_NO, PROV_NAME FROM provider ORDER BY PROV_NO, rowid"));
                 while (q.next()) {
                     if (q.value(0).toString().compare(s.DbDialect, Qt::CaseInsensitive) == 0) {
                         s.DbConnectionString = q.value(1).toString();
