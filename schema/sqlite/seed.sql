@@ -1,1 +1,9 @@
-INSERT INTO Sorvigsys (OF_ID, OF_NO, OF_NAME, LANGQUE, OS, OF_VERSION) VALUES (1, '000', 'ร้านตัวอย่าง', '0', '0', '558');
+-- Rows every business database is delivered with (SQLite).
+INSERT INTO Sorvigsys (OF_ID, OF_NO, OF_NAME, OF_BRANCH, PREFIX1, PREFIX2, PREFIX3, PREFIX4, PREFIX5, PREFIX6, PREFIX7, PREFIX8, LINE1, LINE2, LINE3, LINE4, LINE5, LINE6, VIEW1, PRN_TOP, PRN_LEFT, COM_PORT, SKIN_BUSINESS, HAVE_VAT, TYPE_VAT, PACK, POS_CHK_STK, POS_PRINT, HIDE_DATE, OS, LANGQUE, FG_STOCK, PRN_C_TOP, PRN_C_LEFT, cheque_top, cheque_left, print_copy, pos_confirm, auto_mix, pos_pass, AUTO_PILOT, OF_VERSION, OF_DEFAULT, VIEW2, VIEW3, VIEW4, PRN_PREVIEW, PRN_LOGO, SKIN_SERVICE, SKIN_RENT, line9, ctrl_stk, touch)
+VALUES (1, '000', 'ร้านตัวอย่าง ซ่อมและขาย', '000', 'TINV', 'TINV', 'TREC', 'TREC', 'TORD', 'TORD', 'TQUO', 'TQUO', '1', '0', '0', '0', '0', '0', '0', 0, 0, '0', '0', '0', '0', '0', '0', '0', '1', '0', '0', '0', 0, 0, 0, 0, 1, '0', '0', '0', '0', '558', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0');
+INSERT INTO servsys (of_id, of_no, prefix1, prefix2, line1, line2, line3, after_fi, blank, catagory, f_per1, paper, paper1, type1, type2, logo, prn_preview, prn_logo, prn_top, prn_left, prn_barcode, prn_job, paper2)
+VALUES (1, '000', 'TSRV', 'TSRV', 'ใบรับซ่อม', 'ใบส่งคืนสินค้า', 'ใบเสร็จรับเงิน', 0, 0, '2', '0', 1, 1, 0, 0, 0, '0', '0', 0, 0, '0', '0', 1);
+INSERT INTO que (que_id, of_no)
+VALUES (1, '000');
+INSERT INTO scale (SCALE1, SCALE2, SCALE3, SCALE4, SCALE5)
+VALUES (1, 6, 12, 24, 48);
