@@ -1,0 +1,231 @@
+// Painting the page model, and the outputs: preview, printer, PDF and page images.
+#include "platform/messages.h"
+#include "platform/report/report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+namespace tamra::report {
+namespace {
+
+class Scale {
+public:
+    explicit Scale(const QPaintDevice* device)
+        : m_px(device->logicalDpiX() / 25.4), m_py(device->logicalDpiY() / 25.4) {}
+    QRectF rect(const QRectF& mm) const {
+        return QRectF(mm.left() * m_px, mm.top() * m_py, mm.width() * m_px, mm.height() * m_py);
+    }
+    QPointF point(const QPointF& mm) const { return QPointF(mm.x() * m_px, mm.y() * m_py); }
+    double length(double mm) const { return mm * m_px; }
+
+private:
+    double m_px, m_py;
+};
+
+Qt::Alignment alignment(Align a) {
+    switch (a) {
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+void paintText(QPainter& p, const PlacedItem& it, const QRectF& r) {
+    p.setFont(qtFont(it.font));
+    p.setPen(Qt::black);
+    if (it.kind == ItemKind::RichText) {
+        QTextDocument doc;
+        doc.documentLayout()->setPaintDevice(p.device());
+        doc.setDefaultFont(qtFont(it.font));
+        doc.setDocumentMargin(0);
+        QTextOption option = doc.defaultTextOption();
+        option.setAlignment(alignment(it.align));
+        doc.setDefaultTextOption(option);
+        if (Qt::mightBeRichText(it.text))
+            doc.setHtml(it.text);
+        else
+            doc.setPlainText(it.text);
+        doc.setTextWidth(r.width());
+        p.save();
+        p.translate(r.topLeft());
+        doc.drawContents(&p, QRectF(0, 0, r.width(), it.clip ? r.height() : doc.size().height()));
+        p.restore();
+        return;
+    }
+    const int flags = int(alignment(it.align)) | Qt::AlignTop | (it.wordWrap ? Qt::TextWordWrap : 0);
+    p.drawText(r, flags, it.text);
+}
+
+void paintBarcode(QPainter& p, const PlacedItem& it, const QRectF& r) {
+    if (!it.shape || it.shape->size.isEmpty())
+        return;
+    const BarcodeShape& s = *it.shape;
+    const double sx = r.width() / s.size.width();
+    const double sy = r.height() / s.size.height();
+    p.fillRect(r, Qt::white);
+    for (const QRectF& bar : s.bars)
+        p.fillRect(
+            QRectF(r.left() + bar.left() * sx, r.top() + bar.top() * sy, bar.width() * sx, bar.height() * sy),
+            Qt::black);
+    for (const BarcodeShape::Text& t : s.texts) {
+        QFont f(QStringLiteral("Loma"));
+        f.setPixelSize(std::max(1, int(t.fontSize * sy * 0.8)));
+        p.setFont(f);
+        const QFontMetricsF fm(f, p.device());
+        const double room = (t.width > 0 ? t.width : s.size.width()) * sx;
+        const double width = fm.horizontalAdvance(t.text);
+        if (width > room && width > 0) {
+            f.setPixelSize(std::max(1, int(f.pixelSize() * room / width)));
+            p.setFont(f);
+        }
+        const double w = QFontMetricsF(f, p.device()).horizontalAdvance(t.text);
+        const double x = r.left() + t.baseline.x() * sx;
+        const double left = t.halign == 1 ? x : t.halign == 2 ? x - w : x - w / 2;
+        p.setPen(Qt::black);
+        p.drawText(QPointF(left, r.top() + t.baseline.y() * sy), t.text);
+    }
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const Document& document, int pageIndex) {
+    if (pageIndex < 0 || pageIndex >= int(document.pages.size()))
+        return;
+    const Scale scale(painter.device());
+    for (const PlacedItem& it : document.pages[pageIndex].items) {
+        const QRectF r = scale.rect(it.rect);
+        painter.save();
+        if (it.clip && it.kind != ItemKind::Line && it.kind != ItemKind::Rect)
+            painter.setClipRect(r.adjusted(-0.5, -0.5, 0.5, 0.5));
+        if (it.opaque && it.kind != ItemKind::Line)
+            painter.fillRect(r, it.fill);
+        switch (it.kind) {
+        case ItemKind::Line:
+        case ItemKind::Rect: {
+            QPen pen(Qt::black, std::max(1.0, scale.length(it.penWidth)), it.penStyle, Qt::FlatCap);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            if (it.kind == ItemKind::Line)
+                painter.drawLine(r.topLeft(), r.bottomRight());
+            else
+                painter.drawRect(r);
+            break;
+        }
+        case ItemKind::Image:
+            painter.drawImage(r, it.image);
+            break;
+        case ItemKind::Barcode:
+            paintBarcode(painter, it, r);
+            break;
+        default:
+            paintText(painter, it, r);
+            break;
+        }
+        painter.restore();
+    }
+}
+
+bool Report::ready() {
+    const Document& doc = layout();
+    if (doc.ok())
+        return true;
+    if (!m_refused)
+        tamra::ui::error(doc.error);
+    return false;
+}
+
+void Report::setupPrinter(QPrinter& printer) const {
+    printer.setFullPage(true); // margins are ours, negative ones included
+    if (!page.printerPaper)
+        printer.setPageSize(QPageSize(page.paper, QPageSize::Millimeter));
+    printer.setPageOrientation(page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    if (!title.isEmpty())
+        printer.setDocName(title);
+}
+
+void Report::paint(QPagedPaintDevice& device) {
+    const Document& doc = layout();
+    QPainter painter(&device);
+    for (int i = 0; i < int(doc.pages.size()); ++i) {
+        if (i > 0)
+            device.newPage();
+        paintPage(painter, doc, i);
+    }
+}
+
+bool Report::preview(QWidget* parent) {
+    if (!ready())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    setupPrinter(printer);
+    QPrintPreviewDialog dialog(&printer, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this](QPrinter* target) { paint(*target); });
+    dialog.exec();
+    return true;
+}
+
+bool Report::print(const QString& printerName) {
+    if (!ready())
+        return false;
+    // An unknown name would quietly turn the printer into a PDF writer: refuse it instead.
+    const QPrinterInfo target =
+        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+    if (target.isNull()) {
+        tamra::ui::error(QStringLiteral("ไม่พบเครื่องพิมพ์ %1").arg(printerName).trimmed());
+        return false;
+    }
+    QPrinter printer(target, QPrinter::HighResolution);
+    setupPrinter(printer);
+    paint(printer);
+    return true;
+}
+
+bool Report::exportPdf(const QString& path) {
+    if (!ready())
+        return false;
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(page.paper, QPageSize::Millimeter));
+    writer.setPageOrientation(page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    if (!title.isEmpty())
+        writer.setTitle(title);
+    paint(writer);
+    return true;
+}
+
+QImage Report::renderPage(int pageIndex, int dpi) {
+    const Document& doc = layout();
+    if (pageIndex < 0 || pageIndex >= int(doc.pages.size()))
+        return {};
+    const QSizeF mm = doc.page.pageSize();
+    QImage image(QSize(int(mm.width() / 25.4 * dpi + 0.5), int(mm.height() / 25.4 * dpi + 0.5)),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+    image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintPage(painter, doc, pageIndex);
+    return image;
+}
+
+bool Report::savePng(int pageIndex, const QString& path, int dpi) {
+    const QImage image = renderPage(pageIndex, dpi);
+    return !image.isNull() && image.save(path, "PNG");
+}
+
+} // namespace tamra::report
