@@ -1,29 +1,268 @@
 #include "tmain.h"
 
+#include "core/backup.h"
+#include "core/closequery.h"
+#include "core/modules.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
+#include "core/taboutme.h"
+#include "core/tpassword_advance.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
 
 namespace tamra {
 
-TMAIN::TMAIN(const QString& workingFolder, QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
-{
+using mainmenu::Instance;
+using mainmenu::Item;
+using mainmenu::Kind;
+using mainmenu::Special;
+using mainmenu::WhenOpen;
+
+TMAIN::TMAIN(const QString& workingFolder, QWidget* parent)
+    : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_workingFolder(workingFolder) {
     setObjectName(QStringLiteral("MAIN"));
     setCentralWidget(m_mdi);
     setWindowTitle(startup::DesignedCaption);
+    buildMenu();
     FormCreate(workingFolder);
 }
 
 TMAIN::~TMAIN() = default;
 
-void TMAIN::FormCreate(const QString& workingFolder)
-{
+void TMAIN::FormCreate(const QString& workingFolder) {
+    DisableMenus();
     startup::Options options;
     options.workingFolder = workingFolder;
     const startup::Result r = startup::run(shared(), options);
     setWindowTitle(r.caption);
     m_terminate = r.terminate;
+}
+
+void TMAIN::buildMenu() {
+    QHash<QString, QMenu*> menus;
+    for (const Item& item : mainmenu::items()) {
+        QMenu* parentMenu = menus.value(item.parent);
+        QAction* action = nullptr;
+        if (item.kind == Kind::Menu || item.kind == Kind::Submenu) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(item.caption) : menuBar()->addMenu(item.caption);
+            menu->setObjectName(item.name);
+            menus.insert(item.name, menu);
+            action = menu->menuAction();
+        } else if (parentMenu) {
+            action = parentMenu->addAction(item.caption);
+        } else {
+            action = menuBar()->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView), item.caption);
+        }
+        action->setObjectName(item.name);
+        action->setVisible(!item.hidden);
+        m_items.insert(item.name, action);
+        setItemEnabled(item.name, !item.neverEnabled);
+        if (item.kind == Kind::Action && item.special != Special::NoAction)
+            connect(action, &QAction::triggered, this, [this, &item] { MenuItemClick(item); });
+    }
+}
+
+QAction* TMAIN::menuItem(const QString& name) const {
+    return m_items.value(name);
+}
+
+void TMAIN::DisableMenus() {
+    for (const QString& name : mainmenu::guardedItemNames())
+        setItemEnabled(name, false);
+}
+
+void TMAIN::applyUserRights(const rights::Rights& r) {
+    const QHash<QString, bool> state = rights::menuStateFor(r);
+    for (auto it = state.constBegin(); it != state.constEnd(); ++it)
+        setItemEnabled(it.key(), it.value());
+}
+
+void TMAIN::setItemEnabled(const QString& name, bool on) {
+    if (QAction* a = m_items.value(name)) {
+        a->setEnabled(on);
+        m_enabled.insert(name, on);
+    }
+}
+
+QPointer<QWidget>* TMAIN::instanceSlot(Instance instance) {
+    switch (instance) {
+    case Instance::Sale:
+        return &m_sale;
+    case Instance::Purchase:
+        return &m_purchase;
+    case Instance::CreditNote:
+        return &m_creditNote;
+    case Instance::MoveOrder:
+        return &m_moveOrder;
+    case Instance::Any:
+        break;
+    }
+    return nullptr;
+}
+
+bool TMAIN::instanceOpen(Instance instance) const {
+    const SharedState& s = shared();
+    switch (instance) {
+    case Instance::Sale:
+        return s.SaleFormOpen;
+    case Instance::Purchase:
+        return s.PurchaseFormOpen;
+    case Instance::CreditNote:
+        return s.CreditNoteFormOpen;
+    case Instance::MoveOrder:
+        return s.MoveOrderFormOpen;
+    case Instance::Any:
+        break;
+    }
+    return false;
+}
+
+void TMAIN::MenuItemClick(const Item& item) {
+    switch (item.special) {
+    case Special::Login:
+        mmlogin1Click();
+        return;
+    case Special::Exit:
+        EXIT1Click();
+        return;
+    case Special::CannotReadThai:
+        CannotReadTHAI1Click();
+        return;
+    case Special::About:
+        AboutClick();
+        return;
+    case Special::ShellLink:
+        openShellLink(item.shellLink);
+        return;
+    case Special::NoAction:
+        return;
+    case Special::None:
+        break;
+    }
+
+    if (item.instance != Instance::Any && instanceOpen(item.instance)) {
+        if (item.whenOpen == WhenOpen::Refuse) {
+            tamra::ui::info(mainmenu::OpenWindowRefusal, this);
+            return;
+        }
+        if (QWidget* open = *instanceSlot(item.instance)) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
+                sub->showNormal();
+                m_mdi->setActiveSubWindow(sub);
+            } else {
+                open->showNormal();
+                open->raise();
+            }
+        }
+        return;
+    }
+
+    mainmenu::applySelector(item, shared());
+    QWidget* window = tamra::modules::create(item.name, this);
+    if (!window)
+        return;
+    if (item.instance != Instance::Any)
+        *instanceSlot(item.instance) = window;
+    showInFrame(window);
+}
+
+void TMAIN::showInFrame(QWidget* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = m_mdi->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+}
+
+void TMAIN::openShellLink(const QString& relativePath) {
+    const QDir working(m_workingFolder.isEmpty() ? QDir::currentPath() : m_workingFolder);
+    tamra::desktop::openFile(working.absoluteFilePath(relativePath));
+}
+
+void TMAIN::mmlogin1Click() {
+    Tpassword_advance login(this);
+    connect(&login, &Tpassword_advance::rightsMenusDisabled, this, &TMAIN::DisableMenus);
+    connect(&login, &Tpassword_advance::userRightsApplied, this, &TMAIN::applyUserRights);
+    login.exec();
+}
+
+void TMAIN::EXIT1Click() {
+    close();
+}
+
+void TMAIN::CannotReadTHAI1Click() {
+    tamra::ui::info(mainmenu::CannotReadThaiText, this);
+}
+
+void TMAIN::AboutClick() {
+    auto* box = new TAboutMe(this);
+    box->show();
+}
+
+bool TMAIN::childrenMayClose() {
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (auto* query = dynamic_cast<CloseQuery*>(sub->widget()); query && !query->mayClose())
+            return false;
+    return true;
+}
+
+bool TMAIN::closeChildren() {
+    for (const QPointer<QMdiSubWindow> sub : m_mdi->subWindowList())
+        if (sub && !sub->close())
+            return false;
+    return true;
+}
+
+void TMAIN::closeEvent(QCloseEvent* event) {
+    if (!childrenMayClose()) {
+        m_endRequested = false;
+        event->ignore();
+        return;
+    }
+    backup::Quit quit = backup::Quit::LeaveSilently;
+    if (!m_endRequested) {
+        quit = backup::askQuit(shared(), this);
+        if (quit == backup::Quit::Stay) {
+            event->ignore();
+            return;
+        }
+    }
+    if (!closeChildren()) {
+        m_endRequested = false;
+        event->ignore();
+        return;
+    }
+    if (!m_endRequested) {
+        if (quit == backup::Quit::Leave)
+            backup::askBackup(shared(), this);
+        tamra::ui::info(backup::BackupAdvice, this);
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TMAIN::requestProgramEnd() {
+    m_endRequested = true;
+    if (!close())
+        m_endRequested = false;
+}
+
+void requestProgramEnd() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<TMAIN*>(w)) {
+            main->requestProgramEnd();
+            return;
+        }
+    QCoreApplication::quit();
 }
 
 } // namespace tamra

@@ -7,7 +7,7 @@ bash scripts/build.sh
 root=$PWD
 if [ ! -f demo/work/app_path.txt ]; then
   mkdir -p demo/work
-  build/apps/tamrasetup/tamrasetup --app "$root/demo/app" --work "$root/demo/work" --kind 3
+  build/apps/tamrasetup/tamrasetup --app "$root/demo/app" --work "$root/demo/work" --kind 3 --admin admin
 fi
 cd demo/work
 exec "$root/build/apps/tamramain/tamramain" "$@"

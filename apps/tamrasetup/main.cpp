@@ -2,13 +2,67 @@
 // for SQLite, the business database with its schema and first rows).
 //
 //   tamrasetup --app DIR [--work DIR] [--kind 3|4|2] [--connection ODBC] [--host ODBC] [--no-schema]
+//              [--admin NAME]
+//
+// --admin adds a first administrator with every right, so that somebody can log in. Its password
+// is taken from the environment variable TAMRA_ADMIN_PASSWORD, or made up and printed once.
+#include "core/users.h"
 #include "schema/installation.h"
+
+#include <QRandomGenerator>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
+
+namespace {
+
+QString madeUpPassword()
+{
+    static const char letters[] = "abcdefghjkmnpqrstuvwxyz23456789";
+    QString out;
+    for (int i = 0; i < 10; ++i)
+        out += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+    return out;
+}
+
+int addAdministrator(const tamra::install::InstallationOptions& o, const QString& name)
+{
+    QString business = o.businessConnectionString;
+    if (business.isEmpty())
+        business = tamra::install::sqliteConnectionString(QDir(o.appFolder).filePath(QStringLiteral("tamraservice.s3db")));
+    tamra::db::Connection c(business, o.kind);
+    if (!c.isOpen()) {
+        std::fprintf(stderr, "cannot connect to the business database: %s\n", qPrintable(c.lastError()));
+        return 1;
+    }
+    QString password = qEnvironmentVariable("TAMRA_ADMIN_PASSWORD");
+    const bool madeUp = password.isEmpty();
+    if (madeUp)
+        password = madeUpPassword();
+    tamra::users::Edit e;
+    e.usrname = name;
+    e.name = name;
+    e.password = password;
+    e.typeUser = QStringLiteral("1");
+    e.rights.fill(true);
+    try {
+        tamra::users::insertUser(c, e);
+    } catch (const tamra::db::DbError& err) {
+        std::fprintf(stderr, "cannot add the administrator: %s\n", qPrintable(err.message()));
+        return 1;
+    }
+    if (madeUp)
+        std::printf("first administrator \"%s\", password: %s (change it after the first login)\n", qPrintable(name),
+                    qPrintable(password));
+    else
+        std::printf("first administrator \"%s\" added\n", qPrintable(name));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,6 +80,8 @@ int main(int argc, char** argv)
     p.addOption({QStringLiteral("host"), QStringLiteral("ODBC connection string of the host database."),
                  QStringLiteral("odbc")});
     p.addOption({QStringLiteral("no-schema"), QStringLiteral("Do not create the business schema.")});
+    p.addOption({QStringLiteral("admin"), QStringLiteral("Add a first administrator with this login name."),
+                 QStringLiteral("name")});
     p.process(app);
     if (!p.isSet(QStringLiteral("app"))) {
         std::fprintf(stderr, "--app is required\n");
@@ -48,5 +104,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("installation created in %s\n", qPrintable(QDir(o.appFolder).absolutePath()));
+    if (p.isSet(QStringLiteral("admin")))
+        return addAdministrator(o, p.value(QStringLiteral("admin")));
     return 0;
 }
