@@ -1,0 +1,30 @@
+#include "modules.h"
+
+#include "core/modules.h"
+#include "core/sharedstate.h"
+#include "registers/tref_cust_sql.h"
+#include "registers/tref_maker_sql.h"
+#include "registers/tref_sale_sql.h"
+#include "registers/tref_supply_sql.h"
+
+namespace tamra::registers {
+
+void registerModules() {
+    // A register opened from the menu is never a pick, whatever a document form left behind.
+    tamra::modules::registerFactory(QStringLiteral("mmref_customer"), [](QWidget*) -> QWidget* {
+        shared().CustomerPickMode = QStringLiteral("0");
+        return new TRef_Cust_Sql;
+    });
+    tamra::modules::registerFactory(QStringLiteral("mmref_supply"), [](QWidget*) -> QWidget* {
+        shared().SupplierPickMode = QStringLiteral("0");
+        return new TRef_Supply_Sql;
+    });
+    tamra::modules::registerFactory(QStringLiteral("mmref_sale"), [](QWidget*) -> QWidget* {
+        shared().StaffPickMode = QStringLiteral("0");
+        return new TRef_Sale_Sql;
+    });
+    tamra::modules::registerFactory(QStringLiteral("mmref_maker"),
+                                    [](QWidget*) -> QWidget* { return new TRef_Maker_Sql; });
+}
+
+} // namespace tamra::registers

@@ -1,0 +1,91 @@
+#pragma once
+// The table of differences that turns the register window into one named register: its
+// table, entry fields in Enter order, search keys, captions, messages and rules.
+#include "core/sharedstate.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tamra::registers {
+
+// A text in both languages.
+struct Caption {
+    const char* thai = "";
+    const char* english = "";
+    QString text(bool english_) const { return QString::fromUtf8(english_ ? english : thai); }
+};
+
+enum class FieldKind { Text, Number, TermList, Memo };
+
+struct FieldSpec {
+    const char* objectName; // e.g. "DBEdit1"
+    const char* column;     // column of the register's table, written by Save
+    FieldKind kind;
+    int maxLength; // characters the entry takes (never above the column's width); 0: no limit
+    Caption label; // empty: no label of its own (second address line)
+    Caption hint = {};
+    const char* addDefault = ""; // text that Add puts in; TermList: ignored (first entry)
+    bool hidden = false;         // shown record's value kept and written back unchanged
+    bool emptyIsZero = false;    // Save turns an empty field into "0" (discount)
+};
+
+enum class PickKind { None, Customer, Supplier, Staff, ServiceCustomer };
+enum class RefreshRule { FirstRecord, KeepCurrent, RememberPosition };
+enum class CancelRule { LastRecord, RememberedPosition };
+
+struct SearchKey {
+    const char* column;
+    Caption key;       // radio button
+    Caption label;     // label above the search text
+    Caption gridTitle; // grid column
+    bool copyOnEnter;  // Enter in the search text copies the row's value (code and name keys)
+    bool copyOnClick;  // a click on a grid row copies the row's value of this key
+};
+
+struct RegisterMessages {
+    Caption missingCode;
+    Caption duplicate;
+    Caption saveFailed;
+    Caption deleteFailed; // registers that delete in a transaction
+};
+
+struct RegisterSpec {
+    const char* className;
+    const char* table;
+    Caption window;
+    PickKind pick = PickKind::None;
+    QString SharedState::*pickMode = nullptr;
+    bool setupAtFirstShow = false;
+    bool hasEnglish = false;
+    bool lastRecordAtSetup = false;
+    std::vector<FieldSpec> fields;         // Enter order; the first is the code
+    std::vector<const char*> extraColumns; // read with the rows, never written
+    std::vector<SearchKey> searchKeys;
+    bool gridShowsRows = false;
+    bool searchKeepsKey = false;
+    bool searchEnterReturns = false; // Enter in the search text locates and closes the panel
+    Caption searchGroup;
+    Caption searchBack;
+    RefreshRule refresh = RefreshRule::FirstRecord;
+    CancelRule cancel = CancelRule::LastRecord;
+    bool cancelEndsPick = false;
+    bool transactional = false;
+    bool checkCreditTerm = false;
+    bool protectCodeZero = false;
+    const char* helpVideo = nullptr; // under "help_tamraservice\"
+    Caption closePlain;
+    Caption closePick;
+    Caption save;
+    const char* termListClosedFocus = nullptr; // field that takes the focus when the term list closes
+    bool englishHeading = false;
+    // Envelope: the addressee's columns.
+    const char* envName;
+    const char* envAdd1;
+    const char* envAdd2;
+    const char* envProvince;
+    const char* envZip;
+    RegisterMessages messages;
+};
+
+} // namespace tamra::registers

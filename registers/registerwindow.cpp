@@ -1,0 +1,807 @@
+#include "registerwindow.h"
+
+#include "core/sharedstate.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "registers/picktarget.h"
+#include "registers/registerrules.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tamra::registers {
+
+using tamra::db::DbError;
+using tamra::db::Transaction;
+
+namespace {
+
+// Captions of the toolbar: Thai, hint, English.
+struct ToolCaption {
+    Caption text;
+    const char* hint;
+};
+const ToolCaption kAdd{{"เ&พิ่ม", "Add"}, "เพิ่มข้อมูล"};
+const ToolCaption kEdit{{"แ&ก้ไข", "Edit"}, "แก้ไข"};
+const ToolCaption kDelete{{"ล&บ", "Delete"}, "ลบ"};
+const ToolCaption kRefresh{{"Refresh", "Refresh"}, "Refresh"};
+const ToolCaption kCancel{{"&ยกเลิก", "Cancel"}, "ยกเลิก"};
+const ToolCaption kEnvelope{{"ซอง จม.", "Letter"}, "พิมพ์ซอง"};
+const char* const kCloseHint = "เลิกการทำงาน";
+
+// Messages common to the registers.
+const Caption kDeleteQuestion{"ต้องการลบข้อมูลนี้ ?", "Delete ?"};
+const Caption kCancelled{"ข้อมูล ถูกยกเลิก... ", "Cancle Data... "};
+const Caption kBadCredit{"ข้อมูลเครดิตไม่ถูกต้อง", "Incorrect Credit..."};
+const Caption kCodeZeroEdit{"รหัส 0 ไม่สามารถ ลบ แก้ไข รหัส ได้...", "Code 0 cannot Edit or Delete..."};
+const Caption kCodeZeroDelete{"รหัส 0 ไม่สามารถลบได้...", "Code 0 not delete..."};
+
+QString nonNull(const QString& s) {
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TermComboBox::TermComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void TermComboBox::setReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+    if (lineEdit())
+        lineEdit()->setReadOnly(readOnly);
+}
+
+void TermComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    emit popupClosed();
+}
+
+void TermComboBox::mousePressEvent(QMouseEvent* e) {
+    if (!m_readOnly)
+        QComboBox::mousePressEvent(e);
+}
+
+void TermComboBox::keyPressEvent(QKeyEvent* e) {
+    if (!m_readOnly)
+        QComboBox::keyPressEvent(e);
+}
+
+void TermComboBox::wheelEvent(QWheelEvent* e) {
+    if (!m_readOnly)
+        QComboBox::wheelEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+RegisterWindow::RegisterWindow(const RegisterSpec& spec, QWidget* opener, QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      m_spec(spec), m_opener(opener) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QString::fromLatin1(spec.className));
+    m_english = spec.hasEnglish && shared().LangCode == QLatin1String("1");
+    if (spec.pickMode) {
+        // The pick belongs to this window from now on.
+        m_pickMode = shared().*spec.pickMode;
+        shared().*spec.pickMode = QStringLiteral("0");
+    }
+    for (const FieldSpec& f : spec.fields)
+        m_columns << QString::fromLatin1(f.column);
+    for (const char* c : spec.extraColumns)
+        m_columns << QString::fromLatin1(c);
+
+    buildWidgets();
+    if (!spec.setupAtFirstShow)
+        FormSetup();
+}
+
+RegisterWindow::~RegisterWindow() = default;
+
+bool RegisterWindow::picking() const {
+    if (m_spec.pick == PickKind::None)
+        return false;
+    if (m_pickMode == QLatin1String("1"))
+        return true;
+    return m_spec.pick == PickKind::Staff && m_pickMode == QLatin1String("2");
+}
+
+void RegisterWindow::buildWidgets() {
+    auto* top = new QVBoxLayout(this);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* bar = new QHBoxLayout;
+    auto tool = [this, bar](const char* name) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        bar->addWidget(b);
+        return b;
+    };
+    SpeedButton1 = tool("SpeedButton1");
+    SpeedButton3 = tool("SpeedButton3");
+    SpeedButton4 = tool("SpeedButton4");
+    SpeedButton11 = tool("SpeedButton11");
+    DBNavigator1 = new QWidget(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    auto* nav = new QHBoxLayout(DBNavigator1);
+    nav->setContentsMargins(0, 0, 0, 0);
+    const char* navNames[] = {"First", "Prior", "Next", "Last"};
+    const char* navArrows[] = {"|<", "<", ">", ">|"};
+    QToolButton* navButtons[4];
+    for (int i = 0; i < 4; ++i) {
+        navButtons[i] = new QToolButton(DBNavigator1);
+        navButtons[i]->setObjectName(QString::fromLatin1(navNames[i]));
+        navButtons[i]->setText(QString::fromLatin1(navArrows[i]));
+        nav->addWidget(navButtons[i]);
+    }
+    bar->addWidget(DBNavigator1);
+    SpeedButton6 = tool("SpeedButton6");
+    Button8 = new QPushButton(this);
+    Button8->setObjectName(QStringLiteral("Button8"));
+    bar->addWidget(Button8);
+    SpeedButton9 = tool("SpeedButton9");
+    SpeedButton2 = tool("SpeedButton2");
+    BitBtn1 = tool("BitBtn1");
+    BitBtn1->setText(QStringLiteral("?"));
+    if (m_spec.helpVideo) {
+        Image1 = tool("Image1");
+        Image1->setText(QStringLiteral("▶"));
+    }
+    bar->addStretch();
+    top->addLayout(bar);
+
+    // Record page, with the search panel laid over it.
+    auto* page = new QWidget(this);
+    auto* stack = new QGridLayout(page);
+    auto* form = new QWidget(page);
+    auto* grid = new QGridLayout(form);
+    int row = 0;
+    for (const FieldSpec& f : m_spec.fields) {
+        QWidget* w = nullptr;
+        if (f.kind == FieldKind::TermList) {
+            auto* c = new TermComboBox(form);
+            c->addItems(creditTerms(m_english));
+            c->lineEdit()->installEventFilter(this);
+            connect(c, &TermComboBox::popupClosed, this, &RegisterWindow::DBComboBox1CloseUp);
+            w = c;
+        } else if (f.kind == FieldKind::Memo) {
+            auto* m = new QPlainTextEdit(form);
+            m->setTabChangesFocus(true);
+            m->setFixedHeight(60);
+            w = m;
+        } else {
+            auto* e = new QLineEdit(form);
+            if (f.maxLength > 0)
+                e->setMaxLength(f.maxLength);
+            w = e;
+        }
+        w->setObjectName(QString::fromLatin1(f.objectName));
+        w->installEventFilter(this);
+        auto* label = new QLabel(form);
+        auto* hint = new QLabel(form);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(w, row, 1);
+        grid->addWidget(hint, row, 2);
+        if (f.hidden) {
+            w->hide();
+            w->setEnabled(false);
+            label->hide();
+            hint->hide();
+        }
+        m_fields.push_back(w);
+        m_labels.push_back(label);
+        m_hints.push_back(hint);
+        ++row;
+    }
+    for (size_t i = 1; i < m_fields.size(); ++i)
+        QWidget::setTabOrder(m_fields[i - 1], m_fields[i]);
+    stack->addWidget(form, 0, 0);
+
+    Panel3 = new QFrame(page);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameShape(QFrame::Panel);
+    Panel3->setAutoFillBackground(true);
+    auto* pl = new QVBoxLayout(Panel3);
+    RadioGroup1 = new QGroupBox(Panel3);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* rl = new QHBoxLayout(RadioGroup1);
+    m_keyButtons = new QButtonGroup(this);
+    for (size_t i = 0; i < m_spec.searchKeys.size(); ++i) {
+        auto* r = new QRadioButton(RadioGroup1);
+        r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+        m_keyButtons->addButton(r, int(i));
+        rl->addWidget(r);
+    }
+    pl->addWidget(RadioGroup1);
+    searchLabel = new QLabel(Panel3);
+    searchLabel->setObjectName(QStringLiteral("Label101"));
+    pl->addWidget(searchLabel);
+    Edit101 = new QLineEdit(Panel3);
+    Edit101->setObjectName(QStringLiteral("Edit101"));
+    Edit101->installEventFilter(this);
+    pl->addWidget(Edit101);
+    DBGrid1 = new QTableWidget(Panel3);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setColumnCount(int(m_spec.searchKeys.size()));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->installEventFilter(this);
+    pl->addWidget(DBGrid1);
+    Button4 = new QPushButton(Panel3);
+    Button4->setObjectName(m_spec.gridShowsRows ? QStringLiteral("BitBtn4") : QStringLiteral("Button4"));
+    pl->addWidget(Button4);
+    stack->addWidget(Panel3, 0, 0);
+    Panel3->hide();
+    top->addWidget(page);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &RegisterWindow::SpeedButton1Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &RegisterWindow::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &RegisterWindow::SpeedButton4Click);
+    connect(SpeedButton11, &QToolButton::clicked, this, &RegisterWindow::SpeedButton11Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &RegisterWindow::SpeedButton6Click);
+    connect(Button8, &QPushButton::clicked, this, &RegisterWindow::Button8Click);
+    connect(SpeedButton9, &QToolButton::clicked, this, &RegisterWindow::SpeedButton9Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &RegisterWindow::SpeedButton2Click);
+    connect(BitBtn1, &QToolButton::clicked, this, &RegisterWindow::BitBtn1Click);
+    if (Image1)
+        connect(Image1, &QToolButton::clicked, this, &RegisterWindow::Image1Click);
+    connect(m_keyButtons, &QButtonGroup::idClicked, this, &RegisterWindow::RadioGroup1Click);
+    connect(Edit101, &QLineEdit::textChanged, this, &RegisterWindow::Edit101Change);
+    connect(DBGrid1, &QTableWidget::cellClicked, this, &RegisterWindow::DBGrid1CellClick);
+    connect(Button4, &QPushButton::clicked, this, &RegisterWindow::Button4Click);
+    connect(navButtons[0], &QToolButton::clicked, this, &RegisterWindow::NavigatorFirst);
+    connect(navButtons[1], &QToolButton::clicked, this, &RegisterWindow::NavigatorPrior);
+    connect(navButtons[2], &QToolButton::clicked, this, &RegisterWindow::NavigatorNext);
+    connect(navButtons[3], &QToolButton::clicked, this, &RegisterWindow::NavigatorLast);
+}
+
+void RegisterWindow::applyCaptions() {
+    const bool en = m_english;
+    setWindowTitle(m_spec.window.text(en));
+    auto setTool = [en](QAbstractButton* b, const ToolCaption& c) {
+        b->setText(c.text.text(en));
+        b->setToolTip(u(c.hint));
+    };
+    setTool(SpeedButton1, kAdd);
+    setTool(SpeedButton3, kEdit);
+    setTool(SpeedButton4, kDelete);
+    setTool(SpeedButton11, kRefresh);
+    setTool(SpeedButton6, kCancel);
+    setTool(SpeedButton9, kEnvelope);
+    Button8->setText(m_spec.save.text(en));
+    SpeedButton2->setText(picking() ? m_spec.closePick.text(en) : m_spec.closePlain.text(en));
+    SpeedButton2->setToolTip(u(kCloseHint));
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        m_labels[i]->setText(m_spec.fields[i].label.text(en));
+        m_hints[i]->setText(m_spec.fields[i].hint.text(en));
+    }
+    RadioGroup1->setTitle(m_spec.searchGroup.text(en));
+    QStringList titles;
+    for (size_t i = 0; i < m_spec.searchKeys.size(); ++i) {
+        m_keyButtons->button(int(i))->setText(m_spec.searchKeys[i].key.text(en));
+        titles << m_spec.searchKeys[i].gridTitle.text(en);
+    }
+    DBGrid1->setHorizontalHeaderLabels(titles);
+    Button4->setText(m_spec.searchBack.text(en));
+}
+
+void RegisterWindow::FormSetup() {
+    m_needsSetup = false;
+    const auto& s = shared();
+    m_db =
+        std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
+    setBrowseState();
+    setFieldsReadOnly(true);
+    RegisterMode = QStringLiteral("normal");
+    applyCaptions();
+    try {
+        loadRows();
+    } catch (const DbError& e) {
+        tamra::ui::error(e.message(), this);
+    }
+    setCurrent(m_spec.lastRecordAtSetup ? rowCount() - 1 : 0);
+    SpeedButton9->setEnabled(true);
+}
+
+void RegisterWindow::showEvent(QShowEvent* e) {
+    if (m_needsSetup)
+        FormSetup();
+    if (!m_placed && isWindow()) {
+        m_placed = true;
+        if (m_spec.pick == PickKind::ServiceCustomer)
+            move(100, 20);
+        else if (QScreen* sc = screen())
+            move(sc->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(e);
+}
+
+void RegisterWindow::closeEvent(QCloseEvent* e) {
+    if (picking() && m_opener)
+        handOverPick(m_opener);
+    m_pickMode = QStringLiteral("0");
+    m_db.reset();
+    e->accept();
+}
+
+void RegisterWindow::execModal() {
+    QPointer<RegisterWindow> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (!self)
+        return;
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void RegisterWindow::handOverPick(QWidget* opener) {
+    if (m_spec.pick == PickKind::Staff) {
+        if (auto* t = dynamic_cast<StaffPickTarget*>(opener))
+            t->receiveStaff(currentValue(QString::fromLatin1(m_spec.fields[0].column)),
+                            currentValue(QString::fromLatin1(m_spec.envName)));
+        return;
+    }
+    if (m_spec.pick != PickKind::Customer && m_spec.pick != PickKind::Supplier)
+        return;
+    auto* t = dynamic_cast<PartnerPickTarget*>(opener);
+    if (!t)
+        return;
+    PickedPartner p;
+    p.code = currentValue(QStringLiteral("cust_no"));
+    p.name = currentValue(QStringLiteral("cust_name"));
+    p.taxId = currentValue(QStringLiteral("cust_card"));
+    p.birthDate = currentValue(QStringLiteral("cust_birth"));
+    p.discount = parseNumber(currentValue(QStringLiteral("cust_disc"))).value_or(0);
+    p.address1 = currentValue(QStringLiteral("cust_add1"));
+    p.address2 = currentValue(QStringLiteral("cust_add2"));
+    p.province = currentValue(QStringLiteral("cust_add4"));
+    p.postcode = currentValue(QStringLiteral("cust_zip"));
+    p.telephone = currentValue(QStringLiteral("cust_tel"));
+    p.fax = currentValue(QStringLiteral("cust_fax"));
+    p.creditTerm = currentValue(QStringLiteral("cust_cre"));
+    t->receivePartner(p);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows in memory.
+
+void RegisterWindow::loadRows() {
+    m_rows.clear();
+    m_current = -1;
+    if (!m_db)
+        throw DbError(QStringLiteral("Database is not connected"));
+    const QString code = m_columns.first();
+    QSqlQuery q =
+        m_db->exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                       .arg(m_columns.join(QStringLiteral(", ")), QString::fromLatin1(m_spec.table), code));
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < m_columns.size(); ++i) {
+            const QVariant v = q.value(i);
+            const bool number = i < int(m_spec.fields.size()) && m_spec.fields[i].kind == FieldKind::Number;
+            if (v.isNull())
+                row << QString();
+            else if (number)
+                row << numberText(v.toDouble());
+            else
+                row << v.toString();
+        }
+        m_rows.push_back(row);
+    }
+}
+
+int RegisterWindow::columnIndex(const QString& column) const {
+    return findExact(m_columns, column);
+}
+
+QString RegisterWindow::currentValue(const QString& column) const {
+    const int c = columnIndex(column);
+    if (m_current < 0 || m_current >= rowCount() || c < 0)
+        return {};
+    return m_rows[m_current].at(c);
+}
+
+int RegisterWindow::indexOfCode(const QString& code) const {
+    QStringList codes;
+    for (const auto& r : m_rows)
+        codes << r.first();
+    return findExact(codes, code);
+}
+
+void RegisterWindow::setCurrent(int index) {
+    if (m_rows.empty())
+        m_current = -1;
+    else
+        m_current = std::clamp(index, 0, rowCount() - 1);
+    showCurrent();
+    if (m_spec.gridShowsRows)
+        syncGridToRows();
+}
+
+void RegisterWindow::showCurrent() {
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        setFieldText(int(i), m_current >= 0 ? m_rows[m_current].at(int(i)) : QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields.
+
+QWidget* RegisterWindow::field(const char* objectName) const {
+    const int i = fieldIndex(objectName);
+    return i < 0 ? nullptr : m_fields[i];
+}
+
+int RegisterWindow::fieldIndex(const char* objectName) const {
+    for (size_t i = 0; i < m_spec.fields.size(); ++i)
+        if (qstrcmp(m_spec.fields[i].objectName, objectName) == 0)
+            return int(i);
+    return -1;
+}
+
+QString RegisterWindow::fieldText(const char* objectName) const {
+    const int i = fieldIndex(objectName);
+    return i < 0 ? QString() : fieldTextAt(i);
+}
+
+QString RegisterWindow::fieldTextAt(int index) const {
+    QWidget* w = m_fields[index];
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText();
+    return {};
+}
+
+void RegisterWindow::setFieldText(int index, const QString& text) {
+    QWidget* w = m_fields[index];
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setEditText(text);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setPlainText(text);
+}
+
+void RegisterWindow::setFieldsReadOnly(bool readOnly) {
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_spec.fields[i].hidden)
+            continue;
+        QWidget* w = m_fields[i];
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setReadOnly(readOnly);
+        else if (auto* c = qobject_cast<TermComboBox*>(w))
+            c->setReadOnly(readOnly);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            m->setReadOnly(readOnly);
+    }
+}
+
+void RegisterWindow::setButtonStates(bool browsing) {
+    for (QWidget* b : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton11,
+                                                      SpeedButton2, BitBtn1, DBNavigator1, SpeedButton9})
+        b->setEnabled(browsing);
+    SpeedButton6->setEnabled(!browsing);
+    Button8->setEnabled(!browsing);
+}
+
+bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == Edit101) {
+                Edit101Enter();
+                return true;
+            }
+            if (watched == DBGrid1) {
+                DBGrid1Enter();
+                return true;
+            }
+            for (size_t i = 0; i < m_fields.size(); ++i) {
+                auto* c = qobject_cast<QComboBox*>(m_fields[i]);
+                if (watched == m_fields[i] || (c && watched == c->lineEdit())) {
+                    enterInField(int(i));
+                    return true;
+                }
+            }
+        }
+    } else if (t == QEvent::FocusOut && !m_fields.empty() && watched == m_fields[0]) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            DBEdit1Exit();
+    } else if (t == QEvent::FocusIn && RegisterMode == QLatin1String("normal")) {
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            if (watched == m_fields[i] && m_spec.fields[i].kind == FieldKind::TermList) {
+                enterInField(int(i)); // a list field takes no focus while browsing
+                break;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegisterWindow::enterInField(int index) {
+    int next = index + 1;
+    while (next < int(m_fields.size()) && m_spec.fields[next].hidden)
+        ++next;
+    if (next < int(m_fields.size()))
+        m_fields[next]->setFocus(Qt::TabFocusReason);
+    else if (RegisterMode != QLatin1String("normal"))
+        Button8->setFocus(Qt::TabFocusReason);
+}
+
+void RegisterWindow::DBComboBox1CloseUp() {
+    if (!m_spec.termListClosedFocus)
+        return;
+    if (QWidget* w = field(m_spec.termListClosedFocus))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Toolbar.
+
+void RegisterWindow::SpeedButton1Click() {
+    DBNavigator1->setEnabled(false);
+    setEditState();
+    RegisterMode = QStringLiteral("add");
+    setFieldsReadOnly(false);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (auto* c = qobject_cast<QComboBox*>(m_fields[i])) {
+            c->setCurrentIndex(0);
+            c->setEditText(c->itemText(0));
+        } else {
+            setFieldText(int(i), QString::fromUtf8(m_spec.fields[i].addDefault));
+        }
+    }
+    if (m_spec.protectCodeZero)
+        m_fields[0]->setStyleSheet(QString());
+    m_fields[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void RegisterWindow::SpeedButton3Click() {
+    DBNavigator1->setEnabled(false);
+    setEditState();
+    RegisterMode = QStringLiteral("edit");
+    m_rememberedPosition = m_current;
+    m_rememberedKey = fieldTextAt(0);
+    setFieldsReadOnly(false);
+    if (m_spec.protectCodeZero) {
+        auto* code = static_cast<QLineEdit*>(m_fields[0]);
+        if (code->text() == QLatin1String("0")) {
+            code->setReadOnly(true);
+            code->setStyleSheet(QStringLiteral("background-color: red;"));
+            tamra::ui::info(message(kCodeZeroEdit), this);
+        } else {
+            code->setReadOnly(false);
+            code->setStyleSheet(QStringLiteral("background-color: white;"));
+        }
+    }
+}
+
+bool RegisterWindow::duplicateCode(const QString& code) {
+    try {
+        QSqlQuery q = m_db->exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?")
+                                     .arg(m_columns.first(), QString::fromLatin1(m_spec.table)),
+                                 {code});
+        return q.next();
+    } catch (const DbError& e) {
+        tamra::ui::error(e.message(), this);
+        return false;
+    }
+}
+
+void RegisterWindow::DBEdit1Exit() {
+    if (RegisterMode != QLatin1String("add") || !m_db)
+        return;
+    if (duplicateCode(nonNull(fieldTextAt(0)))) {
+        tamra::ui::info(message(m_spec.messages.duplicate), this);
+        m_fields[0]->setFocus(Qt::OtherFocusReason);
+        Button8->setEnabled(false);
+    } else {
+        Button8->setEnabled(true);
+    }
+}
+
+void RegisterWindow::Button8Click() {
+    const QString code = fieldTextAt(0);
+    if (code.isEmpty()) {
+        tamra::ui::info(message(m_spec.messages.missingCode), this);
+        m_fields[0]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool adding = RegisterMode == QLatin1String("add");
+    // The check of leaving the code field, again: a save by its accelerator never leaves it.
+    if (adding && duplicateCode(code)) {
+        tamra::ui::info(message(m_spec.messages.duplicate), this);
+        m_fields[0]->setFocus(Qt::OtherFocusReason);
+        Button8->setEnabled(false);
+        return;
+    }
+    if (m_spec.checkCreditTerm) {
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            if (m_spec.fields[i].kind == FieldKind::TermList &&
+                !isCreditTerm(fieldTextAt(int(i)), m_english)) {
+                tamra::ui::info(message(kBadCredit), this);
+                m_fields[i]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    }
+    DBNavigator1->setEnabled(true);
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_spec.fields[i].emptyIsZero && fieldTextAt(int(i)).isEmpty())
+            setFieldText(int(i), QStringLiteral("0"));
+
+    try {
+        QVariantList values;
+        QStringList sets;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            const FieldSpec& f = m_spec.fields[i];
+            if (f.kind == FieldKind::Number) {
+                const auto n = parseNumber(fieldTextAt(int(i)));
+                if (!n)
+                    throw DbError(QStringLiteral("not a number"));
+                values << *n;
+            } else {
+                values << nonNull(fieldTextAt(int(i)));
+            }
+            sets << QString::fromLatin1(f.column) + QStringLiteral(" = ?");
+        }
+        const QString table = QString::fromLatin1(m_spec.table);
+        std::optional<Transaction> tx;
+        if (m_spec.transactional)
+            tx.emplace(*m_db);
+        if (adding) {
+            QStringList marks;
+            for (int i = 0; i < values.size(); ++i)
+                marks << QStringLiteral("?");
+            m_db->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(table, m_columns.mid(0, values.size()).join(QStringLiteral(", ")),
+                                marks.join(QStringLiteral(", "))),
+                       values);
+        } else {
+            values << m_rememberedKey;
+            // An update that finds no row (deleted on another workstation) is no save.
+            m_db->execOne(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                              .arg(table, sets.join(QStringLiteral(", ")), m_columns.first()),
+                          values);
+        }
+        if (tx)
+            tx->commit();
+        if (adding)
+            m_rememberedKey = code;
+        loadRows();
+    } catch (const DbError&) {
+        tamra::ui::info(message(m_spec.messages.saveFailed), this);
+        return;
+    }
+    setCurrent(adding ? indexOfCode(m_rememberedKey) : m_rememberedPosition);
+    RegisterMode = QStringLiteral("normal");
+    setFieldsReadOnly(true);
+    setBrowseState();
+    DBNavigator1->setEnabled(true);
+}
+
+void RegisterWindow::SpeedButton4Click() {
+    const QString code = nonNull(fieldTextAt(0));
+    if (m_spec.protectCodeZero && code == QLatin1String("0")) {
+        tamra::ui::info(message(kCodeZeroDelete), this);
+        return;
+    }
+    if (!tamra::ui::askYesNo(message(kDeleteQuestion), this))
+        return;
+    try {
+        std::optional<Transaction> tx;
+        if (m_spec.transactional)
+            tx.emplace(*m_db);
+        m_db->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                       .arg(QString::fromLatin1(m_spec.table), m_columns.first()),
+                   {code});
+        if (tx)
+            tx->commit();
+    } catch (const DbError& e) {
+        if (m_spec.transactional)
+            tamra::ui::info(message(m_spec.messages.deleteFailed), this);
+        else
+            tamra::ui::error(e.message(), this);
+        return;
+    }
+    try {
+        loadRows();
+    } catch (const DbError& e) {
+        tamra::ui::error(e.message(), this);
+    }
+    setCurrent(rowCount() - 1);
+}
+
+void RegisterWindow::SpeedButton11Click() {
+    const int position = m_current;
+    const QString code = currentValue(m_columns.first());
+    try {
+        loadRows();
+    } catch (const DbError& e) {
+        tamra::ui::error(e.message(), this);
+    }
+    switch (m_spec.refresh) {
+    case RefreshRule::FirstRecord:
+        setCurrent(0);
+        break;
+    case RefreshRule::KeepCurrent: {
+        const int i = indexOfCode(code);
+        setCurrent(i >= 0 ? i : position);
+        break;
+    }
+    case RefreshRule::RememberPosition:
+        m_rememberedPosition = position;
+        setCurrent(position);
+        break;
+    }
+}
+
+void RegisterWindow::SpeedButton6Click() {
+    DBNavigator1->setEnabled(true);
+    tamra::ui::info(message(kCancelled), this);
+    RegisterMode = QStringLiteral("normal");
+    if (m_spec.cancelEndsPick)
+        m_pickMode = QStringLiteral("0");
+    setFieldsReadOnly(true);
+    setBrowseState();
+    if (m_spec.cancel == CancelRule::LastRecord)
+        setCurrent(rowCount() - 1);
+    else
+        setCurrent(m_rememberedPosition >= 0 ? m_rememberedPosition : m_current);
+}
+
+void RegisterWindow::SpeedButton2Click() {
+    close();
+}
+
+void RegisterWindow::Image1Click() {
+    if (m_spec.helpVideo)
+        tamra::desktop::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
+                                                                  QString::fromLatin1(m_spec.helpVideo)));
+}
+
+void RegisterWindow::NavigatorFirst() {
+    setCurrent(0);
+}
+void RegisterWindow::NavigatorPrior() {
+    setCurrent(std::max(0, m_current - 1));
+}
+void RegisterWindow::NavigatorNext() {
+    setCurrent(m_current + 1);
+}
+void RegisterWindow::NavigatorLast() {
+    setCurrent(rowCount() - 1);
+}
+
+} // namespace tamra::registers

@@ -1,0 +1,170 @@
+#pragma once
+// The register window: toolbar, one record in plain entry fields, the "normal" / "add" /
+// "edit" states, the search panel, the envelope print and the pick mode. Each register is
+// this window plus its RegisterSpec.
+#include "platform/db.h"
+#include "registers/registerspec.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace tamra::registers {
+
+struct EnvelopeText;
+
+// The credit-term list: typed into or chosen; while read-only it takes no input.
+class TermComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TermComboBox(QWidget* parent = nullptr);
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+    void hidePopup() override;
+
+signals:
+    void popupClosed();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    bool m_readOnly = false;
+};
+
+class RegisterWindow : public QWidget {
+    Q_OBJECT
+public:
+    // opener: the form that receives the pick (nullptr from the menu). The pick mode is taken
+    // from the register's shared pick-mode value now, and that value is set back to "0".
+    RegisterWindow(const RegisterSpec& spec, QWidget* opener, QWidget* parent);
+    ~RegisterWindow() override;
+
+    const RegisterSpec& spec() const { return m_spec; }
+    QString registerMode() const { return RegisterMode; }
+    QString pickMode() const { return m_pickMode; }
+    bool picking() const;
+    int rowCount() const { return int(m_rows.size()); }
+    int currentIndex() const { return m_current; }
+    // A column of the current record ("" without one).
+    QString currentValue(const QString& column) const;
+    // The envelope's texts for the current record, read as the Envelope button reads them.
+    EnvelopeText envelopeForCurrent();
+
+    // Shows the window modally and returns when it has closed.
+    void execModal();
+
+protected:
+    // Hands the current record to the opener; called on closing in pick mode, only while
+    // the opener still exists.
+    virtual void handOverPick(QWidget* opener);
+    QString fieldText(const char* objectName) const;
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void SpeedButton1Click();  // Add
+    void SpeedButton3Click();  // Edit
+    void SpeedButton4Click();  // Delete
+    void SpeedButton11Click(); // Refresh
+    void SpeedButton6Click();  // Cancel
+    void Button8Click();       // Save
+    void SpeedButton9Click();  // Envelope
+    void SpeedButton2Click();  // Close
+    void BitBtn1Click();       // search panel
+    void Image1Click();        // help video
+    void RadioGroup1Click();
+    void Edit101Change();
+    void DBGrid1CellClick(int row, int column);
+    void Button4Click(); // search panel's return button
+    void DBComboBox1CloseUp();
+    void NavigatorFirst();
+    void NavigatorPrior();
+    void NavigatorNext();
+    void NavigatorLast();
+
+private:
+    void buildWidgets();
+    void applyCaptions();
+    void FormSetup();
+    void DBEdit1Exit();
+    bool duplicateCode(const QString& code);
+    void Edit101Enter();
+    void DBGrid1Enter();
+    void enterInField(int index);
+
+    void loadRows();
+    void setCurrent(int index);
+    void showCurrent();
+    int indexOfCode(const QString& code) const;
+    void setButtonStates(bool browsing);
+    void setBrowseState() { setButtonStates(true); }
+    void setEditState() { setButtonStates(false); }
+    void setFieldsReadOnly(bool readOnly);
+    void setFieldText(int index, const QString& text);
+    QString fieldTextAt(int index) const;
+    QWidget* field(const char* objectName) const;
+    int fieldIndex(const char* objectName) const;
+    int columnIndex(const QString& column) const;
+    QString message(const Caption& c) const { return c.text(m_english); }
+    void fillGridFromRows();
+    void loadSearchList();
+    void locateInRows(const QString& text);
+    void syncGridToRows();
+
+    const RegisterSpec& m_spec;
+    bool m_english = false;
+    std::unique_ptr<tamra::db::Connection> m_db;
+    QPointer<QWidget> m_opener;
+    QString m_pickMode;
+    bool m_needsSetup = true;
+    bool m_placed = false;
+
+    // Window state.
+    QString RegisterMode = QStringLiteral("normal");
+    QString m_rememberedKey;
+    int m_rememberedPosition = -1;
+
+    QStringList m_columns;           // fields, then the extra columns
+    std::vector<QStringList> m_rows; // register rows in code order
+    int m_current = -1;
+    std::vector<QStringList> m_list; // search list (code, name[, telephone])
+    int m_listCurrent = -1;
+    int m_searchKey = -1;
+
+    std::vector<QWidget*> m_fields;
+    std::vector<QLabel*> m_labels, m_hints;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
+                *SpeedButton11 = nullptr, *SpeedButton6 = nullptr, *SpeedButton9 = nullptr,
+                *SpeedButton2 = nullptr, *BitBtn1 = nullptr, *Image1 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QWidget* DBNavigator1 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QLabel* searchLabel = nullptr;
+    QLineEdit* Edit101 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* m_keyButtons = nullptr;
+    QTableWidget* DBGrid1 = nullptr;
+    QPushButton* Button4 = nullptr;
+};
+
+} // namespace tamra::registers
