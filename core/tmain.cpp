@@ -94,37 +94,20 @@ void TMAIN::setItemEnabled(const QString& name, bool on) {
     }
 }
 
-QPointer<QWidget>* TMAIN::instanceSlot(Instance instance) {
+TMAIN::InstanceSlot TMAIN::instanceSlot(Instance instance) {
     switch (instance) {
     case Instance::Sale:
-        return &m_sale;
+        return {&m_sale, &SharedState::SaleFormOpen};
     case Instance::Purchase:
-        return &m_purchase;
+        return {&m_purchase, &SharedState::PurchaseFormOpen};
     case Instance::CreditNote:
-        return &m_creditNote;
+        return {&m_creditNote, &SharedState::CreditNoteFormOpen};
     case Instance::MoveOrder:
-        return &m_moveOrder;
+        return {&m_moveOrder, &SharedState::MoveOrderFormOpen};
     case Instance::Any:
         break;
     }
-    return nullptr;
-}
-
-bool TMAIN::instanceOpen(Instance instance) const {
-    const SharedState& s = shared();
-    switch (instance) {
-    case Instance::Sale:
-        return s.SaleFormOpen;
-    case Instance::Purchase:
-        return s.PurchaseFormOpen;
-    case Instance::CreditNote:
-        return s.CreditNoteFormOpen;
-    case Instance::MoveOrder:
-        return s.MoveOrderFormOpen;
-    case Instance::Any:
-        break;
-    }
-    return false;
+    return {};
 }
 
 void TMAIN::MenuItemClick(const Item& item) {
@@ -150,12 +133,13 @@ void TMAIN::MenuItemClick(const Item& item) {
         break;
     }
 
-    if (item.instance != Instance::Any && instanceOpen(item.instance)) {
+    const InstanceSlot once = instanceSlot(item.instance);
+    if (once.window && shared().*once.flag) {
         if (item.whenOpen == WhenOpen::Refuse) {
             tamra::ui::info(mainmenu::OpenWindowRefusal, this);
             return;
         }
-        if (QWidget* open = *instanceSlot(item.instance)) {
+        if (QWidget* open = *once.window) {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
                 sub->showNormal();
                 m_mdi->setActiveSubWindow(sub);
@@ -171,8 +155,8 @@ void TMAIN::MenuItemClick(const Item& item) {
     QWidget* window = tamra::modules::create(item.name, this);
     if (!window)
         return;
-    if (item.instance != Instance::Any)
-        *instanceSlot(item.instance) = window;
+    if (once.window)
+        *once.window = window;
     showInFrame(window);
 }
 

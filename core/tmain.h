@@ -51,8 +51,12 @@ private:
     void buildMenu();
     void MenuItemClick(const mainmenu::Item& item);
     void openShellLink(const QString& relativePath);
-    QPointer<QWidget>* instanceSlot(mainmenu::Instance instance);
-    bool instanceOpen(mainmenu::Instance instance) const;
+    // A single-instance window: where the main window keeps it and the open flag it sets.
+    struct InstanceSlot {
+        QPointer<QWidget>* window = nullptr;
+        bool SharedState::*flag = nullptr;
+    };
+    InstanceSlot instanceSlot(mainmenu::Instance instance);
     void showInFrame(QWidget* window);
     bool childrenMayClose();
     bool closeChildren();

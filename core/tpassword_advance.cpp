@@ -131,8 +131,14 @@ constexpr int WideWidth = 1040;
 QPushButton* button(QWidget* parent, const char* name, Txt caption) {
     auto* b = new QPushButton(t(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true); // a focused button works Enter itself
     return b;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, Txt caption) {
+    auto* r = new QRadioButton(t(caption), parent);
+    r->setObjectName(QString::fromLatin1(name));
+    return r;
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, bool masked = false) {
@@ -256,10 +262,8 @@ QWidget* Tpassword_advance::buildAdminPage() {
     grid->addWidget(m_newPassword2, 4, 1, 1, 2);
     auto* type = new QGroupBox(t(Txt::UserType), page);
     auto* tl = new QVBoxLayout(type);
-    m_typeAdmin = new QRadioButton(t(Txt::TypeAdmin), type);
-    m_typeAdmin->setObjectName(QStringLiteral("rbAdmin"));
-    m_typeUser = new QRadioButton(t(Txt::TypeUser), type);
-    m_typeUser->setObjectName(QStringLiteral("rbUser"));
+    m_typeAdmin = radio(type, "rbAdmin", Txt::TypeAdmin);
+    m_typeUser = radio(type, "rbUser", Txt::TypeUser);
     m_typeUser->setChecked(true);
     tl->addWidget(m_typeAdmin);
     tl->addWidget(m_typeUser);
@@ -298,10 +302,8 @@ QWidget* Tpassword_advance::buildFinder() {
     auto* v = new QVBoxLayout(page);
     auto* by = new QGroupBox(t(Txt::SearchBy), page);
     auto* bl = new QHBoxLayout(by);
-    m_byCode = new QRadioButton(t(Txt::ByCode), by);
-    m_byCode->setObjectName(QStringLiteral("rbByCode"));
-    m_byName = new QRadioButton(t(Txt::ByName), by);
-    m_byName->setObjectName(QStringLiteral("rbByName"));
+    m_byCode = radio(by, "rbByCode", Txt::ByCode);
+    m_byName = radio(by, "rbByName", Txt::ByName);
     m_byCode->setChecked(true);
     bl->addWidget(m_byCode);
     bl->addWidget(m_byName);
@@ -345,12 +347,10 @@ void Tpassword_advance::FormActivate() {
 }
 
 void Tpassword_advance::keyPressEvent(QKeyEvent* event) {
-    // Enter works the focused button; the fields move the focus on themselves.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled() && b->isVisible())
-            b->click();
+    // A focused button works Enter itself and the fields move the focus on; an Enter that a field
+    // passes up must not click the button the focus has just moved to.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 
@@ -697,6 +697,8 @@ void Tpassword_advance::BackClick() {
 }
 
 void Tpassword_advance::PrintClick() {
+    if (!isAdministrator())
+        return;
     try {
         userlist::preview(*m_db, this);
     } catch (const DbError& e) {

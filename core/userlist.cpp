@@ -10,6 +10,12 @@ namespace {
 constexpr double CodeX = 0, NameX = 22, LoginX = 74, FirstRightX = 106, SecondLineX = 22, RightW = 8;
 const Font Body{QStringLiteral("Tahoma"), 9};
 const Font Head{QStringLiteral("Tahoma"), 9, true};
+
+// Where right ac<number> stands in a block: ac1..ac10 on the first line, ac11..ac30 on the second.
+QRectF rightCell(int number) {
+    return number <= 10 ? QRectF(FirstRightX + (number - 1) * RightW, 0, RightW, 5)
+                        : QRectF(SecondLineX + (number - 11) * RightW, 5, RightW, 5);
+}
 } // namespace
 
 std::unique_ptr<Report> build(tamra::db::Connection& c) {
@@ -30,24 +36,20 @@ std::unique_ptr<Report> build(tamra::db::Connection& c) {
     head.text(QStringLiteral("hCode"), {CodeX, 0, 20, 5}, QStringLiteral("รหัส")).withFont(Head);
     head.text(QStringLiteral("hName"), {NameX, 0, 50, 5}, QStringLiteral("ชื่อ")).withFont(Head);
     head.text(QStringLiteral("hLogin"), {LoginX, 0, 30, 5}, QStringLiteral("Login")).withFont(Head);
-    for (int i = 1; i <= rights::Count; ++i) {
-        const QRectF at = i <= 10 ? QRectF(FirstRightX + (i - 1) * RightW, 0, RightW, 5)
-                                  : QRectF(SecondLineX + (i - 11) * RightW, 5, RightW, 5);
-        head.text(QStringLiteral("h") + rights::columnName(i), at, QString::number(i))
+    for (int i = 1; i <= rights::Count; ++i)
+        head.text(QStringLiteral("h") + rights::columnName(i), rightCell(i), QString::number(i))
             .withFont(Head)
             .withAlign(Align::Center);
-    }
     head.hline(QStringLiteral("hLine"), 0, 10.5, 190);
 
     Band& line = r->addBand(BandKind::Detail, 11);
     line.field(QStringLiteral("per_no"), {CodeX, 0, 20, 5}, QStringLiteral("per_no")).withFont(Body);
     line.field(QStringLiteral("name"), {NameX, 0, 50, 5}, QStringLiteral("name")).withFont(Body);
     line.field(QStringLiteral("usrname"), {LoginX, 0, 30, 5}, QStringLiteral("usrname")).withFont(Body);
-    for (int i = 1; i <= rights::Count; ++i) {
-        const QRectF at = i <= 10 ? QRectF(FirstRightX + (i - 1) * RightW, 0, RightW, 5)
-                                  : QRectF(SecondLineX + (i - 11) * RightW, 5, RightW, 5);
-        line.field(rights::columnName(i), at, rights::columnName(i)).withFont(Body).withAlign(Align::Center);
-    }
+    for (int i = 1; i <= rights::Count; ++i)
+        line.field(rights::columnName(i), rightCell(i), rights::columnName(i))
+            .withFont(Body)
+            .withAlign(Align::Center);
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "core/users.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -417,6 +418,49 @@ TEST_P(Login, SelectAllToggleAndEmployeeFinder) {
     w<QPushButton>("btnBack")->click();
     EXPECT_EQ(w<QLineEdit>("editCode")->text(), QStringLiteral("002"));
     EXPECT_EQ(w<QLineEdit>("editStaffName")->text(), QStringLiteral("สมหญิง"));
+}
+
+// Enter moves the focus along the fields; it never works a button the user has not reached.
+TEST_P(Login, EnterMovesThroughTheFieldsWithoutClicking) {
+    user(QStringLiteral("001"), QStringLiteral("admin"), hashed(QStringLiteral("a")), QStringLiteral("1"));
+    open();
+    QApplication::setActiveWindow(window.get());
+    auto enter = [&](const char* field) { QTest::keyClick(w<QLineEdit>(field), Qt::Key_Return); };
+    w<QLineEdit>("LoginName")->setText(QStringLiteral("admin"));
+    w<QLineEdit>("LoginName")->setFocus();
+    enter("LoginName");
+    EXPECT_EQ(window->focusWidget(), w<QLineEdit>("Password"));
+    w<QLineEdit>("Password")->setText(QStringLiteral("a"));
+    enter("Password");
+    EXPECT_EQ(window->focusWidget(), w<QPushButton>("btnLogin"));
+    EXPECT_EQ(shared().UserLevel, 0); // not logged in yet
+    QTest::keyClick(w<QPushButton>("btnLogin"), Qt::Key_Return);
+    EXPECT_EQ(shared().UserLevel, 1);
+
+    w<QPushButton>("btnAdd")->click();
+    const char* chain[] = {"editCode", "editStaffName", "editUserName", "editPassword", "editPassword2"};
+    for (int i = 0; i + 1 < 5; ++i) {
+        w<QLineEdit>(chain[i])->setFocus();
+        enter(chain[i]);
+        EXPECT_EQ(window->focusWidget(), w<QLineEdit>(chain[i + 1])) << chain[i];
+    }
+    w<QLineEdit>("editPassword2")->setFocus();
+    enter("editPassword2");
+    EXPECT_EQ(window->focusWidget(), w<QPushButton>("btnSave"));
+    EXPECT_EQ(window->mode(), Tpassword_advance::Mode::Add); // nothing saved yet
+    EXPECT_TRUE(messages.shown.empty());
+
+    // The finder: Enter finds and waits on "กลับ" with the panel still shown.
+    w<QPushButton>("btnFind")->click();
+    auto* find = w<QLineEdit>("editFind");
+    QTest::keyClicks(find, QStringLiteral("003"));
+    enter("editFind");
+    EXPECT_EQ(window->focusWidget(), w<QPushButton>("btnBack"));
+    EXPECT_TRUE(w<QWidget>("finder")->isVisible());
+    EXPECT_TRUE(w<QLineEdit>("editCode")->text().isEmpty());
+    QTest::keyClick(w<QPushButton>("btnBack"), Qt::Key_Return);
+    EXPECT_FALSE(w<QWidget>("finder")->isVisible());
+    EXPECT_EQ(w<QLineEdit>("editCode")->text(), QStringLiteral("003"));
 }
 
 TEST_P(Login, UserListPrintShowsRightsButNoPasswords) {

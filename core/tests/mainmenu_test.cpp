@@ -1,19 +1,25 @@
 // The main menu: its table, the rights that switch it, the selectors and the single-instance rules.
 #include "core/mainmenu.h"
 #include "core/modules.h"
+#include "core/passwords.h"
 #include "core/rights.h"
 #include "core/sharedstate.h"
 #include "core/tmain.h"
+#include "core/tpassword_advance.h"
 #include "platform/desktop.h"
 #include "tests/support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -464,4 +470,42 @@ TEST_F(MainWindowTest, CannotReadThaiShowsOneEnglishLine) {
     EXPECT_FALSE(text.contains('\n'));
     for (QChar ch : text)
         EXPECT_LT(ch.unicode(), 128);
+}
+
+// The login item: the modal login window switches this main window's menu.
+TEST_F(MainWindowTest, LoginItemSwitchesTheMenuToTheUsersRights) {
+    auto database = tamra::test::TestDatabase::create(db::DbKind::Sqlite);
+    {
+        auto c = database->connect();
+        c->exec("INSERT INTO sale (sale_no, sale_name) VALUES ('001', 'Somchai')");
+        c->exec("INSERT INTO market (per_no, usrname, passwd, type_user, name, ac5, ac21) "
+                "VALUES ('001', 'clerk', ?, '2', 'Clerk', 1, 1)",
+                {passwords::hash("pw")});
+    }
+    shared().DbConnectionString = database->connectionString();
+    shared().DbDialect = "3";
+    auto logIn = [&](const char* password, bool logoutAfter) {
+        QTimer::singleShot(0, [=] {
+            auto* login = qobject_cast<Tpassword_advance*>(QApplication::activeModalWidget());
+            ASSERT_NE(login, nullptr);
+            login->findChild<QLineEdit*>("LoginName")->setText("clerk");
+            login->findChild<QLineEdit*>("Password")->setText(password);
+            login->findChild<QPushButton*>("btnLogin")->click();
+            login->findChild<QPushButton*>(logoutAfter ? "btnLogout" : "btnEnterWork")->click();
+            login->close();
+        });
+        choose("mmlogin1");
+    };
+    logIn("pw", false);
+    EXPECT_EQ(
+        names(enabledGuarded()),
+        names({"mmsearch", "mmrep_service", "mmrep_service_job", "mmrep_servtax", "mmrep_service_budget",
+               "mmrep_history_service", "mmrep_part_service", "mmrep_maker_service", "mmrep_part_service0",
+               "mmrep_status1", "mmrep_status2", "mmrep_status3", "mmrep_status4", "mmrep_status5",
+               "mmrep_status_all", "mmrep_appointment", "mmrepmaker_per"}));
+    EXPECT_EQ(shared().UserLevel, 2);
+    logIn("pw", true); // and out again
+    EXPECT_FALSE(enabled("mmsearch"));
+    EXPECT_FALSE(enabled("mmrep_service_job"));
+    EXPECT_EQ(shared().UserLevel, 0);
 }
