@@ -85,9 +85,11 @@ EncodedBarcode encodeBarcode(Symbology symbology, const QString& code, bool show
         shape->texts.append(t);
     }
     result.ok = true;
+    // zint completes EAN-13 with its check digit and reads Code 39 letters as capitals.
     result.encoded = symbology == Symbology::Ean13
                          ? QString::fromUtf8(reinterpret_cast<const char*>(symbol->text))
-                         : input;
+                     : symbology == Symbology::Code39 ? input.toUpper()
+                                                      : input;
     result.shape = std::move(shape);
     ZBarcode_Delete(symbol);
     return result;

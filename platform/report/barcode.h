@@ -37,7 +37,7 @@ struct EncodedBarcode {
 };
 
 // EAN-13: the first 12 characters must be digits; the 13th (if any) is replaced by the check
-// digit computed from them. Code 39 and Code 128 encode the text as given.
+// digit computed from them. Code 128 encodes the text as given, Code 39 with its letters as capitals.
 // showDigits: the human-readable line under the bars.
 EncodedBarcode encodeBarcode(Symbology symbology, const QString& code, bool showDigits);
 

@@ -12,9 +12,8 @@ struct FontRow {
 };
 
 // The UPC families and their "New" twins draw about two thirds the size of a Latin font of the
-// same point size; the Tlwg stand-ins are scaled by the factors that fontconfig's own
-// fonts-thai-tlwg rules use for them.
-constexpr std::array<FontRow, 16> kFonts{{
+// same point size; their Tlwg stand-ins are scaled down by these factors to take about the same room.
+constexpr std::array<FontRow, 17> kFonts{{
     {"AngsanaUPC", "Kinnari", 0.67},
     {"Angsana New", "Kinnari", 0.67},
     {"CordiaUPC", "Umpush", 0.65},
@@ -31,6 +30,7 @@ constexpr std::array<FontRow, 16> kFonts{{
     {"Microsoft Sans Serif", "Loma", 1.0},
     {"MS Sans Serif", "Loma", 1.0},
     {"Times New Roman", "Norasi", 1.0},
+    {"Courier", "Tlwg Mono", 1.0},
 }};
 
 } // namespace
@@ -40,8 +40,6 @@ MappedFont mapFont(const QString& windowsFamily) {
     for (const FontRow& row : kFonts)
         if (name.startsWith(QLatin1String(row.windows), Qt::CaseInsensitive))
             return {QString::fromLatin1(row.installed), row.scale};
-    if (name.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive))
-        return {QStringLiteral("Tlwg Mono"), 1.0};
     return {QStringLiteral("Loma"), 1.0};
 }
 

@@ -3,6 +3,7 @@
 #include "platform/report/report.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -61,7 +62,9 @@ void paintText(QPainter& p, const PlacedItem& it, const QRectF& r) {
         p.restore();
         return;
     }
-    const int flags = int(alignment(it.align)) | Qt::AlignTop | (it.wordWrap ? Qt::TextWordWrap : 0);
+    // drawText cuts at the rect unless told not to; clipping is the item's choice.
+    const int flags = int(alignment(it.align)) | Qt::AlignTop | (it.wordWrap ? Qt::TextWordWrap : 0) |
+                      (it.clip ? 0 : Qt::TextDontClip);
     p.drawText(r, flags, it.text);
 }
 
@@ -153,14 +156,17 @@ void Report::setupPrinter(QPrinter& printer) const {
         printer.setDocName(title);
 }
 
-void Report::paint(QPagedPaintDevice& device) {
+bool Report::paint(QPagedPaintDevice& device) {
     const Document& doc = layout();
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     for (int i = 0; i < int(doc.pages.size()); ++i) {
         if (i > 0)
             device.newPage();
         paintPage(painter, doc, i);
     }
+    return painter.end();
 }
 
 bool Report::preview(QWidget* parent) {
@@ -189,7 +195,10 @@ bool Report::print(const QString& printerName) {
     }
     QPrinter printer(target, QPrinter::HighResolution);
     setupPrinter(printer);
-    paint(printer);
+    if (!paint(printer)) {
+        tamra::ui::error(QStringLiteral("พิมพ์ไปที่เครื่องพิมพ์ %1 ไม่ได้").arg(target.printerName()));
+        return false;
+    }
     return true;
 }
 
@@ -203,7 +212,10 @@ bool Report::exportPdf(const QString& path) {
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     if (!title.isEmpty())
         writer.setTitle(title);
-    paint(writer);
+    if (!paint(writer)) {
+        tamra::ui::error(QStringLiteral("บันทึกไฟล์ \"%1\" ไม่ได้").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     return true;
 }
 

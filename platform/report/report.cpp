@@ -121,50 +121,40 @@ Item& Band::add(Item item) {
 }
 
 namespace {
-Item make(ItemKind kind, const QString& name, const QRectF& mm) {
+Item make(ItemKind kind, const QString& name, const QRectF& mm, const QString& text = {},
+          const QString& field = {}) {
     Item i;
     i.kind = kind;
     i.name = name;
     i.rect = mm;
+    i.text = text;
+    i.field = field;
     return i;
 }
 } // namespace
 
 Item& Band::text(const QString& name, const QRectF& mm, const QString& text) {
-    Item i = make(ItemKind::Text, name, mm);
-    i.text = text;
-    return add(std::move(i));
+    return add(make(ItemKind::Text, name, mm, text));
 }
 
 Item& Band::richText(const QString& name, const QRectF& mm, const QString& text) {
-    Item i = make(ItemKind::RichText, name, mm);
-    i.text = text;
-    i.wordWrap = true;
-    return add(std::move(i));
+    return add(make(ItemKind::RichText, name, mm, text)).withWrap();
 }
 
 Item& Band::field(const QString& name, const QRectF& mm, const QString& column) {
-    Item i = make(ItemKind::Field, name, mm);
-    i.field = column;
-    return add(std::move(i));
+    return add(make(ItemKind::Field, name, mm, {}, column));
 }
 
 Item& Band::lineNumber(const QString& name, const QRectF& mm, const QString& format) {
-    Item i = make(ItemKind::LineNumber, name, mm);
-    i.text = format;
-    return add(std::move(i));
+    return add(make(ItemKind::LineNumber, name, mm, format));
 }
 
 Item& Band::pageNumber(const QString& name, const QRectF& mm, const QString& format) {
-    Item i = make(ItemKind::PageNumber, name, mm);
-    i.text = format;
-    return add(std::move(i));
+    return add(make(ItemKind::PageNumber, name, mm, format));
 }
 
 Item& Band::sum(const QString& name, const QRectF& mm, const QString& column) {
-    Item i = make(ItemKind::Sum, name, mm);
-    i.field = column;
-    return add(std::move(i));
+    return add(make(ItemKind::Sum, name, mm, {}, column));
 }
 
 Item& Band::count(const QString& name, const QRectF& mm) {
@@ -433,31 +423,35 @@ private:
     }
 
     void printBand(const Band& design, int row) {
-        const bool detail = design.kind == BandKind::Detail;
+        // A row counts once, with its first detail band that prints (a row may have several).
+        const bool counts = design.kind == BandKind::Detail && row != m_countedRow;
         const auto savedAcc = m_acc;
         const int savedLine = m_lineNumber;
-        if (detail)
+        const int savedCounted = m_countedRow;
+        const auto undo = [&](const std::map<const Item*, Accumulator>& acc) {
+            m_acc = acc;
+            m_lineNumber = savedLine;
+            m_countedRow = savedCounted;
+        };
+        if (counts)
             accumulate(row);
         Band copy;
         if (!prepareBand(design, row, copy)) {
-            m_acc = savedAcc;
-            m_lineNumber = savedLine;
+            undo(savedAcc);
             return;
         }
         const double room = m_area.height() - m_footerReserve;
         if (m_y + copy.height > room + 1e-9 && m_y > m_bodyStart + 1e-9) {
             // The row moves to the next page: this page's footer does not count it, and its
             // hook runs again with the new page's number.
-            m_acc = savedAcc;
-            m_lineNumber = savedLine;
+            undo(savedAcc);
             endPage(false);
             startPage();
             const auto pageAcc = m_acc;
-            if (detail)
+            if (counts)
                 accumulate(row);
             if (!prepareBand(design, row, copy)) {
-                m_acc = pageAcc;
-                m_lineNumber = savedLine;
+                undo(pageAcc);
                 return;
             }
         }
@@ -466,6 +460,7 @@ private:
 
     // A detail row counts for line numbers and running sums from the moment its band prints.
     void accumulate(int row) {
+        m_countedRow = row;
         ++m_lineNumber;
         for (const auto& b : m_report.bands())
             for (const Item& it : b->items)
@@ -543,6 +538,7 @@ private:
     double m_bodyStart = 0;
     int m_currentRow = 0;
     int m_lineNumber = 0;
+    int m_countedRow = -1; // the data row that line numbers, sums and counts already hold
     std::map<const Item*, Accumulator> m_acc;
     std::map<QString, QImage> m_images;
 };

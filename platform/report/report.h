@@ -227,7 +227,7 @@ struct Band;
 struct BandContext {
     Band& band;
     const RowSet& rows;
-    int row;        // current data row, -1 where there is none (title, page header on page 1, ...)
+    int row;        // current data row (the first one before the details start), -1 without rows
     int pageNumber; // 1-based
     int lineNumber; // detail number of the current row, 1-based (0 before the first detail)
 
@@ -337,7 +337,8 @@ public:
     bool savePng(int pageIndex, const QString& path, int dpi = 150);
 
     // Paints the laid-out pages on a printer or PDF writer set up by setupPrinter / its own page.
-    void paint(QPagedPaintDevice& device);
+    // False when the device cannot be painted on (a PDF file that cannot be written, ...).
+    bool paint(QPagedPaintDevice& device);
     void setupPrinter(QPrinter& printer) const;
 
 private:

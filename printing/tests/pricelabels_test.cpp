@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -188,4 +190,17 @@ TEST(PriceSheetValues, PagesRenderedForALook) {
     ASSERT_TRUE(c39.report().savePng(0, dir + "/price_labels_code39.png", 150));
     const QImage img(dir + "/price_labels_ean13.png");
     EXPECT_EQ(img.width(), int(215.9 / 25.4 * 150 + 0.5));
+
+    // The printed bars scan as the codes, with the name strips laid over their tops.
+    const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
+    if (zbarimg.isEmpty())
+        GTEST_SKIP() << "zbar-tools not installed";
+    for (const auto& [file, expected] :
+         std::vector<std::pair<QString, QString>>{{"price_labels_ean13.png", "EAN-13:8850000000010"},
+                                                  {"price_labels_code39.png", "CODE-39:P-0012-AB"}}) {
+        QProcess scan;
+        scan.start(zbarimg, {"-q", dir + "/" + file});
+        ASSERT_TRUE(scan.waitForFinished(20000));
+        EXPECT_EQ(QString::fromUtf8(scan.readAllStandardOutput()).trimmed(), expected) << file.toStdString();
+    }
 }

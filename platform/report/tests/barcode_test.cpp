@@ -42,4 +42,9 @@ TEST(Barcode, CodesASymbologyCannotCarryAreRefusedWithAReason) {
     EXPECT_EQ(c39.encoded, "P-0012");
     EXPECT_TRUE(c39.shape->texts.isEmpty());
     EXPECT_TRUE(encodeBarcode(Symbology::Code128, "ab12", true).ok);
+    // Code 39 has no small letters: the bars carry the capitals, as the page model says.
+    const EncodedBarcode lower = encodeBarcode(Symbology::Code39, "ab-1", false);
+    ASSERT_TRUE(lower.ok) << lower.error.toStdString();
+    EXPECT_EQ(lower.encoded, "AB-1");
+    EXPECT_EQ(lower.shape->bars, encodeBarcode(Symbology::Code39, "AB-1", false).shape->bars);
 }

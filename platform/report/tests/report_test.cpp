@@ -5,7 +5,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -137,6 +141,27 @@ TEST(ReportLayout, HooksChangeThisPrintOnlyAndSkippedBandsCountForNothing) {
     EXPECT_EQ(p.find("total")->text, "8"); // 1 + 3 + 4
 }
 
+TEST(ReportLayout, ARowWithSeveralDetailBandsCountsOnce) {
+    Report r;
+    r.page = PageSetup::a4().withMargins(10, 10, 10, 10);
+    Band& line = r.addBand(BandKind::Detail, 6);
+    line.lineNumber("no", {0, 0, 10, 5});
+    line.field("name", {12, 0, 60, 5}, "name");
+    line.beforePrint = [](BandContext& c) { return c.row != 2; }; // the second band still prints row 2
+    Band& more = r.addBand(BandKind::Detail, 5);
+    more.lineNumber("no2", {0, 0, 10, 5});
+    more.sum("running", {80, 0, 20, 5}, "amount");
+    more.count("n", {110, 0, 20, 5});
+    r.addBand(BandKind::Summary, 8).sum("total", {0, 0, 30, 5}, "amount");
+    r.setRows(amounts(4));
+    const PlacedPage& p = r.layout().pages.at(0);
+    EXPECT_EQ(p.texts("no"), (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(p.texts("no2"), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(p.texts("running"), (QStringList{"1", "3", "6", "10"}));
+    EXPECT_EQ(p.texts("n"), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(p.find("total")->text, "10");
+}
+
 TEST(ReportLayout, StretchingFieldsGrowTheirBand) {
     Report r;
     r.page = PageSetup::a4().withMargins(10, 10, 10, 10);
@@ -252,6 +277,15 @@ TEST(ReportOutput, AReportThatCannotBeLaidOutShowsWhyAndProducesNothing) {
     refused.addBand(BandKind::Title, 20);
     EXPECT_FALSE(refused.exportPdf(pdf));
     EXPECT_TRUE(messages.shown.empty());
+
+    // A file that cannot be written is a failure, not a report printed.
+    Report good;
+    good.addBand(BandKind::Title, 20).text("t", {0, 0, 50, 6}, "ตัวอย่าง");
+    const QString nowhere = dir.filePath("no such folder/out.pdf");
+    EXPECT_FALSE(good.exportPdf(nowhere));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.last().contains("out.pdf")) << messages.last().toStdString();
+    EXPECT_TRUE(good.exportPdf(pdf));
 }
 
 TEST(ReportOutput, PrepareRunsOnceAndImagesAreStretchedFromFiles) {
@@ -351,4 +385,101 @@ TEST(ReportOutput, PreviewIsModalAndPrintingNeedsAKnownPrinter) {
 
     EXPECT_FALSE(r.print("no such printer here"));
     EXPECT_TRUE(messages.last().contains("no such printer here"));
+}
+
+TEST(ReportOutput, PaperSizesReachThePdfAndThePrinterAsGiven) {
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    struct Paper {
+        const char* label;
+        PageSetup page;
+        double width, height; // mm, as oriented
+    };
+    const std::vector<Paper> papers{
+        {"letter", PageSetup::letter(), 215.9, 279.4},
+        {"a4", PageSetup::a4(), 210, 297},
+        {"half letter", PageSetup::halfLetter(), 215.9, 139.7},
+        {"label stock", PageSetup::custom(160, 220), 160, 220},
+        {"cheque", PageSetup::custom(225.3, 98.55), 225.3, 98.55},
+        {"envelope 9 landscape", PageSetup::envelope9Landscape(), 225.425, 98.425},
+    };
+    QTemporaryDir dir;
+    for (const Paper& p : papers) {
+        Report r;
+        r.page = p.page;
+        r.addBand(BandKind::Title, 5).text("t", {0, 0, 20, 5}, "x");
+        EXPECT_NEAR(r.page.pageSize().width(), p.width, 1e-9) << p.label;
+        EXPECT_NEAR(r.page.pageSize().height(), p.height, 1e-9) << p.label;
+
+        QPrinter printer(QPrinter::HighResolution);
+        r.setupPrinter(printer);
+        const QRectF full = printer.pageLayout().fullRect(QPageLayout::Millimeter);
+        EXPECT_NEAR(full.width(), p.width, 0.2) << p.label;
+        EXPECT_NEAR(full.height(), p.height, 0.2) << p.label;
+
+        const QImage image = r.renderPage(0, 100);
+        EXPECT_EQ(image.width(), int(p.width / 25.4 * 100 + 0.5)) << p.label;
+        EXPECT_EQ(image.height(), int(p.height / 25.4 * 100 + 0.5)) << p.label;
+
+        if (pdfinfo.isEmpty())
+            continue;
+        const QString pdf = dir.filePath(QString::fromLatin1(p.label) + ".pdf");
+        ASSERT_TRUE(r.exportPdf(pdf));
+        QProcess info;
+        info.start(pdfinfo, {pdf});
+        ASSERT_TRUE(info.waitForFinished(20000));
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpressionMatch m =
+            QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(out);
+        ASSERT_TRUE(m.hasMatch()) << out.toStdString();
+        EXPECT_NEAR(m.captured(1).toDouble() * 25.4 / 72, p.width, 0.2) << p.label;
+        EXPECT_NEAR(m.captured(2).toDouble() * 25.4 / 72, p.height, 0.2) << p.label;
+    }
+}
+
+TEST(ReportOutput, ClippingCutsTextAtItsRectOnlyWhenAsked) {
+    // A long text in a 10 mm box: clipped, nothing shows right of the box; not clipped, it runs on.
+    const auto inkRightOfBox = [](bool clip) {
+        Report r;
+        r.page = PageSetup::a4();
+        r.addBand(BandKind::Title, 20)
+            .text("t", {10, 5, 10, 8}, "WWWWWWWWWWWWWWWWWWWW")
+            .withFont({"Tahoma", 14})
+            .withClip(clip);
+        const QImage page = r.renderPage(0, 100);
+        int ink = 0;
+        for (int y = int(5 / 25.4 * 100); y < int(13 / 25.4 * 100); ++y)
+            for (int x = int(21 / 25.4 * 100); x < int(60 / 25.4 * 100); ++x)
+                ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_EQ(inkRightOfBox(true), 0);
+    EXPECT_GT(inkRightOfBox(false), 100);
+}
+
+TEST(FontTable, WindowsFamiliesPrintWithInstalledThaiFonts) {
+    struct Case {
+        const char* windows;
+        const char* installed;
+    };
+    for (const Case& c : std::vector<Case>{{"EucrosiaUPC", "Kinnari"},
+                                           {"cordiaupc", "Umpush"},
+                                           {"Cordia New", "Umpush"},
+                                           {"AngsanaUPC", "Kinnari"},
+                                           {"BrowalliaUPC", "Garuda"},
+                                           {"Tahoma", "Loma"},
+                                           {"MS Sans Serif", "Loma"},
+                                           {"Courier New", "Tlwg Mono"},
+                                           {"Some Unknown Font", "Loma"}}) {
+        const MappedFont m = mapFont(c.windows);
+        EXPECT_EQ(m.family, c.installed) << c.windows;
+        EXPECT_TRUE(QFontDatabase::hasFamily(m.family)) << m.family.toStdString();
+        // Thai text must not fall back to another family for want of glyphs.
+        const QFont f = qtFont({c.windows, 12});
+        EXPECT_TRUE(QFontMetricsF(f).inFontUcs4(U'ก')) << c.windows;
+    }
+    const QFont upc = qtFont({"EucrosiaUPC", 14, true, false, true});
+    EXPECT_NEAR(upc.pointSizeF(), 14 * mapFont("EucrosiaUPC").scale, 1e-9);
+    EXPECT_TRUE(upc.bold());
+    EXPECT_TRUE(upc.underline());
+    EXPECT_FALSE(upc.italic());
 }
