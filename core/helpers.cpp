@@ -88,90 +88,130 @@ std::optional<Amount> parseAmount(const QString& text) {
     return parsePlainAmount(QString::number(v, 'f', 3));
 }
 
-// Word tables, built once: words of 0..99, group words of 0..999 and (Thai) the words of a
-// thousands group.
-struct ThaiWords {
-    std::array<QString, 100> below100;
-    std::array<QString, 1000> group;
-    std::array<QString, 1000> thousands;
-    QString satang[100]; // " " + word + "สตางค์ "
-
-    ThaiWords() {
-        static const char16_t* const digit[10] = {u"",   u"หนึ่ง", u"สอง", u"สาม", u"สี่",
-                                                  u"ห้า", u"หก",  u"เจ็ด", u"แปด", u"เก้า"};
-        for (int n = 1; n < 100; ++n) {
-            const int t = n / 10, u = n % 10;
-            QString w;
-            if (t == 0) {
-                w = QString::fromUtf16(digit[u]);
-            } else {
-                if (t == 1)
-                    w = QStringLiteral("สิบ");
-                else if (t == 2)
-                    w = QStringLiteral("ยี่สิบ");
-                else
-                    w = QString::fromUtf16(digit[t]) + QStringLiteral("สิบ");
-                w += u == 1 ? QStringLiteral("เอ็ด") : QString::fromUtf16(digit[u]);
-            }
-            below100[size_t(n)] = w;
-        }
-        for (int n = 0; n < 1000; ++n) {
-            const int a = n / 100, b = n / 10 % 10, c = n % 10;
-            QString g;
-            if (a != 0)
-                g = QString::fromUtf16(digit[a]) + QStringLiteral("ร้อย");
-            group[size_t(n)] = g + below100[size_t(n % 100)];
-            QString t;
-            if (a != 0)
-                t += QString::fromUtf16(digit[a]) + QStringLiteral("แสน");
-            if (b != 0)
-                t += QString::fromUtf16(digit[b]) + QStringLiteral("หมื่น");
-            if (c != 0)
-                t += QString::fromUtf16(digit[c]) + QStringLiteral("พัน");
-            thousands[size_t(n)] = t;
-        }
-        for (int s = 1; s < 100; ++s)
-            satang[s] = QLatin1Char(' ') + below100[size_t(s)] + QStringLiteral("สตางค์ ");
-    }
+// The words of one language, built once: the group words of 0..999, the words of a thousands
+// group, the satang part of 1..99 and the fixed pieces. Both languages run the same steps.
+struct AmountWords {
+    QString zero;                        // the amount is not above 0
+    QString million;                     // after the millions group
+    std::array<QString, 1000> group;     // group words of 0..999
+    std::array<QString, 1000> thousands; // thousands group words of 1..999, with their unit word
+    QString unitsBaht;                   // after a units group above 0
+    QString bareBaht;                    // the units part of a units group of 0
+    std::array<QString, 100> satang;     // satang part of 1..99
+    QString whole;                       // no satang
 };
 
-struct EnglishWords {
+AmountWords makeThaiWords() {
+    static const char16_t* const digit[10] = {u"",   u"หนึ่ง", u"สอง", u"สาม", u"สี่",
+                                              u"ห้า", u"หก",  u"เจ็ด", u"แปด", u"เก้า"};
     std::array<QString, 100> below100;
-    std::array<QString, 1000> group;
-
-    EnglishWords() {
-        static const char* const ones[20] = {"",        "one",     "two",       "three",    "four",
-                                             "five",    "six",     "seven",     "eight",    "nine",
-                                             "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                             "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-        static const char* const tens[10] = {"",      "",      "twenty",  "thirty", "forty",
-                                             "fifty", "sixty", "seventy", "eighty", "ninety"};
-        for (int n = 1; n < 100; ++n) {
-            if (n < 20)
-                below100[size_t(n)] = QLatin1String(ones[n]);
-            else if (n % 10 == 0)
-                below100[size_t(n)] = QLatin1String(tens[n / 10]);
+    for (int n = 1; n < 100; ++n) {
+        const int t = n / 10, u = n % 10;
+        QString w;
+        if (t == 0) {
+            w = QString::fromUtf16(digit[u]);
+        } else {
+            if (t == 1)
+                w = QStringLiteral("สิบ");
+            else if (t == 2)
+                w = QStringLiteral("ยี่สิบ");
             else
-                below100[size_t(n)] =
-                    QLatin1String(tens[n / 10]) + QLatin1Char('-') + QLatin1String(ones[n % 10]);
+                w = QString::fromUtf16(digit[t]) + QStringLiteral("สิบ");
+            w += u == 1 ? QStringLiteral("เอ็ด") : QString::fromUtf16(digit[u]);
         }
-        for (int n = 0; n < 1000; ++n) {
-            QString g;
-            if (n / 100 != 0)
-                g = QLatin1String(ones[n / 100]) + QLatin1String(" hundred ");
-            group[size_t(n)] = g + below100[size_t(n % 100)];
-        }
+        below100[size_t(n)] = w;
     }
-};
-
-const ThaiWords& thaiWords() {
-    static const ThaiWords words;
-    return words;
+    AmountWords w;
+    w.zero = QStringLiteral("ศูนย์บาทถ้วน");
+    w.million = QStringLiteral("ล้าน");
+    for (int n = 0; n < 1000; ++n) {
+        const int a = n / 100, b = n / 10 % 10, c = n % 10;
+        QString g;
+        if (a != 0)
+            g = QString::fromUtf16(digit[a]) + QStringLiteral("ร้อย");
+        w.group[size_t(n)] = g + below100[size_t(n % 100)];
+        QString t;
+        if (a != 0)
+            t += QString::fromUtf16(digit[a]) + QStringLiteral("แสน");
+        if (b != 0)
+            t += QString::fromUtf16(digit[b]) + QStringLiteral("หมื่น");
+        if (c != 0)
+            t += QString::fromUtf16(digit[c]) + QStringLiteral("พัน");
+        w.thousands[size_t(n)] = t;
+    }
+    w.unitsBaht = QStringLiteral("บาท");
+    w.bareBaht = QStringLiteral("บาท");
+    for (int n = 1; n < 100; ++n)
+        w.satang[size_t(n)] = QLatin1Char(' ') + below100[size_t(n)] + QStringLiteral("สตางค์ ");
+    w.whole = QStringLiteral("ถ้วน");
+    return w;
 }
 
-const EnglishWords& englishWords() {
-    static const EnglishWords words;
-    return words;
+AmountWords makeEnglishWords() {
+    static const char* const ones[20] = {"",        "one",     "two",       "three",    "four",
+                                         "five",    "six",     "seven",     "eight",    "nine",
+                                         "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                         "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    static const char* const tens[10] = {"",      "",      "twenty",  "thirty", "forty",
+                                         "fifty", "sixty", "seventy", "eighty", "ninety"};
+    std::array<QString, 100> below100;
+    for (int n = 1; n < 100; ++n) {
+        if (n < 20)
+            below100[size_t(n)] = QLatin1String(ones[n]);
+        else if (n % 10 == 0)
+            below100[size_t(n)] = QLatin1String(tens[n / 10]);
+        else
+            below100[size_t(n)] =
+                QLatin1String(tens[n / 10]) + QLatin1Char('-') + QLatin1String(ones[n % 10]);
+    }
+    AmountWords w;
+    w.zero = QStringLiteral("0 Baht only");
+    w.million = QStringLiteral(" million ");
+    for (int n = 0; n < 1000; ++n) {
+        QString g;
+        if (n / 100 != 0)
+            g = QLatin1String(ones[n / 100]) + QLatin1String(" hundred ");
+        w.group[size_t(n)] = g + below100[size_t(n % 100)];
+        w.thousands[size_t(n)] = w.group[size_t(n)] + QLatin1String(" thousand ");
+    }
+    w.unitsBaht = QStringLiteral(" Baht");
+    w.bareBaht = QStringLiteral("Baht");
+    for (int n = 1; n < 100; ++n)
+        w.satang[size_t(n)] = QLatin1String(" and ") + below100[size_t(n)] + QLatin1String(" Stang ");
+    w.whole = QStringLiteral(" Only ");
+    return w;
+}
+
+// The amount in words: the millions part; a blank and the thousands part when there is one;
+// a blank and the units part with its satang or "whole" ending.
+QString amountInWords(const QString& amount, const AmountWords& w) {
+    const auto a = parseAmount(amount);
+    if (!a)
+        return {};
+    if (!a->positive)
+        return w.zero;
+    if (!a->inRange)
+        return {};
+    const int millions = a->baht / 1000000, thousands = a->baht / 1000 % 1000, units = a->baht % 1000;
+    QString out;
+    out.reserve(128);
+    if (millions > 0) {
+        out += w.group[size_t(millions)];
+        out += w.million;
+    }
+    if (thousands > 0) {
+        out += QLatin1Char(' ');
+        out += w.thousands[size_t(thousands)];
+    }
+    out += QLatin1Char(' ');
+    if (units > 0) {
+        out += w.group[size_t(units)];
+        out += w.unitsBaht;
+    } else {
+        out += w.bareBaht;
+    }
+    out += a->satang > 0 ? w.satang[size_t(a->satang)] : w.whole;
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -316,6 +356,16 @@ void appendHeader(QString& out, const QSqlRecord& record) {
     out += QLatin1String("\r\n");
 }
 
+// One line of values; value(c) gives the value of column c.
+template <typename Value> void appendRow(QString& out, int columns, Value value) {
+    for (int c = 0; c < columns; ++c) {
+        if (c > 0)
+            out += QLatin1Char(',');
+        appendQuoted(out, csvValue(value(c)));
+    }
+    out += QLatin1String("\r\n");
+}
+
 void showNoData(QWidget* parent) {
     ui::info(thai() ? QStringLiteral("ไม่มีรายการ...") : QStringLiteral("No Data..."), parent);
 }
@@ -324,7 +374,8 @@ void showNoData(QWidget* parent) {
 void writeCsvFile(const QString& path, const QString& text, QWidget* parent) {
     const QByteArray bytes = codepage::toWindows874(text);
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    // No bytes from a text means the code page is not available here.
+    bool ok = !bytes.isEmpty() && file.open(QIODevice::WriteOnly);
     if (ok && file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         ok = false;
@@ -360,72 +411,13 @@ QString blankDateText() {
 }
 
 QString BahtTextThai(const QString& amount) {
-    const auto a = parseAmount(amount);
-    if (!a)
-        return {};
-    if (!a->positive)
-        return QStringLiteral("ศูนย์บาทถ้วน");
-    if (!a->inRange)
-        return {};
-    const ThaiWords& w = thaiWords();
-    const int millions = a->baht / 1000000, thousands = a->baht / 1000 % 1000, units = a->baht % 1000;
-    QString out;
-    out.reserve(96);
-    if (millions > 0) {
-        out += w.group[size_t(millions)];
-        out += QStringLiteral("ล้าน");
-    }
-    if (thousands > 0) {
-        out += QLatin1Char(' ');
-        out += w.thousands[size_t(thousands)];
-    }
-    out += QLatin1Char(' ');
-    if (units > 0)
-        out += w.group[size_t(units)];
-    out += QStringLiteral("บาท");
-    if (a->satang > 0)
-        out += w.satang[a->satang];
-    else
-        out += QStringLiteral("ถ้วน");
-    return out;
+    static const AmountWords words = makeThaiWords();
+    return amountInWords(amount, words);
 }
 
 QString BahtTextEnglish(const QString& amount) {
-    const auto a = parseAmount(amount);
-    if (!a)
-        return {};
-    if (!a->positive)
-        return QStringLiteral("0 Baht only");
-    if (!a->inRange)
-        return {};
-    const EnglishWords& w = englishWords();
-    const int millions = a->baht / 1000000, thousands = a->baht / 1000 % 1000, units = a->baht % 1000;
-    QString out;
-    out.reserve(128);
-    if (millions > 0) {
-        out += w.group[size_t(millions)];
-        out += QLatin1String(" million ");
-    }
-    if (thousands > 0) {
-        out += QLatin1Char(' ');
-        out += w.group[size_t(thousands)];
-        out += QLatin1String(" thousand ");
-    }
-    out += QLatin1Char(' ');
-    if (units > 0) {
-        out += w.group[size_t(units)];
-        out += QLatin1String(" Baht");
-    } else {
-        out += QLatin1String("Baht");
-    }
-    if (a->satang > 0) {
-        out += QLatin1String(" and ");
-        out += w.below100[size_t(a->satang)];
-        out += QLatin1String(" Stang ");
-    } else {
-        out += QLatin1String(" Only ");
-    }
-    return out;
+    static const AmountWords words = makeEnglishWords();
+    return amountInWords(amount, words);
 }
 
 QString DateToThaiText(const QDate& date) {
@@ -596,12 +588,7 @@ void ExportDatasetCsv(const QString& path, QSqlQuery& table, QWidget* parent) {
     QString text;
     appendHeader(text, record);
     do {
-        for (int c = 0; c < columns; ++c) {
-            if (c > 0)
-                text += QLatin1Char(',');
-            appendQuoted(text, csvValue(table.value(c)));
-        }
-        text += QLatin1String("\r\n");
+        appendRow(text, columns, [&table](int c) { return table.value(c); });
     } while (table.next());
     if (table.lastError().isValid())
         throw db::DbError(table.lastError().text());
@@ -624,12 +611,7 @@ void ExportDatasetCsv(const QString& path, QSqlQueryModel& table, QWidget* paren
     appendHeader(text, header);
     for (int r = 0; r < rows; ++r) {
         const QSqlRecord row = table.record(r);
-        for (int c = 0; c < columns; ++c) {
-            if (c > 0)
-                text += QLatin1Char(',');
-            appendQuoted(text, csvValue(row.value(c)));
-        }
-        text += QLatin1String("\r\n");
+        appendRow(text, columns, [&row](int c) { return row.value(c); });
     }
     writeCsvFile(path, text, parent);
 }

@@ -12,12 +12,12 @@ namespace tamra::startup {
 using tamra::db::Connection;
 using tamra::db::DbError;
 
-FileText readConfigFile(const QString& path)
-{
+FileText readConfigFile(const QString& path) {
     FileText r;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), f.errorString());
+        r.error = QStringLiteral("Cannot open file \"%1\". %2")
+                      .arg(QDir::toNativeSeparators(path), f.errorString());
         return r;
     }
     r.ok = true;
@@ -25,8 +25,7 @@ FileText readConfigFile(const QString& path)
     return r;
 }
 
-QString captionFor(const QString& os, const QString& langCode)
-{
+QString captionFor(const QString& os, const QString& langCode) {
     if (os == QLatin1String("0") || os == QLatin1String("1"))
         return langCode == QLatin1String("0") ? ThaiCaption : EnglishCaption;
     return DesignedCaption;
@@ -36,8 +35,7 @@ namespace {
 
 // The application folder: the file's content, with a trailing line break removed
 // (editors add one) and the system's "\" separators made portable.
-QString appPathFrom(QString text)
-{
+QString appPathFrom(QString text) {
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -45,14 +43,14 @@ QString appPathFrom(QString text)
 }
 
 // Step 5: the connection string of the kind, from the control database.
-void readProvider(SharedState& s)
-{
+void readProvider(SharedState& s) {
     bool found = false;
     {
         auto control = Connection::openLocal(s.AppPath + QStringLiteral("data_control.abs"), true);
         if (control->isOpen()) {
             try {
-                QSqlQuery q = control->exec(QStringLiteral("SELECT PROV_NO, PROV_NAME FROM provider ORDER BY PROV_NO, rowid"));
+                QSqlQuery q = control->exec(
+                    QStringLiteral("SELECT PROV_NO, PROV_NAME FROM provider ORDER BY PROV_NO, rowid"));
                 while (q.next()) {
                     if (q.value(0).toString().compare(s.DbDialect, Qt::CaseInsensitive) == 0) {
                         s.DbConnectionString = q.value(1).toString();
@@ -73,8 +71,7 @@ void readProvider(SharedState& s)
 
 } // namespace
 
-Result run(SharedState& s, const Options& options)
-{
+Result run(SharedState& s, const Options& options) {
     Result r;
     s.BrowseMode = QStringLiteral("0");
     r.caption = DesignedCaption;
@@ -104,44 +101,54 @@ Result run(SharedState& s, const Options& options)
     s.CashDrawerPort = cash.text.trimmed();
     r.configurationRead = true;
 
+    // Step 8 reads into a copy, so that a row that cannot be read whole leaves every settings
+    // value empty.
     QString os;
-    QString version;
     try {
+        SharedState read = s;
         Connection c(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
         const tamra::settings::Row row = tamra::settings::readSorvigsys(c);
         os = row.text("OS");
-        s.OfficeTaxId = row.text("OF_TAXID");
-        s.OfficeName = row.text("OF_NAME");
-        s.OfficeAddr1 = row.text("OF_ADD1");
-        s.OfficeAddr2 = row.text("OF_ADD2");
-        s.OfficeAddr4 = row.text("OF_ADD4");
-        s.OfficeZip = row.text("OF_ZIP");
-        s.OfficeTel = row.text("OF_TEL");
-        s.OfficeFax = row.text("OF_FAX");
-        s.OfficeEmail = row.text("OF_EMAIL");
-        s.LangCode = row.text("LANGQUE");
-        s.StockCheckFlag = row.text("FG_STOCK");
-        s.ChequeTop = row.real("PRN_C_TOP");
-        s.ChequeLeft = row.real("PRN_C_LEFT");
-        s.SkinBusiness = row.text("SKIN_BUSINESS");
-        s.HaveVat = row.text("HAVE_VAT");
-        s.VatType = row.text("TYPE_VAT");
-        s.BrowseMode = os;
-        s.AutoPilot = row.text("AUTO_PILOT");
-        version = row.text("OF_VERSION").trimmed();
+        read.OfficeTaxId = row.text("OF_TAXID");
+        read.OfficeName = row.text("OF_NAME");
+        read.OfficeAddr1 = row.text("OF_ADD1");
+        read.OfficeAddr2 = row.text("OF_ADD2");
+        read.OfficeAddr4 = row.text("OF_ADD4");
+        read.OfficeZip = row.text("OF_ZIP");
+        read.OfficeTel = row.text("OF_TEL");
+        read.OfficeFax = row.text("OF_FAX");
+        read.OfficeEmail = row.text("OF_EMAIL");
+        read.LangCode = row.text("LANGQUE");
+        read.StockCheckFlag = row.text("FG_STOCK");
+        read.ChequeTop = row.real("PRN_C_TOP");
+        read.ChequeLeft = row.real("PRN_C_LEFT");
+        read.SkinBusiness = row.text("SKIN_BUSINESS");
+        read.HaveVat = row.text("HAVE_VAT");
+        read.VatType = row.text("TYPE_VAT");
+        read.BrowseMode = os;
+        read.AutoPilot = row.text("AUTO_PILOT");
+        read.PrintCopies = row.integer("print_copy");
+        read.PosConfirm = row.text("pos_confirm");
+        const QString version = row.text("OF_VERSION").trimmed();
+        read.OfficeNo = row.text("OF_NO");
+        read.StartOfficeNo = read.OfficeNo;
+        s = read;
         r.settingsRead = true;
 
+        // Step 9.
         if (options.checkVersion && version != RequiredVersion) {
             r.terminate = true;
             if (options.showVersionMessage)
-                tamra::ui::error(s.LangCode == QLatin1String("0")
-                                     ? QStringLiteral("ฐานข้อมูลเก่าเกินไป ไม่รองรับ.....โปรแกรมจะปิดตัวเอง...กรุณาติดต่อเจ้าของโปรแกรม")
-                                     : QStringLiteral("Database not support.....Application will Terminate...Contact Support"));
+                tamra::ui::error(
+                    s.LangCode == QLatin1String("0")
+                        ? QStringLiteral(
+                              "ฐานข้อมูลเก่าเกินไป ไม่รองรับ.....โปรแกรมจะปิดตัวเอง...กรุณาติดต่อเจ้าของโปรแกรม")
+                        : QStringLiteral(
+                              "Database not support.....Application will Terminate...Contact Support"));
         }
         r.versionOk = !r.terminate;
-        s.OfficeNo = row.text("OF_NO");
-        s.StartOfficeNo = s.OfficeNo;
     } catch (const DbError&) {
+        os.clear();
         tamra::ui::error(QStringLiteral("ระบบฐานข้อมูลไม่รองรับ ..."));
     }
 

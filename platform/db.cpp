@@ -131,8 +131,12 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params)
     return {};
 }
 
-qlonglong Connection::insertReturningId(const QString& insertSql, const QVariantList& params, const QString& idColumn)
+qlonglong Connection::insertReturningId(const QString& statement, const QVariantList& params, const QString& idColumn)
 {
+    // The key query is appended to the statement: drop a closing ";".
+    QString insertSql = statement.trimmed();
+    while (insertSql.endsWith(QLatin1Char(';')))
+        insertSql = insertSql.chopped(1).trimmed();
     switch (m_kind) {
     case DbKind::Postgres: {
         QSqlQuery q = exec(insertSql + QStringLiteral(" RETURNING ") + idColumn, params);

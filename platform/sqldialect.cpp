@@ -55,6 +55,8 @@ QString firstRows(DbKind kind, const QString& selectSql, int n)
     if (kind == DbKind::MsSql) {
         QString s = selectSql.trimmed();
         const int at = s.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);
+        if (at < 0)
+            return s;
         int insertAt = at + 6;
         // Keep DISTINCT before TOP.
         const QString rest = s.mid(insertAt).trimmed();

@@ -80,6 +80,15 @@ QString createInstallation(const InstallationOptions& o)
     if (!appPath.endsWith(QLatin1Char('/')))
         appPath += QLatin1Char('/');
 
+    // Never over an existing installation: its control file and business data would be lost.
+    const QString controlPath = appPath + QStringLiteral("data_control.abs");
+    const QString sqliteBusiness = appPath + QStringLiteral("tamraservice.s3db");
+    if (QFile::exists(controlPath))
+        return QStringLiteral("An installation already exists in %1").arg(appPath);
+    if (o.createBusiness && o.kind == DbKind::Sqlite && o.businessConnectionString.isEmpty() &&
+        QFile::exists(sqliteBusiness))
+        return QStringLiteral("A business database already exists: %1").arg(sqliteBusiness);
+
     if (!o.workingFolder.isEmpty() && !writeTextFile(QDir(o.workingFolder).filePath(QStringLiteral("app_path.txt")), appPath))
         return QStringLiteral("Cannot write app_path.txt");
     if (!writeTextFile(appPath + QStringLiteral("App_Database.txt"), tamra::db::kindText(o.kind)))
@@ -89,19 +98,16 @@ QString createInstallation(const InstallationOptions& o)
 
     QString business = o.businessConnectionString;
     if (business.isEmpty() && o.kind == DbKind::Sqlite)
-        business = sqliteConnectionString(appPath + QStringLiteral("tamraservice.s3db"));
+        business = sqliteConnectionString(sqliteBusiness);
     QString host = o.hostConnectionString;
     if (host.isEmpty())
         host = sqliteConnectionString(appPath + QStringLiteral("host.s3db"));
 
     // The control file holds connection strings: owner-only, created before anything is written to it.
-    const QString controlPath = appPath + QStringLiteral("data_control.abs");
-    QFile::remove(controlPath);
     {
         QFile f(controlPath);
-        if (!f.open(QIODevice::WriteOnly))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return QStringLiteral("Cannot create data_control.abs");
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     try {
         auto control = Connection::openLocal(controlPath);

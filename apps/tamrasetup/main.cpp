@@ -94,8 +94,8 @@ int main(int argc, char** argv)
     o.businessConnectionString = p.value(QStringLiteral("connection"));
     o.hostConnectionString = p.value(QStringLiteral("host"));
     o.createBusiness = !p.isSet(QStringLiteral("no-schema"));
-    if (o.kind == tamra::db::DbKind::Unknown) {
-        std::fprintf(stderr, "unknown database kind\n");
+    if (o.kind == tamra::db::DbKind::Unknown || o.kind == tamra::db::DbKind::MySql) {
+        std::fprintf(stderr, "unknown or reserved database kind\n");
         return 2;
     }
     const QString error = tamra::install::createInstallation(o);

@@ -64,6 +64,20 @@ TEST_P(SettingsTest, ChangedOfficeNumberMovesBothRowsButNotTheStartNumber)
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT paper FROM servsys")).toInt(), 3);
 }
 
+TEST_P(SettingsTest, EmptyValuesAreStoredAsEmptyTextSoKeysStillMatch)
+{
+    settings::BusinessData d; // every text left empty, the office number too
+    settings::writeBusinessData(*c, d);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Sorvigsys WHERE OF_TAXID = '' AND OF_NO = '' "
+                                       "AND OF_BRANCH = ''"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM servsys WHERE of_no = ''")).toInt(), 1);
+    EXPECT_EQ(settings::writeServicePrintSettings(*c, {}, QString()), 1);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM servsys WHERE remark1 = '' AND prn_job = ''")).toInt(),
+              1);
+}
+
 TEST_P(SettingsTest, WritersTouchOnlyRowOneAndReadersTakeTheFirstRow)
 {
     c->exec(QStringLiteral("INSERT INTO Sorvigsys (OF_ID, OF_NO, LINE1) VALUES (2, '009', '0')"));

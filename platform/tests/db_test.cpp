@@ -28,7 +28,8 @@ TEST_P(DbOnKind, ThaiParametersRoundTripAndKeysComeBack)
     const qlonglong a = c->insertReturningId(QStringLiteral("INSERT INTO t (name, d, q) VALUES (?, ?, ?)"),
                                              {QStringLiteral("ลูกค้า ' ; DROP"), QStringLiteral("15/03/2567"), 1.5},
                                              QStringLiteral("id"));
-    const qlonglong b = c->insertReturningId(QStringLiteral("INSERT INTO t (name, d, q) VALUES (?, ?, ?)"),
+    // A closing ";" does not disturb the key query appended to the statement.
+    const qlonglong b = c->insertReturningId(QStringLiteral("INSERT INTO t (name, d, q) VALUES (?, ?, ?); "),
                                              {QStringLiteral("สอง"), QStringLiteral("01/12/2566"), 2.25},
                                              QStringLiteral("id"));
     EXPECT_EQ(b, a + 1);
@@ -89,6 +90,21 @@ TEST(SqlDialect, FragmentsPerKind)
     EXPECT_EQ(sql::concat(DbKind::MsSql, {QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("(a + b)"));
     EXPECT_EQ(sql::firstRows(DbKind::MsSql, QStringLiteral("SELECT DISTINCT a FROM t"), 5),
               QStringLiteral("SELECT DISTINCT TOP 5 a FROM t"));
+    // MS SQL Server has no server here: its T-SQL is checked as text.
+    const std::pair<QString, QString> tsql[] = {
+        {sql::dateKey(DbKind::MsSql, QStringLiteral("d")),
+         QStringLiteral("(SUBSTRING(d, 7, 4) + SUBSTRING(d, 4, 2) + SUBSTRING(d, 1, 2))")},
+        {sql::length(DbKind::MsSql, QStringLiteral("x")), QStringLiteral("LEN(x)")},
+        {sql::trim(DbKind::MsSql, QStringLiteral("x")), QStringLiteral("LTRIM(RTRIM(x))")},
+        {sql::toText(DbKind::MsSql, QStringLiteral("n")), QStringLiteral("CAST(n AS NVARCHAR(50))")},
+        {sql::firstRows(DbKind::MsSql, QStringLiteral(" select a FROM t ORDER BY a"), 1),
+         QStringLiteral("select TOP 1 a FROM t ORDER BY a")},
+        {sql::page(DbKind::MsSql, QStringLiteral("SELECT a FROM t ORDER BY a"), 20, 10),
+         QStringLiteral("SELECT a FROM t ORDER BY a OFFSET 20 ROWS FETCH NEXT 10 ROWS ONLY")},
+        {sql::identityColumn(DbKind::MsSql), QStringLiteral("INT IDENTITY(1,1) PRIMARY KEY")},
+    };
+    for (const auto& [got, want] : tsql)
+        EXPECT_EQ(got, want);
     EXPECT_EQ(sql::firstRows(DbKind::Sqlite, QStringLiteral("SELECT a FROM t"), 5),
               QStringLiteral("SELECT a FROM t LIMIT 5"));
     EXPECT_EQ(db::splitScript(QStringLiteral("-- c\nCREATE TABLE a (x INT);\n\nINSERT INTO a VALUES (1);\n")).size(), 2);
