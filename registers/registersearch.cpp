@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolButton>
@@ -109,6 +110,7 @@ void RegisterWindow::loadSearchList() {
             r << q.value(i).toString();
         m_list.push_back(r);
     }
+    const QSignalBlocker quiet(DBGrid1);
     DBGrid1->setRowCount(int(m_list.size()));
     for (int r = 0; r < int(m_list.size()); ++r)
         for (int c = 0; c < cols.size(); ++c)
@@ -120,6 +122,7 @@ void RegisterWindow::loadSearchList() {
 }
 
 void RegisterWindow::fillGridFromRows() {
+    const QSignalBlocker quiet(DBGrid1);
     DBGrid1->setRowCount(rowCount());
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < int(m_spec.searchKeys.size()); ++c)
@@ -130,6 +133,7 @@ void RegisterWindow::fillGridFromRows() {
 }
 
 void RegisterWindow::syncGridToRows() {
+    const QSignalBlocker quiet(DBGrid1);
     if (DBGrid1->rowCount() == rowCount() && m_current >= 0)
         DBGrid1->selectRow(m_current);
 }
@@ -206,6 +210,17 @@ void RegisterWindow::DBGrid1CellClick(int row, int) {
     m_listCurrent = row;
     if (key.copyOnClick)
         Edit101->setText(m_list[row].at(m_searchKey));
+}
+
+void RegisterWindow::DBGrid1RowChange(int row) {
+    if (row < 0 || m_searchKey < 0)
+        return;
+    if (m_spec.gridShowsRows) {
+        if (row < rowCount() && row != m_current)
+            setCurrent(row);
+    } else if (row < int(m_list.size())) {
+        m_listCurrent = row;
+    }
 }
 
 void RegisterWindow::Button4Click() {

@@ -3,6 +3,7 @@
 // table, entry fields in Enter order, search keys, captions, messages and rules.
 #include "core/sharedstate.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -57,6 +58,7 @@ struct RegisterSpec {
     PickKind pick = PickKind::None;
     QString SharedState::*pickMode = nullptr;
     bool setupAtFirstShow = false;
+    bool busyCursorAtSetup = false; // the hourglass while the window prepares itself
     bool hasEnglish = false;
     bool lastRecordAtSetup = false;
     std::vector<FieldSpec> fields;         // Enter order; the first is the code
@@ -86,6 +88,23 @@ struct RegisterSpec {
     const char* envProvince;
     const char* envZip;
     RegisterMessages messages;
+
+    // For building one register's table from another's: the entry field of that name (which
+    // must exist), and dropping one.
+    FieldSpec& field(const char* objectName);
+    void removeField(const char* objectName);
 };
+
+inline FieldSpec& RegisterSpec::field(const char* objectName) {
+    for (FieldSpec& f : fields)
+        if (qstrcmp(f.objectName, objectName) == 0)
+            return f;
+    qFatal("register %s has no field %s", className, objectName);
+}
+
+inline void RegisterSpec::removeField(const char* objectName) {
+    std::erase_if(fields,
+                  [objectName](const FieldSpec& f) { return qstrcmp(f.objectName, objectName) == 0; });
+}
 
 } // namespace tamra::registers

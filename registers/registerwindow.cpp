@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -58,44 +59,19 @@ QString nonNull(const QString& s) {
     return s.isNull() ? QStringLiteral("") : s;
 }
 
+// The hourglass for as long as it lives.
+struct BusyCursor {
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-TermComboBox::TermComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-}
-
-void TermComboBox::setReadOnly(bool readOnly) {
-    m_readOnly = readOnly;
-    if (lineEdit())
-        lineEdit()->setReadOnly(readOnly);
-}
-
-void TermComboBox::hidePopup() {
-    QComboBox::hidePopup();
-    emit popupClosed();
-}
-
-void TermComboBox::mousePressEvent(QMouseEvent* e) {
-    if (!m_readOnly)
-        QComboBox::mousePressEvent(e);
-}
-
-void TermComboBox::keyPressEvent(QKeyEvent* e) {
-    if (!m_readOnly)
-        QComboBox::keyPressEvent(e);
-}
-
-void TermComboBox::wheelEvent(QWheelEvent* e) {
-    if (!m_readOnly)
-        QComboBox::wheelEvent(e);
-}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -204,7 +180,9 @@ void RegisterWindow::buildWidgets() {
         w->setObjectName(QString::fromLatin1(f.objectName));
         w->installEventFilter(this);
         auto* label = new QLabel(form);
+        label->setObjectName(QStringLiteral("Label_") + QString::fromLatin1(f.objectName));
         auto* hint = new QLabel(form);
+        hint->setObjectName(QStringLiteral("Hint_") + QString::fromLatin1(f.objectName));
         grid->addWidget(label, row, 0);
         grid->addWidget(w, row, 1);
         grid->addWidget(hint, row, 2);
@@ -276,6 +254,8 @@ void RegisterWindow::buildWidgets() {
     connect(m_keyButtons, &QButtonGroup::idClicked, this, &RegisterWindow::RadioGroup1Click);
     connect(Edit101, &QLineEdit::textChanged, this, &RegisterWindow::Edit101Change);
     connect(DBGrid1, &QTableWidget::cellClicked, this, &RegisterWindow::DBGrid1CellClick);
+    connect(DBGrid1, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int, int) { DBGrid1RowChange(row); });
     connect(Button4, &QPushButton::clicked, this, &RegisterWindow::Button4Click);
     connect(navButtons[0], &QToolButton::clicked, this, &RegisterWindow::NavigatorFirst);
     connect(navButtons[1], &QToolButton::clicked, this, &RegisterWindow::NavigatorPrior);
@@ -315,6 +295,9 @@ void RegisterWindow::applyCaptions() {
 
 void RegisterWindow::FormSetup() {
     m_needsSetup = false;
+    std::optional<BusyCursor> busy;
+    if (m_spec.busyCursorAtSetup)
+        busy.emplace();
     const auto& s = shared();
     m_db =
         std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
@@ -376,33 +359,23 @@ void RegisterWindow::handOverPick(QWidget* opener) {
     if (!t)
         return;
     PickedPartner p;
-    p.code = currentValue(QStringLiteral("cust_no"));
-    p.name = currentValue(QStringLiteral("cust_name"));
-    p.taxId = currentValue(QStringLiteral("cust_card"));
-    p.birthDate = currentValue(QStringLiteral("cust_birth"));
-    p.discount = parseNumber(currentValue(QStringLiteral("cust_disc"))).value_or(0);
-    p.address1 = currentValue(QStringLiteral("cust_add1"));
-    p.address2 = currentValue(QStringLiteral("cust_add2"));
-    p.province = currentValue(QStringLiteral("cust_add4"));
+    readPartner(p);
     p.postcode = currentValue(QStringLiteral("cust_zip"));
-    p.telephone = currentValue(QStringLiteral("cust_tel"));
-    p.fax = currentValue(QStringLiteral("cust_fax"));
-    p.creditTerm = currentValue(QStringLiteral("cust_cre"));
     t->receivePartner(p);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Rows in memory.
 
+// Reads the register rows; on failure the rows in memory stay as they were.
 void RegisterWindow::loadRows() {
-    m_rows.clear();
-    m_current = -1;
     if (!m_db)
         throw DbError(QStringLiteral("Database is not connected"));
     const QString code = m_columns.first();
     QSqlQuery q =
         m_db->exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                        .arg(m_columns.join(QStringLiteral(", ")), QString::fromLatin1(m_spec.table), code));
+    std::vector<QStringList> rows;
     while (q.next()) {
         QStringList row;
         for (int i = 0; i < m_columns.size(); ++i) {
@@ -415,12 +388,18 @@ void RegisterWindow::loadRows() {
             else
                 row << v.toString();
         }
-        m_rows.push_back(row);
+        rows.push_back(row);
     }
+    m_rows = std::move(rows);
+    m_current = -1;
 }
 
 int RegisterWindow::columnIndex(const QString& column) const {
     return findExact(m_columns, column);
+}
+
+double RegisterWindow::currentNumber(const QString& column) const {
+    return parseNumber(currentValue(column)).value_or(0);
 }
 
 QString RegisterWindow::currentValue(const QString& column) const {
@@ -450,61 +429,6 @@ void RegisterWindow::setCurrent(int index) {
 void RegisterWindow::showCurrent() {
     for (size_t i = 0; i < m_fields.size(); ++i)
         setFieldText(int(i), m_current >= 0 ? m_rows[m_current].at(int(i)) : QString());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Fields.
-
-QWidget* RegisterWindow::field(const char* objectName) const {
-    const int i = fieldIndex(objectName);
-    return i < 0 ? nullptr : m_fields[i];
-}
-
-int RegisterWindow::fieldIndex(const char* objectName) const {
-    for (size_t i = 0; i < m_spec.fields.size(); ++i)
-        if (qstrcmp(m_spec.fields[i].objectName, objectName) == 0)
-            return int(i);
-    return -1;
-}
-
-QString RegisterWindow::fieldText(const char* objectName) const {
-    const int i = fieldIndex(objectName);
-    return i < 0 ? QString() : fieldTextAt(i);
-}
-
-QString RegisterWindow::fieldTextAt(int index) const {
-    QWidget* w = m_fields[index];
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        return m->toPlainText();
-    return {};
-}
-
-void RegisterWindow::setFieldText(int index, const QString& text) {
-    QWidget* w = m_fields[index];
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(w))
-        c->setEditText(text);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setPlainText(text);
-}
-
-void RegisterWindow::setFieldsReadOnly(bool readOnly) {
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        if (m_spec.fields[i].hidden)
-            continue;
-        QWidget* w = m_fields[i];
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setReadOnly(readOnly);
-        else if (auto* c = qobject_cast<TermComboBox*>(w))
-            c->setReadOnly(readOnly);
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            m->setReadOnly(readOnly);
-    }
 }
 
 void RegisterWindow::setButtonStates(bool browsing) {
@@ -656,7 +580,6 @@ void RegisterWindow::Button8Click() {
                 return;
             }
     }
-    DBNavigator1->setEnabled(true);
     for (size_t i = 0; i < m_fields.size(); ++i)
         if (m_spec.fields[i].emptyIsZero && fieldTextAt(int(i)).isEmpty())
             setFieldText(int(i), QStringLiteral("0"));
@@ -701,6 +624,9 @@ void RegisterWindow::Button8Click() {
             m_rememberedKey = code;
         loadRows();
     } catch (const DbError&) {
+        // Still "add" or "edit" with the typed values: the navigator stays off, since moving
+        // would replace the typed values by another record's and a later Save would write
+        // those over the remembered key's row.
         tamra::ui::info(message(m_spec.messages.saveFailed), this);
         return;
     }

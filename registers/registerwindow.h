@@ -65,6 +65,8 @@ public:
     int currentIndex() const { return m_current; }
     // A column of the current record ("" without one).
     QString currentValue(const QString& column) const;
+    // A numeric column of the current record (0 without one, or when it holds no number).
+    double currentNumber(const QString& column) const;
     // The envelope's texts for the current record, read as the Envelope button reads them.
     EnvelopeText envelopeForCurrent();
 
@@ -76,6 +78,8 @@ protected:
     // the opener still exists.
     virtual void handOverPick(QWidget* opener);
     QString fieldText(const char* objectName) const;
+    // The partner values that every customer-table pick hands over (no postcode, no remark).
+    template <typename Picked> void readPartner(Picked& p) const;
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -95,7 +99,8 @@ private slots:
     void RadioGroup1Click();
     void Edit101Change();
     void DBGrid1CellClick(int row, int column);
-    void Button4Click(); // search panel's return button
+    void DBGrid1RowChange(int row); // the grid's current row moved (keys or mouse)
+    void Button4Click();            // search panel's return button
     void DBComboBox1CloseUp();
     void NavigatorFirst();
     void NavigatorPrior();
@@ -166,5 +171,19 @@ private:
     QTableWidget* DBGrid1 = nullptr;
     QPushButton* Button4 = nullptr;
 };
+
+template <typename Picked> void RegisterWindow::readPartner(Picked& p) const {
+    p.code = currentValue(QStringLiteral("cust_no"));
+    p.name = currentValue(QStringLiteral("cust_name"));
+    p.taxId = currentValue(QStringLiteral("cust_card"));
+    p.birthDate = currentValue(QStringLiteral("cust_birth"));
+    p.discount = currentNumber(QStringLiteral("cust_disc"));
+    p.address1 = currentValue(QStringLiteral("cust_add1"));
+    p.address2 = currentValue(QStringLiteral("cust_add2"));
+    p.province = currentValue(QStringLiteral("cust_add4"));
+    p.telephone = currentValue(QStringLiteral("cust_tel"));
+    p.fax = currentValue(QStringLiteral("cust_fax"));
+    p.creditTerm = currentValue(QStringLiteral("cust_cre"));
+}
 
 } // namespace tamra::registers

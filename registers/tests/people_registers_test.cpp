@@ -12,6 +12,7 @@
 #include "registers/tref_sale_sql.h"
 #include "registers/tref_supply_sql.h"
 
+#include <QGroupBox>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -64,6 +65,134 @@ protected:
     ScriptedMessages messages;
     std::vector<QPointer<QWidget>> windows;
 };
+
+// ------------------------------------------------------------------------------- captions
+
+// Texts of the named controls (labels "Label_<field>", hints "Hint_<field>"), the title, the
+// search key group and the grid titles, in the language of the settings.
+struct CaptionCase {
+    const char* label;
+    std::function<QWidget*(QWidget* opener)> make;
+    const char* lang;
+    const char* title;
+    const char* group;
+    QStringList gridTitles;
+    std::vector<std::pair<const char*, const char*>> texts;
+    std::vector<const char*> absent;
+};
+
+TEST_P(People, CaptionsOfEachRegister) {
+    const auto cust = [](QWidget* o) -> QWidget* { return new TRef_Cust_Sql(o); };
+    const auto supply = [](QWidget* o) -> QWidget* { return new TRef_Supply_Sql(o); };
+    const auto sale = [](QWidget* o) -> QWidget* { return new TRef_Sale_Sql(o); };
+    const std::vector<CaptionCase> cases = {
+        {"customer en",
+         cust,
+         "1",
+         " Reference Customer",
+         "Search Order By",
+         {"Cust ID.", "Cust Name", "Tel."},
+         {{"Label_DBEdit1", "Customer No."},
+          {"Hint_DBEdit1", "(Max 8 Digit)"},
+          {"Label_Edit3", "Branch"},
+          {"Label_DBEdit8", "Discount Percent"},
+          {"Hint_DBEdit7", "(1 Degit)"},
+          {"Label_Memo1", "Favorite"},
+          {"RadioGroup1_2", "Tel."},
+          {"Button4", "Back"},
+          {"SpeedButton6", "Cancel"},
+          {"Button8", "Save"}},
+         {}},
+        {"customer th",
+         cust,
+         "0",
+         " ทะเบียนลูกค้า",
+         "  ค้นหาโดย  ",
+         {"รหัสลูกค้า", "ชื่อลูกค้า", "โทรศัพท์"},
+         {{"Label_DBEdit1", "รหัสลูกค้า"},
+          {"Label_Edit2", "เลขประจำตัวผู้เสียภาษี"},
+          {"Label_DBEdit8", "ส่วนลด %"},
+          {"Label_Memo1", "หมายเหตุ (สถานที่)"},
+          {"SpeedButton1", "เ&พิ่ม"},
+          {"SpeedButton9", "ซอง จม."},
+          {"SpeedButton2", "เลิก"},
+          {"Button8", "บัน&ทึก"}},
+         {}},
+        {"supplier en",
+         supply,
+         "1",
+         " Reference Supplier",
+         "Search By",
+         {"Supply ID.", "Supply Name"},
+         {{"Label_DBEdit1", "Supply ID."},
+          {"Hint_DBEdit1", "(Max 8 Digits)"},
+          {"Label_DBEdit2", "Name"},
+          {"Label_Edit3", "สนง. - สาขา"},
+          {"Label_Edit2", "Tax ID."},
+          {"Label_DBComboBox1", "Credit"},
+          {"Hint_DBEdit7", "(1 Degit)"},
+          {"RadioGroup1_0", "Supply ID."},
+          {"RadioGroup1_1", "Supply Name"},
+          {"SpeedButton2", "Exit"}},
+         {"Edit1", "Memo1", "RadioGroup1_2"}},
+        {"supplier th",
+         supply,
+         "0",
+         " ทะเบียนผู้ขาย",
+         "  ค้นหาโดย  ",
+         {"รหัสผู้ขาย", "ชื่อผู้ขาย"},
+         {{"Label_DBEdit1", "รหัสผู้ขาย"},
+          {"Hint_DBEdit1", "( ไม่เกิน 8 หลัก )"},
+          {"Label_DBEdit2", "ชื่อผู้ขาย"},
+          {"RadioGroup1_0", "รหัส"},
+          {"RadioGroup1_1", "ชื่อ"}},
+         {"Edit1", "Memo1", "RadioGroup1_2"}},
+        {"staff en",
+         sale,
+         "1",
+         " Reference Sales",
+         "Search Order By",
+         {"Sale No", "Sale Name"},
+         {{"Label_DBEdit1", "Sales No."},
+          {"Hint_Edit1", "(Max 3 Degit)"},
+          {"Label_DBEdit8", "Salary"},
+          {"Label_DBEdit7", "Commission %"},
+          {"SpeedButton2", "Quit"},
+          {"Button8", "Save"}},
+         {}},
+        {"staff th",
+         sale,
+         "0",
+         " ทะเบียนพนักงาน",
+         "  ค้นหาโดย  ",
+         {"รหัสพนักงาน", "ชื่อพนักงาน"},
+         {{"Label_Edit1", "รหัสแผนก"},
+          {"Hint_Edit1", "( ไม่เกิน 3 หลัก )"},
+          {"Label_DBEdit7", "อัตราคอมมิสชั่น %"},
+          {"SpeedButton2", "เ&ลิก"},
+          {"Button8", "บันทึก"}},
+         {}},
+    };
+    for (const CaptionCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        shared().LangCode = QString::fromLatin1(c.lang);
+        QWidget* w = c.make(nullptr);
+        windows.push_back(w);
+        showActive(w);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(child<QGroupBox>(w, "RadioGroup1")->title(), QString::fromUtf8(c.group));
+        auto* grid = child<QTableWidget>(w, "DBGrid1");
+        QStringList titles;
+        for (int i = 0; i < grid->columnCount(); ++i)
+            titles << grid->horizontalHeaderItem(i)->text();
+        EXPECT_EQ(titles, c.gridTitles);
+        for (const auto& [name, expected] : c.texts)
+            EXPECT_EQ(text(w, name), QString::fromUtf8(expected)) << name;
+        for (const char* name : c.absent)
+            EXPECT_EQ(child<QWidget>(w, name, false), nullptr) << name;
+        w->close();
+    }
+}
 
 // ------------------------------------------------------------------------------- customers
 
@@ -223,6 +352,7 @@ TEST_P(People, HelpVideoAndSetUpFailure) {
 TEST_P(People, SupplierKeepsItsHiddenDiscount) {
     addCustomer("supply", "S1", "Parts Co", QStringLiteral("30 ว."), 7.5);
     auto* w = open<TRef_Supply_Sql>();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); // the set-up's hourglass is gone
     EXPECT_FALSE(child<QWidget>(w, "DBEdit8")->isVisible());
     click(w, "SpeedButton3");
     setText(w, "DBEdit2", "Parts Co Ltd");

@@ -286,6 +286,9 @@ TEST_P(RegisterTemplate, RefusedSaveKeepsTheTypedValues) {
     EXPECT_EQ(w->registerMode(), "edit");
     EXPECT_EQ(text(w, "DBEdit2"), "Changed");
     EXPECT_EQ(db->count(rc().table), 2);
+    // No moving to another record over the typed values.
+    EXPECT_FALSE(enabled(w, "DBNavigator1"));
+    EXPECT_TRUE(enabled(w, "Button8"));
 
     if (!rc().badNumberField)
         return;
@@ -350,6 +353,39 @@ TEST_P(RegisterTemplate, SearchByEachKey) {
         EXPECT_EQ(code(), s.found) << s.key;
         click(w, "First");
     }
+}
+
+TEST_P(RegisterTemplate, GridKeysMoveTheSearchRow) {
+    open();
+    goTo("A1");
+    click(w, "BitBtn1"); // name key
+    auto* grid = child<QTableWidget>(w, "DBGrid1");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    if (rc().searchListGrid) {
+        // List by name: Alpha (B2), Bravo (C3), Cobra (A1); Enter copies the row the keys reached.
+        EXPECT_EQ(code(), "A1");
+        pressEnter(grid);
+        EXPECT_EQ(text(w, "Edit101"), "Bravo");
+        click(w, "Button4");
+        EXPECT_EQ(code(), "C3");
+    } else {
+        // The register rows themselves: the record follows at once.
+        EXPECT_EQ(code(), "B2");
+        click(w, "BitBtn4");
+        EXPECT_EQ(code(), "B2");
+    }
+}
+
+TEST_P(RegisterTemplate, FailedRefreshKeepsTheRows) {
+    open();
+    goTo("B2");
+    db->c->exec(QStringLiteral("DROP TABLE %1").arg(rc().table));
+    click(w, "SpeedButton11");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].message.icon, tamra::ui::Icon::Critical);
+    EXPECT_EQ(w->rowCount(), 3);
+    EXPECT_FALSE(code().isEmpty());
 }
 
 TEST_P(RegisterTemplate, EnvelopeOfTheCurrentRecord) {

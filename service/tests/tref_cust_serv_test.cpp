@@ -1,6 +1,7 @@
 // The repair side's customer register: Thai only, and its pick into the job form that opened it.
 #include "registers/tests/registerfixture.h"
 
+#include "registers/registerrules.h"
 #include "service/servicepicktarget.h"
 #include "service/tref_cust_serv.h"
 
@@ -97,6 +98,20 @@ TEST_P(ServiceCustomers, ThaiOnlyAndLeavesTheBranchAlone) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" ทะเบียนลูกค้า"));
     EXPECT_EQ(text(w, "SpeedButton1"), QStringLiteral("เ&พิ่ม"));
     EXPECT_EQ(child<QWidget>(w, "Edit3", false), nullptr);
+    EXPECT_EQ(child<QWidget>(w, "Image1", false), nullptr); // no help video
+    for (const auto& [name, expected] :
+         std::vector<std::pair<const char*, const char*>>{{"Label_DBEdit1", "รหัสลูกค้า"},
+                                                          {"Label_DBEdit8", "ส่วนลด %"},
+                                                          {"Label_Memo1", "สถานที่"},
+                                                          {"RadioGroup1_2", "เบอร์โทร."},
+                                                          {"BitBtn4", "OK"},
+                                                          {"SpeedButton6", "&ยกเลิก"},
+                                                          {"SpeedButton9", "ซอง จม."}})
+        EXPECT_EQ(text(w, name), QString::fromUtf8(expected)) << name;
+    auto* grid = child<QTableWidget>(w, "DBGrid1");
+    ASSERT_EQ(grid->columnCount(), 3);
+    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), QStringLiteral("เบอร์โทร."));
+    EXPECT_EQ(w->envelopeForCurrent().heading, QStringLiteral("กรุณาส่ง"));
 
     click(w, "SpeedButton3");
     setText(w, "DBEdit2", QStringLiteral("สมชาย ใหม่"));
@@ -119,6 +134,18 @@ TEST_P(ServiceCustomers, ThaiOnlyAndLeavesTheBranchAlone) {
 TEST_P(ServiceCustomers, SearchGridFollowsTheRows) {
     FakeJobForm form;
     auto* w = open(&form);
+    // Telephone key: the first record whose telephone begins with the text; a click on a row
+    // moves to it and copies nothing; OK locates once more from the text.
+    click(w, "BitBtn1");
+    click(w, "RadioGroup1_2");
+    setText(w, "Edit101", "02");
+    EXPECT_EQ(text(w, "DBEdit1"), "A1");
+    child<QTableWidget>(w, "DBGrid1")->cellClicked(1, 0);
+    EXPECT_EQ(text(w, "Edit101"), "02");
+    EXPECT_EQ(text(w, "DBEdit1"), "B2");
+    click(w, "BitBtn4");
+    EXPECT_EQ(text(w, "DBEdit1"), "A1");
+
     click(w, "BitBtn1");
     click(w, "RadioGroup1_0");
     setText(w, "Edit101", "b2");
@@ -129,6 +156,7 @@ TEST_P(ServiceCustomers, SearchGridFollowsTheRows) {
     EXPECT_EQ(focusName(), "BitBtn4");
     click(w, "BitBtn4");
     EXPECT_FALSE(child<QWidget>(w, "Panel3")->isVisible());
+
     w->close();
     EXPECT_EQ(form.customer.code, "B2");
 }
