@@ -12,8 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QElapsedTimer appTimer;
     appTimer.start();
     QApplication app(argc, argv);
@@ -38,8 +37,8 @@ int main(int argc, char** argv)
     }
     std::sort(ms.begin(), ms.end());
     std::printf("QApplication construction: %lld ms\n", static_cast<long long>(appMs));
-    std::printf("main window creation to shown (30 runs): min %.2f ms, median %.2f ms, max %.2f ms\n", ms.front(),
-                ms[ms.size() / 2], ms.back());
+    std::printf("main window creation to shown (30 runs): min %.2f ms, median %.2f ms, max %.2f ms\n",
+                ms.front(), ms[ms.size() / 2], ms.back());
     std::printf("messages shown: %zu\n", messages.shown.size());
     return 0;
 }

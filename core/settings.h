@@ -53,7 +53,8 @@ struct ServicePrintSettings {
     double prnTop = 0, prnLeft = 0;
 };
 // Returns the number of rows changed (0 when the office number has changed since start-up).
-int writeServicePrintSettings(tamra::db::Connection& c, const ServicePrintSettings& d, const QString& startOfficeNo);
+int writeServicePrintSettings(tamra::db::Connection& c, const ServicePrintSettings& d,
+                              const QString& startOfficeNo);
 
 // Provider_Report row "2" of the control database.
 QString readHostConnectionString(const QString& appPath);

@@ -2,12 +2,13 @@
 
 namespace tamra {
 
-SharedState& shared()
-{
+SharedState& shared() {
     static SharedState state;
     return state;
 }
 
-void resetShared() { shared() = SharedState{}; }
+void resetShared() {
+    shared() = SharedState{};
+}
 
 } // namespace tamra

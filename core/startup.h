@@ -10,7 +10,8 @@ namespace tamra::startup {
 // Captions of the main window.
 inline const QString DesignedCaption =
     QStringLiteral(" Ostra   TamraSERVICE 5.58  โปรแกรมบริหารงานซ่อม - บริการ และงานขาย");
-inline const QString ThaiCaption = QStringLiteral(" Ostra   TamraSerVice 5.58  โปรแกรมบริหารงานซ่อม - บริการและงานขาย");
+inline const QString ThaiCaption =
+    QStringLiteral(" Ostra   TamraSerVice 5.58  โปรแกรมบริหารงานซ่อม - บริการและงานขาย");
 inline const QString EnglishCaption = QStringLiteral(" Ostra   TamraSerVice 5.58");
 inline const QString ApplicationTitle = QStringLiteral("Ostra  TamraSERVICE 5.0");
 inline const QString RequiredVersion = QStringLiteral("558");
@@ -24,8 +25,8 @@ struct Result {
 };
 
 struct Options {
-    QString workingFolder;       // where "app_path.txt" is; empty: the current folder
-    bool checkVersion = true;    // the front-desk program makes no version test
+    QString workingFolder;    // where "app_path.txt" is; empty: the current folder
+    bool checkVersion = true; // the front-desk program makes no version test
     bool showVersionMessage = true;
 };
 

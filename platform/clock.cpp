@@ -5,8 +5,14 @@ namespace {
 QDateTime fixed;
 }
 
-QDateTime now() { return fixed.isValid() ? fixed : QDateTime::currentDateTime(); }
-QDate today() { return now().date(); }
-void setFixed(const QDateTime& moment) { fixed = moment; }
+QDateTime now() {
+    return fixed.isValid() ? fixed : QDateTime::currentDateTime();
+}
+QDate today() {
+    return now().date();
+}
+void setFixed(const QDateTime& moment) {
+    fixed = moment;
+}
 
 } // namespace tamra::clock

@@ -8,8 +8,8 @@
 namespace tamra::codepage {
 namespace {
 
-QByteArray convert(const char* to, const char* from, const QByteArray& in, char replacement, int replacementWidth)
-{
+QByteArray convert(const char* to, const char* from, const QByteArray& in, char replacement,
+                   int replacementWidth) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return {};
@@ -37,16 +37,14 @@ QByteArray convert(const char* to, const char* from, const QByteArray& in, char 
 
 } // namespace
 
-QByteArray toWindows874(const QString& text)
-{
+QByteArray toWindows874(const QString& text) {
     // Convert from UTF-32 so that one skipped unit is one character.
     const QList<uint> ucs4 = text.toUcs4();
     QByteArray in(reinterpret_cast<const char*>(ucs4.constData()), int(ucs4.size() * sizeof(uint)));
     return convert("CP874", "UTF-32LE", in, '?', 4);
 }
 
-QString fromWindows874(const QByteArray& bytes)
-{
+QString fromWindows874(const QByteArray& bytes) {
     return QString::fromUtf8(convert("UTF-8", "CP874", bytes, '?', 1));
 }
 

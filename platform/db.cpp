@@ -9,14 +9,12 @@
 namespace tamra::db {
 namespace {
 
-QString nextConnectionName()
-{
+QString nextConnectionName() {
     static QAtomicInt counter;
     return QStringLiteral("tamra-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
-QString errorText(const QSqlError& e)
-{
+QString errorText(const QSqlError& e) {
     QString text = e.databaseText().trimmed();
     const QString driver = e.driverText().trimmed();
     if (text.isEmpty())
@@ -28,37 +26,43 @@ QString errorText(const QSqlError& e)
 
 } // namespace
 
-DbKind kindFromText(const QString& digit)
-{
+DbKind kindFromText(const QString& digit) {
     const QString d = digit.trimmed();
-    if (d == QLatin1String("1")) return DbKind::MySql;
-    if (d == QLatin1String("2")) return DbKind::MsSql;
-    if (d == QLatin1String("3")) return DbKind::Sqlite;
-    if (d == QLatin1String("4")) return DbKind::Postgres;
+    if (d == QLatin1String("1"))
+        return DbKind::MySql;
+    if (d == QLatin1String("2"))
+        return DbKind::MsSql;
+    if (d == QLatin1String("3"))
+        return DbKind::Sqlite;
+    if (d == QLatin1String("4"))
+        return DbKind::Postgres;
     return DbKind::Unknown;
 }
 
-QString kindText(DbKind kind)
-{
+QString kindText(DbKind kind) {
     return kind == DbKind::Unknown ? QString() : QString::number(int(kind));
 }
 
-QString kindName(DbKind kind)
-{
+QString kindName(DbKind kind) {
     switch (kind) {
-    case DbKind::MySql: return QStringLiteral("MySQL");
-    case DbKind::MsSql: return QStringLiteral("MS SQL Server");
-    case DbKind::Sqlite: return QStringLiteral("SQLite");
-    case DbKind::Postgres: return QStringLiteral("PostgreSQL");
-    case DbKind::Unknown: break;
+    case DbKind::MySql:
+        return QStringLiteral("MySQL");
+    case DbKind::MsSql:
+        return QStringLiteral("MS SQL Server");
+    case DbKind::Sqlite:
+        return QStringLiteral("SQLite");
+    case DbKind::Postgres:
+        return QStringLiteral("PostgreSQL");
+    case DbKind::Unknown:
+        break;
     }
     return {};
 }
 
 DbError::DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
-Connection::Connection(const QString& odbcConnectionString, DbKind kind) : m_name(nextConnectionName()), m_kind(kind)
-{
+Connection::Connection(const QString& odbcConnectionString, DbKind kind)
+    : m_name(nextConnectionName()), m_kind(kind) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
     db.setDatabaseName(odbcConnectionString);
     if (odbcConnectionString.trimmed().isEmpty())
@@ -67,8 +71,7 @@ Connection::Connection(const QString& odbcConnectionString, DbKind kind) : m_nam
         m_error = errorText(db.lastError());
 }
 
-std::unique_ptr<Connection> Connection::openLocal(const QString& path, bool readOnly)
-{
+std::unique_ptr<Connection> Connection::openLocal(const QString& path, bool readOnly) {
     std::unique_ptr<Connection> c(new Connection);
     c->m_name = nextConnectionName();
     c->m_kind = DbKind::Sqlite;
@@ -81,8 +84,7 @@ std::unique_ptr<Connection> Connection::openLocal(const QString& path, bool read
     return c;
 }
 
-Connection::~Connection()
-{
+Connection::~Connection() {
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen())
@@ -91,12 +93,15 @@ Connection::~Connection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-bool Connection::isOpen() const { return QSqlDatabase::database(m_name, false).isOpen(); }
+bool Connection::isOpen() const {
+    return QSqlDatabase::database(m_name, false).isOpen();
+}
 
-QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase Connection::database() const {
+    return QSqlDatabase::database(m_name, false);
+}
 
-QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
-{
+QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
     if (!isOpen())
         throw DbError(m_error.isEmpty() ? QStringLiteral("Database is not connected") : m_error);
     QSqlQuery q(database());
@@ -110,29 +115,26 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
     return q;
 }
 
-void Connection::execOne(const QString& sql, const QVariantList& params)
-{
+void Connection::execOne(const QString& sql, const QVariantList& params) {
     const int n = execCount(sql, params);
     if (n != 1)
         throw DbError(QStringLiteral("Expected one row to change, %1 changed").arg(n));
 }
 
-int Connection::execCount(const QString& sql, const QVariantList& params)
-{
+int Connection::execCount(const QString& sql, const QVariantList& params) {
     QSqlQuery q = exec(sql, params);
     return q.numRowsAffected();
 }
 
-QVariant Connection::scalar(const QString& sql, const QVariantList& params)
-{
+QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
     QSqlQuery q = exec(sql, params);
     if (q.next())
         return q.value(0);
     return {};
 }
 
-qlonglong Connection::insertReturningId(const QString& statement, const QVariantList& params, const QString& idColumn)
-{
+qlonglong Connection::insertReturningId(const QString& statement, const QVariantList& params,
+                                        const QString& idColumn) {
     // The key query is appended to the statement: drop a closing ";".
     QString insertSql = statement.trimmed();
     while (insertSql.endsWith(QLatin1Char(';')))
@@ -163,8 +165,7 @@ qlonglong Connection::insertReturningId(const QString& statement, const QVariant
     return scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
 }
 
-QStringList splitScript(const QString& script)
-{
+QStringList splitScript(const QString& script) {
     QStringList statements;
     QString current;
     const QStringList lines = script.split(QLatin1Char('\n'));
@@ -186,8 +187,7 @@ QStringList splitScript(const QString& script)
     return statements;
 }
 
-void Connection::execScript(const QString& script)
-{
+void Connection::execScript(const QString& script) {
     for (const QString& stmt : splitScript(script)) {
         try {
             exec(stmt);
@@ -197,20 +197,17 @@ void Connection::execScript(const QString& script)
     }
 }
 
-Transaction::Transaction(Connection& connection) : m_connection(connection)
-{
+Transaction::Transaction(Connection& connection) : m_connection(connection) {
     if (!m_connection.database().transaction())
         throw DbError(errorText(m_connection.database().lastError()));
 }
 
-Transaction::~Transaction()
-{
+Transaction::~Transaction() {
     if (!m_done)
         m_connection.database().rollback();
 }
 
-void Transaction::commit()
-{
+void Transaction::commit() {
     if (!m_connection.database().commit()) {
         const QString text = errorText(m_connection.database().lastError());
         m_connection.database().rollback();

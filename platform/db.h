@@ -54,7 +54,8 @@ public:
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // Inserts a row and returns the value of its auto-increment key column.
-    qlonglong insertReturningId(const QString& insertSql, const QVariantList& params, const QString& idColumn);
+    qlonglong insertReturningId(const QString& insertSql, const QVariantList& params,
+                                const QString& idColumn);
     // Runs a script of statements separated by ";" at line ends ("--" comments allowed).
     void execScript(const QString& script);
 

@@ -9,36 +9,53 @@ namespace {
 
 class DialogHandler final : public MessageHandler {
 public:
-    Answer show(const Message& m, QWidget* parent) override
-    {
+    Answer show(const Message& m, QWidget* parent) override {
         QMessageBox box(parent);
         box.setWindowTitle(m.title);
         box.setText(m.text);
         switch (m.icon) {
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
         }
         switch (m.buttons) {
-        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         case Buttons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
-        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case Buttons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
         }
         switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Cancel: return Answer::Cancel;
-        default: return m.buttons == Buttons::OkCancel && box.clickedButton() == nullptr ? Answer::Cancel : Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return m.buttons == Buttons::OkCancel && box.clickedButton() == nullptr ? Answer::Cancel
+                                                                                    : Answer::Ok;
         }
     }
 
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& initial,
-                                 QWidget* parent) override
-    {
+                                 QWidget* parent) override {
         bool ok = false;
         const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
         if (!ok)
@@ -47,59 +64,56 @@ public:
     }
 };
 
-DialogHandler& dialogs()
-{
+DialogHandler& dialogs() {
     static DialogHandler handler;
     return handler;
 }
 
 MessageHandler* current = nullptr;
 
-QString titleOr(const QString& title)
-{
+QString titleOr(const QString& title) {
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
 } // namespace
 
-void setMessageHandler(MessageHandler* handler) { current = handler; }
-MessageHandler* messageHandler() { return current ? current : &dialogs(); }
+void setMessageHandler(MessageHandler* handler) {
+    current = handler;
+}
+MessageHandler* messageHandler() {
+    return current ? current : &dialogs();
+}
 
-Answer show(const Message& message, QWidget* parent) { return messageHandler()->show(message, parent); }
+Answer show(const Message& message, QWidget* parent) {
+    return messageHandler()->show(message, parent);
+}
 
-void info(const QString& text, QWidget* parent, const QString& title)
-{
+void info(const QString& text, QWidget* parent, const QString& title) {
     show({Icon::Information, Buttons::Ok, titleOr(title), text}, parent);
 }
 
-void warning(const QString& text, QWidget* parent, const QString& title)
-{
+void warning(const QString& text, QWidget* parent, const QString& title) {
     show({Icon::Warning, Buttons::Ok, titleOr(title), text}, parent);
 }
 
-void error(const QString& text, QWidget* parent, const QString& title)
-{
+void error(const QString& text, QWidget* parent, const QString& title) {
     show({Icon::Critical, Buttons::Ok, titleOr(title), text}, parent);
 }
 
-bool askYesNo(const QString& text, QWidget* parent, const QString& title)
-{
+bool askYesNo(const QString& text, QWidget* parent, const QString& title) {
     return show({Icon::Question, Buttons::YesNo, titleOr(title), text}, parent) == Answer::Yes;
 }
 
-Answer askYesNoCancel(const QString& text, QWidget* parent, const QString& title)
-{
+Answer askYesNoCancel(const QString& text, QWidget* parent, const QString& title) {
     return show({Icon::Question, Buttons::YesNoCancel, titleOr(title), text}, parent);
 }
 
-bool askOkCancel(const QString& text, QWidget* parent, const QString& title)
-{
+bool askOkCancel(const QString& text, QWidget* parent, const QString& title) {
     return show({Icon::Question, Buttons::OkCancel, titleOr(title), text}, parent) == Answer::Ok;
 }
 
 std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& initial,
-                                 QWidget* parent)
-{
+                                 QWidget* parent) {
     return messageHandler()->input(titleOr(title), prompt, initial, parent);
 }
 

@@ -5,22 +5,25 @@
 #include <QFileInfo>
 
 // The schema files are compiled into this static library; make sure they are registered.
-static void initSchemaResources() { Q_INIT_RESOURCE(schema); }
+static void initSchemaResources() {
+    Q_INIT_RESOURCE(schema);
+}
 
 namespace tamra::install {
 namespace {
 
-QString kindFolder(DbKind kind)
-{
+QString kindFolder(DbKind kind) {
     switch (kind) {
-    case DbKind::Postgres: return QStringLiteral("postgresql");
-    case DbKind::MsSql: return QStringLiteral("mssql");
-    default: return QStringLiteral("sqlite");
+    case DbKind::Postgres:
+        return QStringLiteral("postgresql");
+    case DbKind::MsSql:
+        return QStringLiteral("mssql");
+    default:
+        return QStringLiteral("sqlite");
     }
 }
 
-QString resourceText(const QString& path)
-{
+QString resourceText(const QString& path) {
     static const bool registered = (initSchemaResources(), true);
     Q_UNUSED(registered);
     QFile f(path);
@@ -29,8 +32,7 @@ QString resourceText(const QString& path)
     return QString::fromUtf8(f.readAll());
 }
 
-bool writeTextFile(const QString& path, const QString& text)
-{
+bool writeTextFile(const QString& path, const QString& text) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -39,39 +41,37 @@ bool writeTextFile(const QString& path, const QString& text)
 
 } // namespace
 
-QString businessSchema(DbKind kind)
-{
+QString businessSchema(DbKind kind) {
     return resourceText(QStringLiteral(":/schema/%1/business.sql").arg(kindFolder(kind)));
 }
 
-QString businessSeed(DbKind kind)
-{
+QString businessSeed(DbKind kind) {
     return resourceText(QStringLiteral(":/schema/%1/seed.sql").arg(kindFolder(kind)));
 }
 
-QString hostSchema(DbKind kind)
-{
+QString hostSchema(DbKind kind) {
     return resourceText(QStringLiteral(":/schema/%1/host.sql").arg(kindFolder(kind)));
 }
 
-QString controlSchema() { return resourceText(QStringLiteral(":/schema/local/control.sql")); }
-QString tamraLocalSchema() { return resourceText(QStringLiteral(":/schema/local/tamra.sql")); }
+QString controlSchema() {
+    return resourceText(QStringLiteral(":/schema/local/control.sql"));
+}
+QString tamraLocalSchema() {
+    return resourceText(QStringLiteral(":/schema/local/tamra.sql"));
+}
 
-void createBusinessDatabase(tamra::db::Connection& connection)
-{
+void createBusinessDatabase(tamra::db::Connection& connection) {
     connection.execScript(businessSchema(connection.kind()));
     tamra::db::Transaction tx(connection);
     connection.execScript(businessSeed(connection.kind()));
     tx.commit();
 }
 
-QString sqliteConnectionString(const QString& path)
-{
+QString sqliteConnectionString(const QString& path) {
     return QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(QFileInfo(path).absoluteFilePath());
 }
 
-QString createInstallation(const InstallationOptions& o)
-{
+QString createInstallation(const InstallationOptions& o) {
     using tamra::db::Connection;
     QDir dir(o.appFolder);
     if (!dir.exists() && !QDir().mkpath(o.appFolder))
@@ -89,7 +89,8 @@ QString createInstallation(const InstallationOptions& o)
         QFile::exists(sqliteBusiness))
         return QStringLiteral("A business database already exists: %1").arg(sqliteBusiness);
 
-    if (!o.workingFolder.isEmpty() && !writeTextFile(QDir(o.workingFolder).filePath(QStringLiteral("app_path.txt")), appPath))
+    if (!o.workingFolder.isEmpty() &&
+        !writeTextFile(QDir(o.workingFolder).filePath(QStringLiteral("app_path.txt")), appPath))
         return QStringLiteral("Cannot write app_path.txt");
     if (!writeTextFile(appPath + QStringLiteral("App_Database.txt"), tamra::db::kindText(o.kind)))
         return QStringLiteral("Cannot write App_Database.txt");
@@ -106,7 +107,8 @@ QString createInstallation(const InstallationOptions& o)
     // The control file holds connection strings: owner-only, created before anything is written to it.
     {
         QFile f(controlPath);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return QStringLiteral("Cannot create data_control.abs");
     }
     try {
@@ -116,7 +118,8 @@ QString createInstallation(const InstallationOptions& o)
         control->execScript(controlSchema());
         control->exec(QStringLiteral("INSERT INTO provider (PROV_NO, PROV_NAME) VALUES (?, ?)"),
                       {tamra::db::kindText(o.kind), business});
-        control->exec(QStringLiteral("INSERT INTO Provider_Report (PROV_NO, PROV_NAME) VALUES ('2', ?)"), {host});
+        control->exec(QStringLiteral("INSERT INTO Provider_Report (PROV_NO, PROV_NAME) VALUES ('2', ?)"),
+                      {host});
 
         const QString tamraPath = appPath + QStringLiteral("data_tamra.abs");
         if (!QFile::exists(tamraPath)) {

@@ -6,8 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tamra::startup::ApplicationTitle);
     // The modules the menu opens.

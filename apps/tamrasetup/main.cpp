@@ -19,8 +19,7 @@
 
 namespace {
 
-QString madeUpPassword()
-{
+QString madeUpPassword() {
     static const char letters[] = "abcdefghjkmnpqrstuvwxyz23456789";
     QString out;
     for (int i = 0; i < 10; ++i)
@@ -28,11 +27,11 @@ QString madeUpPassword()
     return out;
 }
 
-int addAdministrator(const tamra::install::InstallationOptions& o, const QString& name)
-{
+int addAdministrator(const tamra::install::InstallationOptions& o, const QString& name) {
     QString business = o.businessConnectionString;
     if (business.isEmpty())
-        business = tamra::install::sqliteConnectionString(QDir(o.appFolder).filePath(QStringLiteral("tamraservice.s3db")));
+        business = tamra::install::sqliteConnectionString(
+            QDir(o.appFolder).filePath(QStringLiteral("tamraservice.s3db")));
     tamra::db::Connection c(business, o.kind);
     if (!c.isOpen()) {
         std::fprintf(stderr, "cannot connect to the business database: %s\n", qPrintable(c.lastError()));
@@ -55,8 +54,8 @@ int addAdministrator(const tamra::install::InstallationOptions& o, const QString
         return 1;
     }
     if (madeUp)
-        std::printf("first administrator \"%s\", password: %s (change it after the first login)\n", qPrintable(name),
-                    qPrintable(password));
+        std::printf("first administrator \"%s\", password: %s (change it after the first login)\n",
+                    qPrintable(name), qPrintable(password));
     else
         std::printf("first administrator \"%s\" added\n", qPrintable(name));
     return 0;
@@ -64,19 +63,20 @@ int addAdministrator(const tamra::install::InstallationOptions& o, const QString
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Creates a tamra installation."));
     p.addHelpOption();
     p.addOption({QStringLiteral("app"), QStringLiteral("Application folder."), QStringLiteral("dir")});
-    p.addOption({QStringLiteral("work"), QStringLiteral("Working folder for app_path.txt (default: current)."),
+    p.addOption({QStringLiteral("work"),
+                 QStringLiteral("Working folder for app_path.txt (default: current)."),
                  QStringLiteral("dir")});
-    p.addOption({QStringLiteral("kind"), QStringLiteral("Database kind: 2 MS SQL Server, 3 SQLite, 4 PostgreSQL."),
+    p.addOption({QStringLiteral("kind"),
+                 QStringLiteral("Database kind: 2 MS SQL Server, 3 SQLite, 4 PostgreSQL."),
                  QStringLiteral("digit"), QStringLiteral("3")});
-    p.addOption({QStringLiteral("connection"), QStringLiteral("ODBC connection string of the business database."),
-                 QStringLiteral("odbc")});
+    p.addOption({QStringLiteral("connection"),
+                 QStringLiteral("ODBC connection string of the business database."), QStringLiteral("odbc")});
     p.addOption({QStringLiteral("host"), QStringLiteral("ODBC connection string of the host database."),
                  QStringLiteral("odbc")});
     p.addOption({QStringLiteral("no-schema"), QStringLiteral("Do not create the business schema.")});

@@ -10,8 +10,7 @@ namespace {
 
 class SettingsTest : public testing::TestWithParam<DbKind> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         database = test::TestDatabase::create(GetParam());
         c = database->connect();
         ASSERT_TRUE(c->isOpen());
@@ -23,8 +22,7 @@ protected:
 
 } // namespace
 
-TEST_P(SettingsTest, SystemSettingsCopyThePairedPrefixesAndForceVatMode)
-{
+TEST_P(SettingsTest, SystemSettingsCopyThePairedPrefixesAndForceVatMode) {
     settings::SystemSettings d;
     for (int i = 1; i <= 8; ++i)
         d.prefix[i] = QStringLiteral("P%1AA").arg(i).left(4);
@@ -46,8 +44,7 @@ TEST_P(SettingsTest, SystemSettingsCopyThePairedPrefixesAndForceVatMode)
     EXPECT_THROW(row.text("NO_SUCH_COLUMN"), db::DbError);
 }
 
-TEST_P(SettingsTest, ChangedOfficeNumberMovesBothRowsButNotTheStartNumber)
-{
+TEST_P(SettingsTest, ChangedOfficeNumberMovesBothRowsButNotTheStartNumber) {
     settings::BusinessData d;
     d.name = QStringLiteral("ร้านใหม่");
     d.officeNo = QStringLiteral("007");
@@ -64,8 +61,7 @@ TEST_P(SettingsTest, ChangedOfficeNumberMovesBothRowsButNotTheStartNumber)
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT paper FROM servsys")).toInt(), 3);
 }
 
-TEST_P(SettingsTest, EmptyValuesAreStoredAsEmptyTextSoKeysStillMatch)
-{
+TEST_P(SettingsTest, EmptyValuesAreStoredAsEmptyTextSoKeysStillMatch) {
     settings::BusinessData d; // every text left empty, the office number too
     settings::writeBusinessData(*c, d);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Sorvigsys WHERE OF_TAXID = '' AND OF_NO = '' "
@@ -74,12 +70,12 @@ TEST_P(SettingsTest, EmptyValuesAreStoredAsEmptyTextSoKeysStillMatch)
               1);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM servsys WHERE of_no = ''")).toInt(), 1);
     EXPECT_EQ(settings::writeServicePrintSettings(*c, {}, QString()), 1);
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM servsys WHERE remark1 = '' AND prn_job = ''")).toInt(),
-              1);
+    EXPECT_EQ(
+        c->scalar(QStringLiteral("SELECT COUNT(*) FROM servsys WHERE remark1 = '' AND prn_job = ''")).toInt(),
+        1);
 }
 
-TEST_P(SettingsTest, WritersTouchOnlyRowOneAndReadersTakeTheFirstRow)
-{
+TEST_P(SettingsTest, WritersTouchOnlyRowOneAndReadersTakeTheFirstRow) {
     c->exec(QStringLiteral("INSERT INTO Sorvigsys (OF_ID, OF_NO, LINE1) VALUES (2, '009', '0')"));
     settings::SalesPrintSettings p;
     p.line1 = QStringLiteral("1");
@@ -87,11 +83,11 @@ TEST_P(SettingsTest, WritersTouchOnlyRowOneAndReadersTakeTheFirstRow)
     settings::writeSalesPrintSettings(*c, p);
     EXPECT_EQ(text(QStringLiteral("SELECT LINE1 FROM Sorvigsys WHERE OF_ID = 2")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("SELECT LINE1 FROM Sorvigsys WHERE OF_ID = 1")), QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT PRN_TOP FROM Sorvigsys WHERE OF_ID = 1")).toDouble(), 12.25);
+    EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT PRN_TOP FROM Sorvigsys WHERE OF_ID = 1")).toDouble(),
+                     12.25);
 }
 
-TEST_P(SettingsTest, NoRowReadsEmptyAndWritesNothing)
-{
+TEST_P(SettingsTest, NoRowReadsEmptyAndWritesNothing) {
     c->exec(QStringLiteral("DELETE FROM Sorvigsys"));
     const settings::Row row = settings::readSorvigsys(*c);
     EXPECT_FALSE(row.present);
@@ -103,10 +99,11 @@ TEST_P(SettingsTest, NoRowReadsEmptyAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsTest, testing::ValuesIn(test::testedKinds()),
                          [](const auto& info) { return test::kindLabel(info.param); });
 
-TEST(HostConnection, ReadAndWriteTheHostRowOfTheControlFile)
-{
+TEST(HostConnection, ReadAndWriteTheHostRowOfTheControlFile) {
     test::TempInstallation inst;
     EXPECT_TRUE(settings::readHostConnectionString(inst.appPath()).contains(QStringLiteral("host.s3db")));
-    settings::writeHostConnectionString(inst.appPath(), QStringLiteral("DRIVER={PostgreSQL Unicode};Server=h;"));
-    EXPECT_EQ(settings::readHostConnectionString(inst.appPath()), QStringLiteral("DRIVER={PostgreSQL Unicode};Server=h;"));
+    settings::writeHostConnectionString(inst.appPath(),
+                                        QStringLiteral("DRIVER={PostgreSQL Unicode};Server=h;"));
+    EXPECT_EQ(settings::readHostConnectionString(inst.appPath()),
+              QStringLiteral("DRIVER={PostgreSQL Unicode};Server=h;"));
 }

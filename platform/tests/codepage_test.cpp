@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Codepage, ThaiAndAsciiMapToWindows874)
-{
+TEST(Codepage, ThaiAndAsciiMapToWindows874) {
     const QByteArray b = tamra::codepage::toWindows874(QStringLiteral("ก'a,฿๙"));
     EXPECT_EQ(b, QByteArray("\xA1'a,\xDF\xF9"));
     EXPECT_EQ(tamra::codepage::fromWindows874(b), QStringLiteral("ก'a,฿๙"));

@@ -10,24 +10,23 @@ using tamra::db::DbKind;
 
 class DbOnKind : public testing::TestWithParam<DbKind> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         database = test::TestDatabase::create(GetParam(), false);
         c = database->connect();
         ASSERT_TRUE(c->isOpen()) << c->lastError().toStdString();
-        c->exec(QStringLiteral("CREATE TABLE t (id %1, name VARCHAR(40) DEFAULT '', d VARCHAR(10) DEFAULT '', "
-                               "q DOUBLE PRECISION DEFAULT 0)")
-                    .arg(sql::identityColumn(GetParam())));
+        c->exec(
+            QStringLiteral("CREATE TABLE t (id %1, name VARCHAR(40) DEFAULT '', d VARCHAR(10) DEFAULT '', "
+                           "q DOUBLE PRECISION DEFAULT 0)")
+                .arg(sql::identityColumn(GetParam())));
     }
     std::unique_ptr<test::TestDatabase> database;
     std::unique_ptr<db::Connection> c;
 };
 
-TEST_P(DbOnKind, ThaiParametersRoundTripAndKeysComeBack)
-{
-    const qlonglong a = c->insertReturningId(QStringLiteral("INSERT INTO t (name, d, q) VALUES (?, ?, ?)"),
-                                             {QStringLiteral("ลูกค้า ' ; DROP"), QStringLiteral("15/03/2567"), 1.5},
-                                             QStringLiteral("id"));
+TEST_P(DbOnKind, ThaiParametersRoundTripAndKeysComeBack) {
+    const qlonglong a = c->insertReturningId(
+        QStringLiteral("INSERT INTO t (name, d, q) VALUES (?, ?, ?)"),
+        {QStringLiteral("ลูกค้า ' ; DROP"), QStringLiteral("15/03/2567"), 1.5}, QStringLiteral("id"));
     // A closing ";" does not disturb the key query appended to the statement.
     const qlonglong b = c->insertReturningId(QStringLiteral("INSERT INTO t (name, d, q) VALUES (?, ?, ?); "),
                                              {QStringLiteral("สอง"), QStringLiteral("01/12/2566"), 2.25},
@@ -38,18 +37,19 @@ TEST_P(DbOnKind, ThaiParametersRoundTripAndKeysComeBack)
     EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT SUM(q) FROM t")).toDouble(), 3.75);
     // The date key orders by year, month, day.
     const QString key = sql::dateKey(GetParam(), QStringLiteral("d"));
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT name FROM t ORDER BY %1").arg(key)).toString(), QStringLiteral("สอง"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT name FROM t ORDER BY %1").arg(key)).toString(),
+              QStringLiteral("สอง"));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT %1 FROM t WHERE id = ?").arg(key), {a}).toString(),
               QStringLiteral("25670315"));
     EXPECT_EQ(c->scalar(sql::firstRows(GetParam(), QStringLiteral("SELECT name FROM t ORDER BY id DESC"), 1))
                   .toString(),
               QStringLiteral("สอง"));
-    EXPECT_EQ(c->scalar(sql::page(GetParam(), QStringLiteral("SELECT name FROM t ORDER BY id"), 1, 1)).toString(),
-              QStringLiteral("สอง"));
+    EXPECT_EQ(
+        c->scalar(sql::page(GetParam(), QStringLiteral("SELECT name FROM t ORDER BY id"), 1, 1)).toString(),
+        QStringLiteral("สอง"));
 }
 
-TEST_P(DbOnKind, TransactionRollsBackUnlessCommittedAndExecOneCounts)
-{
+TEST_P(DbOnKind, TransactionRollsBackUnlessCommittedAndExecOneCounts) {
     {
         db::Transaction tx(*c);
         c->exec(QStringLiteral("INSERT INTO t (name) VALUES (?)"), {QStringLiteral("x")});
@@ -72,8 +72,7 @@ TEST_P(DbOnKind, TransactionRollsBackUnlessCommittedAndExecOneCounts)
 INSTANTIATE_TEST_SUITE_P(Kinds, DbOnKind, testing::ValuesIn(test::testedKinds()),
                          [](const auto& info) { return test::kindLabel(info.param); });
 
-TEST(Db, ClosedConnectionReportsWithoutTheConnectionString)
-{
+TEST(Db, ClosedConnectionReportsWithoutTheConnectionString) {
     db::Connection c(QStringLiteral("DRIVER={SQLite3};Database=/nonexistent/dir/x.s3db;Pwd=secret;"),
                      DbKind::Sqlite);
     try {
@@ -84,10 +83,10 @@ TEST(Db, ClosedConnectionReportsWithoutTheConnectionString)
     }
 }
 
-TEST(SqlDialect, FragmentsPerKind)
-{
+TEST(SqlDialect, FragmentsPerKind) {
     EXPECT_EQ(sql::substr(DbKind::MsSql, QStringLiteral("x"), 1, 2), QStringLiteral("SUBSTRING(x, 1, 2)"));
-    EXPECT_EQ(sql::concat(DbKind::MsSql, {QStringLiteral("a"), QStringLiteral("b")}), QStringLiteral("(a + b)"));
+    EXPECT_EQ(sql::concat(DbKind::MsSql, {QStringLiteral("a"), QStringLiteral("b")}),
+              QStringLiteral("(a + b)"));
     EXPECT_EQ(sql::firstRows(DbKind::MsSql, QStringLiteral("SELECT DISTINCT a FROM t"), 5),
               QStringLiteral("SELECT DISTINCT TOP 5 a FROM t"));
     // MS SQL Server has no server here: its T-SQL is checked as text.
@@ -107,5 +106,7 @@ TEST(SqlDialect, FragmentsPerKind)
         EXPECT_EQ(got, want);
     EXPECT_EQ(sql::firstRows(DbKind::Sqlite, QStringLiteral("SELECT a FROM t"), 5),
               QStringLiteral("SELECT a FROM t LIMIT 5"));
-    EXPECT_EQ(db::splitScript(QStringLiteral("-- c\nCREATE TABLE a (x INT);\n\nINSERT INTO a VALUES (1);\n")).size(), 2);
+    EXPECT_EQ(db::splitScript(QStringLiteral("-- c\nCREATE TABLE a (x INT);\n\nINSERT INTO a VALUES (1);\n"))
+                  .size(),
+              2);
 }

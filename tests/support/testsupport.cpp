@@ -12,34 +12,31 @@ using tamra::db::Connection;
 using tamra::ui::Answer;
 using tamra::ui::Buttons;
 
-ScriptedMessages::ScriptedMessages() : m_previous(tamra::ui::messageHandler())
-{
+ScriptedMessages::ScriptedMessages() : m_previous(tamra::ui::messageHandler()) {
     tamra::ui::setMessageHandler(this);
 }
 
-ScriptedMessages::~ScriptedMessages()
-{
+ScriptedMessages::~ScriptedMessages() {
     tamra::ui::setMessageHandler(m_previous == this ? nullptr : m_previous);
 }
 
-QStringList ScriptedMessages::texts() const
-{
+QStringList ScriptedMessages::texts() const {
     QStringList out;
     for (const auto& s : shown)
         out << s.message.text;
     return out;
 }
 
-QString ScriptedMessages::last() const { return shown.empty() ? QString() : shown.back().message.text; }
+QString ScriptedMessages::last() const {
+    return shown.empty() ? QString() : shown.back().message.text;
+}
 
-void ScriptedMessages::clear()
-{
+void ScriptedMessages::clear() {
     shown.clear();
     inputPrompts.clear();
 }
 
-Answer ScriptedMessages::show(const tamra::ui::Message& message, QWidget*)
-{
+Answer ScriptedMessages::show(const tamra::ui::Message& message, QWidget*) {
     Answer a = Answer::Ok;
     if (message.buttons != Buttons::Ok) {
         if (!answers.empty()) {
@@ -54,8 +51,7 @@ Answer ScriptedMessages::show(const tamra::ui::Message& message, QWidget*)
 }
 
 std::optional<QString> ScriptedMessages::input(const QString&, const QString& prompt, const QString& initial,
-                                               QWidget*)
-{
+                                               QWidget*) {
     inputPrompts << prompt;
     if (inputs.empty())
         return initial;
@@ -66,8 +62,7 @@ std::optional<QString> ScriptedMessages::input(const QString&, const QString& pr
 
 namespace {
 
-QString pgConnectionString(const QString& database)
-{
+QString pgConnectionString(const QString& database) {
     const QString port = qEnvironmentVariable("TAMRA_PG_PORT");
     const QString user = qEnvironmentVariable("TAMRA_PG_USER", QStringLiteral("postgres"));
     return QStringLiteral("DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=%1;Database=%2;Uid=%3;Pwd=;")
@@ -76,20 +71,22 @@ QString pgConnectionString(const QString& database)
 
 } // namespace
 
-bool postgresAvailable() { return !qEnvironmentVariable("TAMRA_PG_PORT").isEmpty(); }
+bool postgresAvailable() {
+    return !qEnvironmentVariable("TAMRA_PG_PORT").isEmpty();
+}
 
-std::vector<DbKind> testedKinds()
-{
+std::vector<DbKind> testedKinds() {
     std::vector<DbKind> kinds{DbKind::Sqlite};
     if (postgresAvailable())
         kinds.push_back(DbKind::Postgres);
     return kinds;
 }
 
-std::string kindLabel(DbKind kind) { return kind == DbKind::Postgres ? "PostgreSQL" : "SQLite"; }
+std::string kindLabel(DbKind kind) {
+    return kind == DbKind::Postgres ? "PostgreSQL" : "SQLite";
+}
 
-std::unique_ptr<TestDatabase> TestDatabase::create(DbKind kind, bool withSchema)
-{
+std::unique_ptr<TestDatabase> TestDatabase::create(DbKind kind, bool withSchema) {
     std::unique_ptr<TestDatabase> t(new TestDatabase);
     t->m_kind = kind;
     if (kind == DbKind::Postgres) {
@@ -116,8 +113,7 @@ std::unique_ptr<TestDatabase> TestDatabase::create(DbKind kind, bool withSchema)
     return t;
 }
 
-TestDatabase::~TestDatabase()
-{
+TestDatabase::~TestDatabase() {
     if (!m_pgName.isEmpty()) {
         Connection admin(pgConnectionString(QStringLiteral("postgres")), DbKind::Postgres);
         if (admin.isOpen()) {
@@ -129,13 +125,11 @@ TestDatabase::~TestDatabase()
     }
 }
 
-std::unique_ptr<Connection> TestDatabase::connect() const
-{
+std::unique_ptr<Connection> TestDatabase::connect() const {
     return std::make_unique<Connection>(m_connectionString, m_kind);
 }
 
-TempInstallation::TempInstallation(DbKind kind) : m_kind(kind)
-{
+TempInstallation::TempInstallation(DbKind kind) : m_kind(kind) {
     QDir(m_dir.path()).mkpath(QStringLiteral("app"));
     QDir(m_dir.path()).mkpath(QStringLiteral("work"));
     tamra::install::InstallationOptions o;
@@ -153,15 +147,19 @@ TempInstallation::TempInstallation(DbKind kind) : m_kind(kind)
         o.createBusiness = false;
     }
     m_error = tamra::install::createInstallation(o);
-    m_business = m_pg ? m_pg->connectionString()
-                      : tamra::install::sqliteConnectionString(appPath() + QStringLiteral("tamraservice.s3db"));
+    m_business =
+        m_pg ? m_pg->connectionString()
+             : tamra::install::sqliteConnectionString(appPath() + QStringLiteral("tamraservice.s3db"));
 }
 
-QString TempInstallation::appPath() const { return m_dir.filePath(QStringLiteral("app")) + QLatin1Char('/'); }
-QString TempInstallation::workingFolder() const { return m_dir.filePath(QStringLiteral("work")); }
+QString TempInstallation::appPath() const {
+    return m_dir.filePath(QStringLiteral("app")) + QLatin1Char('/');
+}
+QString TempInstallation::workingFolder() const {
+    return m_dir.filePath(QStringLiteral("work"));
+}
 
-std::unique_ptr<Connection> TempInstallation::connect() const
-{
+std::unique_ptr<Connection> TempInstallation::connect() const {
     return std::make_unique<Connection>(m_business, m_kind);
 }
 

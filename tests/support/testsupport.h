@@ -73,7 +73,7 @@ std::string kindLabel(DbKind kind);
 class TempInstallation {
 public:
     explicit TempInstallation(DbKind kind = DbKind::Sqlite);
-    QString appPath() const;     // ends with "/"
+    QString appPath() const; // ends with "/"
     QString workingFolder() const;
     QString businessConnectionString() const { return m_business; }
     std::unique_ptr<tamra::db::Connection> connect() const;
