@@ -22,9 +22,9 @@ struct Column {
     QString key;  // "", "PK", "UNIQUE"
 };
 
-std::vector<Column> parseInventory(const char* text) {
+std::vector<Column> parseInventory(const std::string& text) {
     std::vector<Column> out;
-    for (const QString& item : QString::fromUtf8(text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& item : QString::fromStdString(text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = item.simplified().split(QLatin1Char(' '));
         out.push_back({parts.value(0), parts.value(1), parts.value(2)});
     }
@@ -293,6 +293,15 @@ TEST_P(SchemaTest, DeliveredRowsHoldUsableSettingsAndEmptyCounters) {
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM scale")).toInt(), 1);
     EXPECT_EQ(rowText(*c, QStringLiteral("SELECT SCALE1, SCALE2, SCALE3, SCALE4, SCALE5 FROM scale")),
               QStringLiteral("1|6|12|24|48"));
+    // The quick-sale buttons come blank and are only ever updated: twenty keys "001" to "020".
+    EXPECT_EQ(rowText(*c, QStringLiteral("SELECT COUNT(*), MIN(DE_NO), MAX(DE_NO), COUNT(DISTINCT DE_SHOW) "
+                                         "FROM declare_product")),
+              QStringLiteral("20|001|020|20"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM declare_product WHERE DE_ALIASE = ? "
+                                       "AND DE_PRO_NO = '' AND DE_PRO_NAME = ''"),
+                        {QStringLiteral("ว่าง")})
+                  .toInt(),
+              20);
     // No user is delivered: the first administrator is created by the set-up.
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM market")).toInt(), 0);
 }
