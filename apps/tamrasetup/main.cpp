@@ -41,13 +41,18 @@ int addAdministrator(const tamra::install::InstallationOptions& o, const QString
     const bool madeUp = password.isEmpty();
     if (madeUp)
         password = madeUpPassword();
+    // The administrator is also the first employee, so the login can name a salesperson.
+    const QString staffCode = QStringLiteral("001");
     tamra::users::Edit e;
+    e.perNo = staffCode;
     e.usrname = name;
     e.name = name;
     e.password = password;
     e.typeUser = QStringLiteral("1");
     e.rights.fill(true);
     try {
+        if (!c.scalar(QStringLiteral("SELECT sale_no FROM sale WHERE sale_no = ?"), {staffCode}).isValid())
+            c.exec(QStringLiteral("INSERT INTO sale (sale_no, sale_name) VALUES (?, ?)"), {staffCode, name});
         tamra::users::insertUser(c, e);
     } catch (const tamra::db::DbError& err) {
         std::fprintf(stderr, "cannot add the administrator: %s\n", qPrintable(err.message()));
