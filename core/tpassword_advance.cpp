@@ -570,6 +570,17 @@ void Tpassword_advance::SaveClick() {
         }
         if (e.usrname.isEmpty())
             return;
+        // The only administrator may no more become a plain user than be deleted: nobody
+        // could keep the users then.
+        if (m_mode == Mode::Edit && e.typeUser != QLatin1String("1")) {
+            const auto it = std::find_if(m_rows.begin(), m_rows.end(), [this](const users::User& u) {
+                return u.usrname == m_rememberedUser && u.perNo == m_rememberedCode;
+            });
+            if (it != m_rows.end() && users::isOnlyAdministrator(m_rows, *it)) {
+                tamra::ui::info(t(Txt::OnlyAdmin), this);
+                return;
+            }
+        }
         if (m_newPassword->text() != m_newPassword2->text()) {
             tamra::ui::info(t(Txt::PasswordsDiffer), this);
             m_newPassword->setFocus();

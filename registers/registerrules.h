@@ -13,7 +13,8 @@ namespace tamra::registers {
 const QStringList& creditTerms(bool english);
 bool isCreditTerm(const QString& text, bool english);
 
-// A typed number (blanks around it allowed); std::nullopt for an empty or non-numeric text.
+// A typed number (blanks around it allowed); std::nullopt for an empty, non-numeric or
+// non-finite ("inf", "nan") text.
 std::optional<double> parseNumber(const QString& text);
 // A stored number as the entry fields show it ("0", "5", "2.5").
 QString numberText(double value);

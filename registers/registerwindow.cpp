@@ -392,6 +392,8 @@ void RegisterWindow::loadRows() {
     }
     m_rows = std::move(rows);
     m_current = -1;
+    if (m_spec.gridShowsRows && Panel3->isVisible())
+        fillGridFromRows(); // an open grid of the rows follows a re-read at once
 }
 
 int RegisterWindow::columnIndex(const QString& column) const {
@@ -495,6 +497,7 @@ void RegisterWindow::DBComboBox1CloseUp() {
 // Toolbar.
 
 void RegisterWindow::SpeedButton1Click() {
+    Panel3->hide(); // the record is typed on the record page, never under the search panel
     DBNavigator1->setEnabled(false);
     setEditState();
     RegisterMode = QStringLiteral("add");
@@ -513,6 +516,7 @@ void RegisterWindow::SpeedButton1Click() {
 }
 
 void RegisterWindow::SpeedButton3Click() {
+    Panel3->hide();
     DBNavigator1->setEnabled(false);
     setEditState();
     RegisterMode = QStringLiteral("edit");
@@ -591,7 +595,9 @@ void RegisterWindow::Button8Click() {
             const FieldSpec& f = m_spec.fields[i];
             if (f.kind == FieldKind::Number) {
                 const auto n = parseNumber(fieldTextAt(int(i)));
-                if (!n)
+                // A number that its field cannot show back ("1e5" in a field of five) would
+                // be cut short the next time the record is shown, and saved so by an edit.
+                if (!n || (f.maxLength > 0 && numberText(*n).size() > f.maxLength))
                     throw DbError(QStringLiteral("not a number"));
                 values << *n;
             } else {

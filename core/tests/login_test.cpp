@@ -366,6 +366,37 @@ TEST_P(Login, DeleteKeepsTheLastAdministratorAndRemovesOnlyTheShownRow) {
     EXPECT_EQ(w<QLineEdit>("editCode")->text(), QStringLiteral("002")); // the last row
 }
 
+TEST_P(Login, TheLastAdministratorStaysAnAdministrator) {
+    user(QStringLiteral("001"), QStringLiteral("admin"), hashed(QStringLiteral("a")), QStringLiteral("1"));
+    user(QStringLiteral("002"), QStringLiteral("clerk"), hashed(QStringLiteral("c")), QStringLiteral("2"));
+    open();
+    login(QStringLiteral("admin"), QStringLiteral("a"));
+    w<QPushButton>("btnEdit")->click();
+    w<QLineEdit>("editStaffName")->setText(QStringLiteral("Owner"));
+    w<QRadioButton>("rbUser")->setChecked(true);
+    w<QPushButton>("btnSave")->click();
+    // Nobody could keep the users afterwards: refused as the delete is, the typed values kept.
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ...")});
+    EXPECT_EQ(window->mode(), Tpassword_advance::Mode::Edit);
+    EXPECT_EQ(w<QLineEdit>("editStaffName")->text(), QStringLiteral("Owner"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT type_user FROM market WHERE per_no = '001'")).toString(), "1");
+
+    // Other changes to the last administrator save; with a second one, either may become a user.
+    messages.clear();
+    w<QRadioButton>("rbAdmin")->setChecked(true);
+    w<QPushButton>("btnSave")->click();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT name FROM market WHERE per_no = '001'")).toString(), "Owner");
+    user(QStringLiteral("003"), QStringLiteral("boss2"), hashed(QStringLiteral("b")), QStringLiteral("1"));
+    login(QStringLiteral("admin"), QStringLiteral("a"));
+    w<QPushButton>("btnEdit")->click();
+    w<QRadioButton>("rbUser")->setChecked(true);
+    w<QPushButton>("btnSave")->click();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT type_user FROM market WHERE per_no = '001'")).toString(), "2");
+}
+
 TEST_P(Login, OnlyAnAdministratorCanChangeUsers) {
     user(QStringLiteral("001"), QStringLiteral("admin"), hashed(QStringLiteral("a")), QStringLiteral("1"));
     user(QStringLiteral("002"), QStringLiteral("clerk"), hashed(QStringLiteral("c")), QStringLiteral("2"));

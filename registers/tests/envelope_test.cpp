@@ -101,6 +101,8 @@ TEST(RegisterRules, CreditTermsAndNumbers) {
     EXPECT_FALSE(parseNumber(""));
     EXPECT_FALSE(parseNumber("1x"));
     EXPECT_FALSE(parseNumber("1,000"));
+    for (const char* notFinite : {"inf", "-inf", "nan", "1e999"})
+        EXPECT_FALSE(parseNumber(notFinite)) << notFinite;
     EXPECT_EQ(numberText(5), "5");
     EXPECT_EQ(numberText(2.5), "2.5");
 }

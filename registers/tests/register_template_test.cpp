@@ -296,11 +296,67 @@ TEST_P(RegisterTemplate, RefusedSaveKeepsTheTypedValues) {
     messages.clear();
     click(w, "SpeedButton1");
     setText(w, "DBEdit1", "N5");
-    setText(w, rc().badNumberField, "1x");
+    // No number, no finite number, or one that the field could not show back in full (the
+    // record would be cut short by its next display and edit).
+    QStringList bad = {"1x", "inf", "nan"};
+    if (child<QLineEdit>(w, rc().badNumberField)->maxLength() < 6)
+        bad << "1e5"
+            << ".1234";
+    for (const QString& typed : bad) {
+        messages.clear();
+        setText(w, rc().badNumberField, typed);
+        click(w, "Button8");
+        EXPECT_EQ(messages.texts(), QStringList{kSaveFailed}) << typed.toStdString();
+        EXPECT_EQ(w->registerMode(), "add");
+        EXPECT_EQ(text(w, rc().badNumberField), typed);
+        EXPECT_EQ(db->count(rc().table, rc().col("no") + " = 'N5'"), 0) << typed.toStdString();
+    }
+}
+
+TEST_P(RegisterTemplate, AddOrEditFromTheSearchPanelTypesOnTheRecordPage) {
+    open();
+    goTo("B2");
+    for (const char* button : {"SpeedButton1", "SpeedButton3"}) {
+        SCOPED_TRACE(button);
+        click(w, "BitBtn1");
+        ASSERT_TRUE(child<QWidget>(w, "Panel3")->isVisible());
+        click(w, button);
+        // The panel's return button would put the toolbar back to browsing in the middle of
+        // the add or edit: the panel goes, the fields to type in show.
+        EXPECT_FALSE(child<QWidget>(w, "Panel3")->isVisible());
+        EXPECT_TRUE(child<QWidget>(w, "DBEdit2")->isVisible());
+        EXPECT_FALSE(enabled(w, "SpeedButton1"));
+        EXPECT_TRUE(enabled(w, "SpeedButton6"));
+        click(w, "SpeedButton6");
+    }
+    click(w, "BitBtn1");
+    click(w, "SpeedButton1");
+    setText(w, "DBEdit1", "N9");
+    setText(w, "DBEdit2", "Typed");
     click(w, "Button8");
-    EXPECT_EQ(messages.texts(), QStringList{kSaveFailed});
-    EXPECT_EQ(w->registerMode(), "add");
-    EXPECT_EQ(db->count(rc().table, rc().col("no") + " = 'N5'"), 0);
+    EXPECT_EQ(w->registerMode(), "normal");
+    EXPECT_EQ(db->value(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'N9'")
+                            .arg(rc().col("name"), rc().table, rc().col("no")))
+                  .toString(),
+              "Typed");
+}
+
+TEST_P(RegisterTemplate, OpenGridOfTheRowsFollowsADelete) {
+    if (rc().searchListGrid)
+        return; // a search list is read when a key is chosen
+    open();
+    goTo("B2");
+    click(w, "BitBtn1");
+    messages.answers = {Answer::Yes};
+    click(w, "SpeedButton4");
+    ASSERT_EQ(w->rowCount(), 2);
+    auto* grid = child<QTableWidget>(w, "DBGrid1");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(1, 0)->text(), "C3");
+    // A click on a row makes that very record current.
+    grid->scrollToItem(grid->item(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+    EXPECT_EQ(code(), "A1");
 }
 
 TEST_P(RegisterTemplate, EnterMovesThroughTheFieldsInOrder) {
