@@ -50,8 +50,8 @@ QWidget* RegisterWindow::field(const char* objectName) const {
 }
 
 int RegisterWindow::fieldIndex(const char* objectName) const {
-    for (size_t i = 0; i < m_spec.fields.size(); ++i)
-        if (qstrcmp(m_spec.fields[i].objectName, objectName) == 0)
+    for (size_t i = 0; i < m_def.fields.size(); ++i)
+        if (qstrcmp(m_def.fields[i].objectName, objectName) == 0)
             return int(i);
     return -1;
 }
@@ -84,7 +84,7 @@ void RegisterWindow::setFieldText(int index, const QString& text) {
 
 void RegisterWindow::setFieldsReadOnly(bool readOnly) {
     for (size_t i = 0; i < m_fields.size(); ++i) {
-        if (m_spec.fields[i].hidden)
+        if (m_def.fields[i].hidden)
             continue;
         QWidget* w = m_fields[i];
         if (auto* e = qobject_cast<QLineEdit*>(w))

@@ -34,9 +34,9 @@ EnvelopeText RegisterWindow::envelopeForCurrent() {
     const QString code = nonNull(currentValue(m_columns.first()));
     QSqlQuery q = m_db->exec(
         QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ?")
-            .arg(QString::fromLatin1(m_spec.envName), QString::fromLatin1(m_spec.envAdd1),
-                 QString::fromLatin1(m_spec.envAdd2), QString::fromLatin1(m_spec.envProvince),
-                 QString::fromLatin1(m_spec.envZip), QString::fromLatin1(m_spec.table), m_columns.first()),
+            .arg(QString::fromLatin1(m_def.envName), QString::fromLatin1(m_def.envAdd1),
+                 QString::fromLatin1(m_def.envAdd2), QString::fromLatin1(m_def.envProvince),
+                 QString::fromLatin1(m_def.envZip), QString::fromLatin1(m_def.table), m_columns.first()),
         {code});
     if (q.next()) {
         src.name = q.value(0).toString();
@@ -51,7 +51,7 @@ EnvelopeText RegisterWindow::envelopeForCurrent() {
     src.officeAdd2 = settings.text("OF_ADD2");
     src.officeAdd4 = settings.text("OF_ADD4");
     src.officeZip = settings.text("OF_ZIP");
-    return envelopeText(src, m_spec.englishHeading && m_english);
+    return envelopeText(src, m_def.englishHeading && m_english);
 }
 
 void RegisterWindow::SpeedButton9Click() {
@@ -68,23 +68,23 @@ void RegisterWindow::SpeedButton9Click() {
 void RegisterWindow::BitBtn1Click() {
     Panel3->show();
     Panel3->raise();
-    if (!m_spec.searchKeepsKey || m_searchKey < 0)
+    if (!m_def.searchKeepsKey || m_searchKey < 0)
         m_searchKey = 1; // the name key
     m_keyButtons->button(m_searchKey)->setChecked(true);
-    if (!m_spec.gridShowsRows) {
+    if (!m_def.gridShowsRows) {
         RadioGroup1Click();
         return;
     }
     fillGridFromRows();
-    searchLabel->setText(m_spec.searchKeys[m_searchKey].label.text(m_english));
+    searchLabel->setText(m_def.searchKeys[m_searchKey].label.text(m_english));
     Edit101->clear();
     Edit101->setFocus(Qt::OtherFocusReason);
 }
 
 void RegisterWindow::RadioGroup1Click() {
     m_searchKey = std::max(0, m_keyButtons->checkedId());
-    searchLabel->setText(m_spec.searchKeys[m_searchKey].label.text(m_english));
-    if (!m_spec.gridShowsRows) {
+    searchLabel->setText(m_def.searchKeys[m_searchKey].label.text(m_english));
+    if (!m_def.gridShowsRows) {
         try {
             loadSearchList();
         } catch (const DbError& e) {
@@ -99,11 +99,11 @@ void RegisterWindow::loadSearchList() {
     m_list.clear();
     m_listCurrent = -1;
     QStringList cols;
-    for (const SearchKey& k : m_spec.searchKeys)
+    for (const SearchKey& k : m_def.searchKeys)
         cols << QString::fromLatin1(k.column);
     QSqlQuery q = m_db->exec(
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-            .arg(cols.join(QStringLiteral(", ")), QString::fromLatin1(m_spec.table), cols.at(m_searchKey)));
+            .arg(cols.join(QStringLiteral(", ")), QString::fromLatin1(m_def.table), cols.at(m_searchKey)));
     while (q.next()) {
         QStringList r;
         for (int i = 0; i < cols.size(); ++i)
@@ -125,10 +125,10 @@ void RegisterWindow::fillGridFromRows() {
     const QSignalBlocker quiet(DBGrid1);
     DBGrid1->setRowCount(rowCount());
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < int(m_spec.searchKeys.size()); ++c)
+        for (int c = 0; c < int(m_def.searchKeys.size()); ++c)
             DBGrid1->setItem(r, c,
-                             new QTableWidgetItem(m_rows[r].at(
-                                 columnIndex(QString::fromLatin1(m_spec.searchKeys[c].column)))));
+                             new QTableWidgetItem(
+                                 m_rows[r].at(columnIndex(QString::fromLatin1(m_def.searchKeys[c].column)))));
     syncGridToRows();
 }
 
@@ -141,7 +141,7 @@ void RegisterWindow::syncGridToRows() {
 void RegisterWindow::locateInRows(const QString& text) {
     if (text.isEmpty())
         return;
-    const int c = columnIndex(QString::fromLatin1(m_spec.searchKeys[m_searchKey].column));
+    const int c = columnIndex(QString::fromLatin1(m_def.searchKeys[m_searchKey].column));
     QStringList values;
     for (const auto& r : m_rows)
         values << r.at(c);
@@ -154,7 +154,7 @@ void RegisterWindow::Edit101Change() {
     const QString text = Edit101->text();
     if (text.isEmpty() || m_searchKey < 0)
         return;
-    if (m_spec.gridShowsRows) {
+    if (m_def.gridShowsRows) {
         locateInRows(text);
         return;
     }
@@ -169,26 +169,26 @@ void RegisterWindow::Edit101Change() {
 }
 
 void RegisterWindow::Edit101Enter() {
-    if (m_spec.gridShowsRows) {
+    if (m_def.gridShowsRows) {
         locateInRows(Edit101->text());
-        if (m_spec.searchEnterReturns)
+        if (m_def.searchEnterReturns)
             Button4Click();
         else
             DBGrid1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (m_spec.searchKeys[m_searchKey].copyOnEnter && m_listCurrent >= 0)
+    if (m_def.searchKeys[m_searchKey].copyOnEnter && m_listCurrent >= 0)
         Edit101->setText(m_list[m_listCurrent].at(m_searchKey));
     DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 void RegisterWindow::DBGrid1Enter() {
-    if (m_spec.gridShowsRows) {
-        if (!m_spec.searchEnterReturns)
+    if (m_def.gridShowsRows) {
+        if (!m_def.searchEnterReturns)
             Button4->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (m_spec.searchKeys[m_searchKey].copyOnEnter && m_listCurrent >= 0)
+    if (m_def.searchKeys[m_searchKey].copyOnEnter && m_listCurrent >= 0)
         Edit101->setText(m_list[m_listCurrent].at(m_searchKey));
     Button4->setFocus(Qt::OtherFocusReason);
 }
@@ -196,8 +196,8 @@ void RegisterWindow::DBGrid1Enter() {
 void RegisterWindow::DBGrid1CellClick(int row, int) {
     if (row < 0 || m_searchKey < 0)
         return;
-    const SearchKey& key = m_spec.searchKeys[m_searchKey];
-    if (m_spec.gridShowsRows) {
+    const SearchKey& key = m_def.searchKeys[m_searchKey];
+    if (m_def.gridShowsRows) {
         if (row >= rowCount())
             return;
         setCurrent(row);
@@ -215,7 +215,7 @@ void RegisterWindow::DBGrid1CellClick(int row, int) {
 void RegisterWindow::DBGrid1RowChange(int row) {
     if (row < 0 || m_searchKey < 0)
         return;
-    if (m_spec.gridShowsRows) {
+    if (m_def.gridShowsRows) {
         if (row < rowCount() && row != m_current)
             setCurrent(row);
     } else if (row < int(m_list.size())) {
@@ -224,7 +224,7 @@ void RegisterWindow::DBGrid1RowChange(int row) {
 }
 
 void RegisterWindow::Button4Click() {
-    if (m_spec.gridShowsRows) {
+    if (m_def.gridShowsRows) {
         locateInRows(Edit101->text());
     } else if (m_listCurrent >= 0) {
         const int i = indexOfCode(m_list[m_listCurrent].at(0));

@@ -75,36 +75,36 @@ QString u(const char* s) {
 
 // ---------------------------------------------------------------------------------------------
 
-RegisterWindow::RegisterWindow(const RegisterSpec& spec, QWidget* opener, QWidget* parent)
+RegisterWindow::RegisterWindow(const RegisterDefinition& def, QWidget* opener, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      m_spec(spec), m_opener(opener) {
+      m_def(def), m_opener(opener) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QString::fromLatin1(spec.className));
-    m_english = spec.hasEnglish && shared().LangCode == QLatin1String("1");
-    if (spec.pickMode) {
+    setObjectName(QString::fromLatin1(def.className));
+    m_english = def.hasEnglish && shared().LangCode == QLatin1String("1");
+    if (def.pickMode) {
         // The pick belongs to this window from now on.
-        m_pickMode = shared().*spec.pickMode;
-        shared().*spec.pickMode = QStringLiteral("0");
+        m_pickMode = shared().*def.pickMode;
+        shared().*def.pickMode = QStringLiteral("0");
     }
-    for (const FieldSpec& f : spec.fields)
+    for (const FieldDefinition& f : def.fields)
         m_columns << QString::fromLatin1(f.column);
-    for (const char* c : spec.extraColumns)
+    for (const char* c : def.extraColumns)
         m_columns << QString::fromLatin1(c);
 
     buildWidgets();
-    if (!spec.setupAtFirstShow)
+    if (!def.setupAtFirstShow)
         FormSetup();
 }
 
 RegisterWindow::~RegisterWindow() = default;
 
 bool RegisterWindow::picking() const {
-    if (m_spec.pick == PickKind::None)
+    if (m_def.pick == PickKind::None)
         return false;
     if (m_pickMode == QLatin1String("1"))
         return true;
-    return m_spec.pick == PickKind::Staff && m_pickMode == QLatin1String("2");
+    return m_def.pick == PickKind::Staff && m_pickMode == QLatin1String("2");
 }
 
 void RegisterWindow::buildWidgets() {
@@ -145,7 +145,7 @@ void RegisterWindow::buildWidgets() {
     SpeedButton2 = tool("SpeedButton2");
     BitBtn1 = tool("BitBtn1");
     BitBtn1->setText(QStringLiteral("?"));
-    if (m_spec.helpVideo) {
+    if (m_def.helpVideo) {
         Image1 = tool("Image1");
         Image1->setText(QStringLiteral("▶"));
     }
@@ -158,7 +158,7 @@ void RegisterWindow::buildWidgets() {
     auto* form = new QWidget(page);
     auto* grid = new QGridLayout(form);
     int row = 0;
-    for (const FieldSpec& f : m_spec.fields) {
+    for (const FieldDefinition& f : m_def.fields) {
         QWidget* w = nullptr;
         if (f.kind == FieldKind::TermList) {
             auto* c = new TermComboBox(form);
@@ -210,7 +210,7 @@ void RegisterWindow::buildWidgets() {
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     auto* rl = new QHBoxLayout(RadioGroup1);
     m_keyButtons = new QButtonGroup(this);
-    for (size_t i = 0; i < m_spec.searchKeys.size(); ++i) {
+    for (size_t i = 0; i < m_def.searchKeys.size(); ++i) {
         auto* r = new QRadioButton(RadioGroup1);
         r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
         m_keyButtons->addButton(r, int(i));
@@ -226,7 +226,7 @@ void RegisterWindow::buildWidgets() {
     pl->addWidget(Edit101);
     DBGrid1 = new QTableWidget(Panel3);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setColumnCount(int(m_spec.searchKeys.size()));
+    DBGrid1->setColumnCount(int(m_def.searchKeys.size()));
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -234,7 +234,7 @@ void RegisterWindow::buildWidgets() {
     DBGrid1->installEventFilter(this);
     pl->addWidget(DBGrid1);
     Button4 = new QPushButton(Panel3);
-    Button4->setObjectName(m_spec.gridShowsRows ? QStringLiteral("BitBtn4") : QStringLiteral("Button4"));
+    Button4->setObjectName(m_def.gridShowsRows ? QStringLiteral("BitBtn4") : QStringLiteral("Button4"));
     pl->addWidget(Button4);
     stack->addWidget(Panel3, 0, 0);
     Panel3->hide();
@@ -265,7 +265,7 @@ void RegisterWindow::buildWidgets() {
 
 void RegisterWindow::applyCaptions() {
     const bool en = m_english;
-    setWindowTitle(m_spec.window.text(en));
+    setWindowTitle(m_def.window.text(en));
     auto setTool = [en](QAbstractButton* b, const ToolCaption& c) {
         b->setText(c.text.text(en));
         b->setToolTip(u(c.hint));
@@ -276,27 +276,27 @@ void RegisterWindow::applyCaptions() {
     setTool(SpeedButton11, kRefresh);
     setTool(SpeedButton6, kCancel);
     setTool(SpeedButton9, kEnvelope);
-    Button8->setText(m_spec.save.text(en));
-    SpeedButton2->setText(picking() ? m_spec.closePick.text(en) : m_spec.closePlain.text(en));
+    Button8->setText(m_def.save.text(en));
+    SpeedButton2->setText(picking() ? m_def.closePick.text(en) : m_def.closePlain.text(en));
     SpeedButton2->setToolTip(u(kCloseHint));
     for (size_t i = 0; i < m_fields.size(); ++i) {
-        m_labels[i]->setText(m_spec.fields[i].label.text(en));
-        m_hints[i]->setText(m_spec.fields[i].hint.text(en));
+        m_labels[i]->setText(m_def.fields[i].label.text(en));
+        m_hints[i]->setText(m_def.fields[i].hint.text(en));
     }
-    RadioGroup1->setTitle(m_spec.searchGroup.text(en));
+    RadioGroup1->setTitle(m_def.searchGroup.text(en));
     QStringList titles;
-    for (size_t i = 0; i < m_spec.searchKeys.size(); ++i) {
-        m_keyButtons->button(int(i))->setText(m_spec.searchKeys[i].key.text(en));
-        titles << m_spec.searchKeys[i].gridTitle.text(en);
+    for (size_t i = 0; i < m_def.searchKeys.size(); ++i) {
+        m_keyButtons->button(int(i))->setText(m_def.searchKeys[i].key.text(en));
+        titles << m_def.searchKeys[i].gridTitle.text(en);
     }
     DBGrid1->setHorizontalHeaderLabels(titles);
-    Button4->setText(m_spec.searchBack.text(en));
+    Button4->setText(m_def.searchBack.text(en));
 }
 
 void RegisterWindow::FormSetup() {
     m_needsSetup = false;
     std::optional<BusyCursor> busy;
-    if (m_spec.busyCursorAtSetup)
+    if (m_def.busyCursorAtSetup)
         busy.emplace();
     const auto& s = shared();
     m_db =
@@ -310,7 +310,7 @@ void RegisterWindow::FormSetup() {
     } catch (const DbError& e) {
         tamra::ui::error(e.message(), this);
     }
-    setCurrent(m_spec.lastRecordAtSetup ? rowCount() - 1 : 0);
+    setCurrent(m_def.lastRecordAtSetup ? rowCount() - 1 : 0);
     SpeedButton9->setEnabled(true);
 }
 
@@ -319,7 +319,7 @@ void RegisterWindow::showEvent(QShowEvent* e) {
         FormSetup();
     if (!m_placed && isWindow()) {
         m_placed = true;
-        if (m_spec.pick == PickKind::ServiceCustomer)
+        if (m_def.pick == PickKind::ServiceCustomer)
             move(100, 20);
         else if (QScreen* sc = screen())
             move(sc->availableGeometry().center() - rect().center());
@@ -347,13 +347,13 @@ void RegisterWindow::execModal() {
 }
 
 void RegisterWindow::handOverPick(QWidget* opener) {
-    if (m_spec.pick == PickKind::Staff) {
+    if (m_def.pick == PickKind::Staff) {
         if (auto* t = dynamic_cast<StaffPickTarget*>(opener))
-            t->receiveStaff(currentValue(QString::fromLatin1(m_spec.fields[0].column)),
-                            currentValue(QString::fromLatin1(m_spec.envName)));
+            t->receiveStaff(currentValue(QString::fromLatin1(m_def.fields[0].column)),
+                            currentValue(QString::fromLatin1(m_def.envName)));
         return;
     }
-    if (m_spec.pick != PickKind::Customer && m_spec.pick != PickKind::Supplier)
+    if (m_def.pick != PickKind::Customer && m_def.pick != PickKind::Supplier)
         return;
     auto* t = dynamic_cast<PartnerPickTarget*>(opener);
     if (!t)
@@ -374,13 +374,13 @@ void RegisterWindow::loadRows() {
     const QString code = m_columns.first();
     QSqlQuery q =
         m_db->exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                       .arg(m_columns.join(QStringLiteral(", ")), QString::fromLatin1(m_spec.table), code));
+                       .arg(m_columns.join(QStringLiteral(", ")), QString::fromLatin1(m_def.table), code));
     std::vector<QStringList> rows;
     while (q.next()) {
         QStringList row;
         for (int i = 0; i < m_columns.size(); ++i) {
             const QVariant v = q.value(i);
-            const bool number = i < int(m_spec.fields.size()) && m_spec.fields[i].kind == FieldKind::Number;
+            const bool number = i < int(m_def.fields.size()) && m_def.fields[i].kind == FieldKind::Number;
             if (v.isNull())
                 row << QString();
             else if (number)
@@ -392,7 +392,7 @@ void RegisterWindow::loadRows() {
     }
     m_rows = std::move(rows);
     m_current = -1;
-    if (m_spec.gridShowsRows && Panel3->isVisible())
+    if (m_def.gridShowsRows && Panel3->isVisible())
         fillGridFromRows(); // an open grid of the rows follows a re-read at once
 }
 
@@ -424,7 +424,7 @@ void RegisterWindow::setCurrent(int index) {
     else
         m_current = std::clamp(index, 0, rowCount() - 1);
     showCurrent();
-    if (m_spec.gridShowsRows)
+    if (m_def.gridShowsRows)
         syncGridToRows();
 }
 
@@ -468,7 +468,7 @@ bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
             DBEdit1Exit();
     } else if (t == QEvent::FocusIn && RegisterMode == QLatin1String("normal")) {
         for (size_t i = 0; i < m_fields.size(); ++i)
-            if (watched == m_fields[i] && m_spec.fields[i].kind == FieldKind::TermList) {
+            if (watched == m_fields[i] && m_def.fields[i].kind == FieldKind::TermList) {
                 enterInField(int(i)); // a list field takes no focus while browsing
                 break;
             }
@@ -478,7 +478,7 @@ bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterWindow::enterInField(int index) {
     int next = index + 1;
-    while (next < int(m_fields.size()) && m_spec.fields[next].hidden)
+    while (next < int(m_fields.size()) && m_def.fields[next].hidden)
         ++next;
     if (next < int(m_fields.size()))
         m_fields[next]->setFocus(Qt::TabFocusReason);
@@ -487,9 +487,9 @@ void RegisterWindow::enterInField(int index) {
 }
 
 void RegisterWindow::DBComboBox1CloseUp() {
-    if (!m_spec.termListClosedFocus)
+    if (!m_def.termListClosedFocus)
         return;
-    if (QWidget* w = field(m_spec.termListClosedFocus))
+    if (QWidget* w = field(m_def.termListClosedFocus))
         w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -507,10 +507,10 @@ void RegisterWindow::SpeedButton1Click() {
             c->setCurrentIndex(0);
             c->setEditText(c->itemText(0));
         } else {
-            setFieldText(int(i), QString::fromUtf8(m_spec.fields[i].addDefault));
+            setFieldText(int(i), QString::fromUtf8(m_def.fields[i].addDefault));
         }
     }
-    if (m_spec.protectCodeZero)
+    if (m_def.protectCodeZero)
         m_fields[0]->setStyleSheet(QString());
     m_fields[0]->setFocus(Qt::OtherFocusReason);
 }
@@ -523,7 +523,7 @@ void RegisterWindow::SpeedButton3Click() {
     m_rememberedPosition = m_current;
     m_rememberedKey = fieldTextAt(0);
     setFieldsReadOnly(false);
-    if (m_spec.protectCodeZero) {
+    if (m_def.protectCodeZero) {
         auto* code = static_cast<QLineEdit*>(m_fields[0]);
         if (code->text() == QLatin1String("0")) {
             code->setReadOnly(true);
@@ -539,7 +539,7 @@ void RegisterWindow::SpeedButton3Click() {
 bool RegisterWindow::duplicateCode(const QString& code) {
     try {
         QSqlQuery q = m_db->exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?")
-                                     .arg(m_columns.first(), QString::fromLatin1(m_spec.table)),
+                                     .arg(m_columns.first(), QString::fromLatin1(m_def.table)),
                                  {code});
         return q.next();
     } catch (const DbError& e) {
@@ -552,7 +552,7 @@ void RegisterWindow::DBEdit1Exit() {
     if (RegisterMode != QLatin1String("add") || !m_db)
         return;
     if (duplicateCode(nonNull(fieldTextAt(0)))) {
-        tamra::ui::info(message(m_spec.messages.duplicate), this);
+        tamra::ui::info(message(m_def.messages.duplicate), this);
         m_fields[0]->setFocus(Qt::OtherFocusReason);
         Button8->setEnabled(false);
     } else {
@@ -563,21 +563,21 @@ void RegisterWindow::DBEdit1Exit() {
 void RegisterWindow::Button8Click() {
     const QString code = fieldTextAt(0);
     if (code.isEmpty()) {
-        tamra::ui::info(message(m_spec.messages.missingCode), this);
+        tamra::ui::info(message(m_def.messages.missingCode), this);
         m_fields[0]->setFocus(Qt::OtherFocusReason);
         return;
     }
     const bool adding = RegisterMode == QLatin1String("add");
     // The check of leaving the code field, again: a save by its accelerator never leaves it.
     if (adding && duplicateCode(code)) {
-        tamra::ui::info(message(m_spec.messages.duplicate), this);
+        tamra::ui::info(message(m_def.messages.duplicate), this);
         m_fields[0]->setFocus(Qt::OtherFocusReason);
         Button8->setEnabled(false);
         return;
     }
-    if (m_spec.checkCreditTerm) {
+    if (m_def.checkCreditTerm) {
         for (size_t i = 0; i < m_fields.size(); ++i)
-            if (m_spec.fields[i].kind == FieldKind::TermList &&
+            if (m_def.fields[i].kind == FieldKind::TermList &&
                 !isCreditTerm(fieldTextAt(int(i)), m_english)) {
                 tamra::ui::info(message(kBadCredit), this);
                 m_fields[i]->setFocus(Qt::OtherFocusReason);
@@ -585,14 +585,14 @@ void RegisterWindow::Button8Click() {
             }
     }
     for (size_t i = 0; i < m_fields.size(); ++i)
-        if (m_spec.fields[i].emptyIsZero && fieldTextAt(int(i)).isEmpty())
+        if (m_def.fields[i].emptyIsZero && fieldTextAt(int(i)).isEmpty())
             setFieldText(int(i), QStringLiteral("0"));
 
     try {
         QVariantList values;
         QStringList sets;
         for (size_t i = 0; i < m_fields.size(); ++i) {
-            const FieldSpec& f = m_spec.fields[i];
+            const FieldDefinition& f = m_def.fields[i];
             if (f.kind == FieldKind::Number) {
                 const auto n = parseNumber(fieldTextAt(int(i)));
                 // A number that its field cannot show back ("1e5" in a field of five) would
@@ -605,9 +605,9 @@ void RegisterWindow::Button8Click() {
             }
             sets << QString::fromLatin1(f.column) + QStringLiteral(" = ?");
         }
-        const QString table = QString::fromLatin1(m_spec.table);
+        const QString table = QString::fromLatin1(m_def.table);
         std::optional<Transaction> tx;
-        if (m_spec.transactional)
+        if (m_def.transactional)
             tx.emplace(*m_db);
         if (adding) {
             QStringList marks;
@@ -633,7 +633,7 @@ void RegisterWindow::Button8Click() {
         // Still "add" or "edit" with the typed values: the navigator stays off, since moving
         // would replace the typed values by another record's and a later Save would write
         // those over the remembered key's row.
-        tamra::ui::info(message(m_spec.messages.saveFailed), this);
+        tamra::ui::info(message(m_def.messages.saveFailed), this);
         return;
     }
     setCurrent(adding ? indexOfCode(m_rememberedKey) : m_rememberedPosition);
@@ -645,7 +645,7 @@ void RegisterWindow::Button8Click() {
 
 void RegisterWindow::SpeedButton4Click() {
     const QString code = nonNull(fieldTextAt(0));
-    if (m_spec.protectCodeZero && code == QLatin1String("0")) {
+    if (m_def.protectCodeZero && code == QLatin1String("0")) {
         tamra::ui::info(message(kCodeZeroDelete), this);
         return;
     }
@@ -653,16 +653,16 @@ void RegisterWindow::SpeedButton4Click() {
         return;
     try {
         std::optional<Transaction> tx;
-        if (m_spec.transactional)
+        if (m_def.transactional)
             tx.emplace(*m_db);
         m_db->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                       .arg(QString::fromLatin1(m_spec.table), m_columns.first()),
+                       .arg(QString::fromLatin1(m_def.table), m_columns.first()),
                    {code});
         if (tx)
             tx->commit();
     } catch (const DbError& e) {
-        if (m_spec.transactional)
-            tamra::ui::info(message(m_spec.messages.deleteFailed), this);
+        if (m_def.transactional)
+            tamra::ui::info(message(m_def.messages.deleteFailed), this);
         else
             tamra::ui::error(e.message(), this);
         return;
@@ -683,7 +683,7 @@ void RegisterWindow::SpeedButton11Click() {
     } catch (const DbError& e) {
         tamra::ui::error(e.message(), this);
     }
-    switch (m_spec.refresh) {
+    switch (m_def.refresh) {
     case RefreshRule::FirstRecord:
         setCurrent(0);
         break;
@@ -703,11 +703,11 @@ void RegisterWindow::SpeedButton6Click() {
     DBNavigator1->setEnabled(true);
     tamra::ui::info(message(kCancelled), this);
     RegisterMode = QStringLiteral("normal");
-    if (m_spec.cancelEndsPick)
+    if (m_def.cancelEndsPick)
         m_pickMode = QStringLiteral("0");
     setFieldsReadOnly(true);
     setBrowseState();
-    if (m_spec.cancel == CancelRule::LastRecord)
+    if (m_def.cancel == CancelRule::LastRecord)
         setCurrent(rowCount() - 1);
     else
         setCurrent(m_rememberedPosition >= 0 ? m_rememberedPosition : m_current);
@@ -718,9 +718,9 @@ void RegisterWindow::SpeedButton2Click() {
 }
 
 void RegisterWindow::Image1Click() {
-    if (m_spec.helpVideo)
+    if (m_def.helpVideo)
         tamra::desktop::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
-                                                                  QString::fromLatin1(m_spec.helpVideo)));
+                                                                  QString::fromLatin1(m_def.helpVideo)));
 }
 
 void RegisterWindow::NavigatorFirst() {

@@ -1,9 +1,9 @@
 #pragma once
 // The register window: toolbar, one record in plain entry fields, the "normal" / "add" /
 // "edit" states, the search panel, the envelope print and the pick mode. Each register is
-// this window plus its RegisterSpec.
+// this window plus its RegisterDefinition.
 #include "platform/db.h"
-#include "registers/registerspec.h"
+#include "registers/registerdefinition.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -54,10 +54,10 @@ class RegisterWindow : public QWidget {
 public:
     // opener: the form that receives the pick (nullptr from the menu). The pick mode is taken
     // from the register's shared pick-mode value now, and that value is set back to "0".
-    RegisterWindow(const RegisterSpec& spec, QWidget* opener, QWidget* parent);
+    RegisterWindow(const RegisterDefinition& def, QWidget* opener, QWidget* parent);
     ~RegisterWindow() override;
 
-    const RegisterSpec& spec() const { return m_spec; }
+    const RegisterDefinition& def() const { return m_def; }
     QString registerMode() const { return RegisterMode; }
     QString pickMode() const { return m_pickMode; }
     bool picking() const;
@@ -136,7 +136,7 @@ private:
     void locateInRows(const QString& text);
     void syncGridToRows();
 
-    const RegisterSpec& m_spec;
+    const RegisterDefinition& m_def;
     bool m_english = false;
     std::unique_ptr<tamra::db::Connection> m_db;
     QPointer<QWidget> m_opener;

@@ -2,9 +2,9 @@
 
 namespace tamra::registers {
 
-const RegisterSpec& TRef_Cust_Sql::table() {
-    static const RegisterSpec spec = [] {
-        RegisterSpec s;
+const RegisterDefinition& TRef_Cust_Sql::table() {
+    static const RegisterDefinition def = [] {
+        RegisterDefinition s;
         s.className = "TRef_Cust_Sql";
         s.table = "customer";
         s.window = {" ทะเบียนลูกค้า", " Reference Customer"};
@@ -85,7 +85,7 @@ const RegisterSpec& TRef_Cust_Sql::table() {
         s.messages.saveFailed = {"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ", "Cannot save now... "};
         return s;
     }();
-    return spec;
+    return def;
 }
 
 TRef_Cust_Sql::TRef_Cust_Sql(QWidget* opener, QWidget* parent) : RegisterWindow(table(), opener, parent) {}

@@ -2,9 +2,9 @@
 
 namespace tamra::registers {
 
-const RegisterSpec& TRef_Maker_Sql::table() {
-    static const RegisterSpec spec = [] {
-        RegisterSpec s;
+const RegisterDefinition& TRef_Maker_Sql::table() {
+    static const RegisterDefinition def = [] {
+        RegisterDefinition s;
         s.className = "TRef_Maker_Sql";
         s.table = "maker";
         s.window = {" ทะเบียนช่าง", " ทะเบียนช่าง"};
@@ -45,7 +45,7 @@ const RegisterSpec& TRef_Maker_Sql::table() {
         s.messages.saveFailed = {"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "};
         return s;
     }();
-    return spec;
+    return def;
 }
 
 TRef_Maker_Sql::TRef_Maker_Sql(QWidget* opener, QWidget* parent) : RegisterWindow(table(), opener, parent) {}

@@ -2,9 +2,9 @@
 
 namespace tamra::registers {
 
-const RegisterSpec& TRef_Sale_Sql::table() {
-    static const RegisterSpec spec = [] {
-        RegisterSpec s;
+const RegisterDefinition& TRef_Sale_Sql::table() {
+    static const RegisterDefinition def = [] {
+        RegisterDefinition s;
         s.className = "TRef_Sale_Sql";
         s.table = "sale";
         s.window = {" ทะเบียนพนักงาน", " Reference Sales"};
@@ -70,7 +70,7 @@ const RegisterSpec& TRef_Sale_Sql::table() {
         s.messages.deleteFailed = {"ไม่สามารถดำเนินการได้...", "Cannot process..."};
         return s;
     }();
-    return spec;
+    return def;
 }
 
 TRef_Sale_Sql::TRef_Sale_Sql(QWidget* opener, QWidget* parent) : RegisterWindow(table(), opener, parent) {}

@@ -6,9 +6,9 @@ namespace tamra::registers {
 
 // The customer register on table supply: no e-mail, remark or protected code, the discount
 // hidden (kept as stored, 0 for a new supplier) and two search keys.
-const RegisterSpec& TRef_Supply_Sql::table() {
-    static const RegisterSpec spec = [] {
-        RegisterSpec s = TRef_Cust_Sql::table();
+const RegisterDefinition& TRef_Supply_Sql::table() {
+    static const RegisterDefinition def = [] {
+        RegisterDefinition s = TRef_Cust_Sql::table();
         s.className = "TRef_Supply_Sql";
         s.table = "supply";
         s.window = {" ทะเบียนผู้ขาย", " Reference Supplier"};
@@ -21,7 +21,7 @@ const RegisterSpec& TRef_Supply_Sql::table() {
         s.field("DBEdit1").hint = {"( ไม่เกิน 8 หลัก )", "(Max 8 Digits)"};
         s.field("DBEdit2").label = {"ชื่อผู้ขาย", "Name"};
         s.field("Edit3").label = {"สนง. - สาขา", "สนง. - สาขา"};
-        FieldSpec& discount = s.field("DBEdit8");
+        FieldDefinition& discount = s.field("DBEdit8");
         discount.label = {"ส่วนลดรวม %", "ส่วนลดรวม %"};
         discount.hidden = true;
         s.searchKeys.resize(2); // code and name
@@ -35,7 +35,7 @@ const RegisterSpec& TRef_Supply_Sql::table() {
         s.helpVideo = "kvl_ref_supply.mp4";
         return s;
     }();
-    return spec;
+    return def;
 }
 
 TRef_Supply_Sql::TRef_Supply_Sql(QWidget* opener, QWidget* parent)

@@ -9,7 +9,7 @@ class TRef_Supply_Sql : public RegisterWindow {
 public:
     // opener: the form that receives the pick; nullptr when opened from the menu.
     explicit TRef_Supply_Sql(QWidget* opener = nullptr, QWidget* parent = nullptr);
-    static const RegisterSpec& table();
+    static const RegisterDefinition& table();
 };
 
 } // namespace tamra::registers

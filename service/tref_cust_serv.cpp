@@ -9,9 +9,9 @@ using namespace tamra::registers;
 
 // The customer register in Thai only, without the head office or branch field, the remark
 // shown as the location, the search grid on the register rows and no help video.
-const RegisterSpec& TRef_Cust_Serv::table() {
-    static const RegisterSpec spec = [] {
-        RegisterSpec s = TRef_Cust_Sql::table();
+const RegisterDefinition& TRef_Cust_Serv::table() {
+    static const RegisterDefinition def = [] {
+        RegisterDefinition s = TRef_Cust_Sql::table();
         s.className = "TRef_Cust_Serv";
         s.window = {" ทะเบียนลูกค้า", " ทะเบียนลูกค้า"};
         s.pick = PickKind::ServiceCustomer;
@@ -27,7 +27,7 @@ const RegisterSpec& TRef_Cust_Serv::table() {
         s.englishHeading = false;
         return s;
     }();
-    return spec;
+    return def;
 }
 
 TRef_Cust_Serv::TRef_Cust_Serv(QWidget* opener, QWidget* parent) : RegisterWindow(table(), opener, parent) {}

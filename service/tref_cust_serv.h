@@ -10,7 +10,7 @@ class TRef_Cust_Serv : public tamra::registers::RegisterWindow {
 public:
     // opener: the job form that receives the pick (ServiceCustomerPickMode "1").
     explicit TRef_Cust_Serv(QWidget* opener = nullptr, QWidget* parent = nullptr);
-    static const tamra::registers::RegisterSpec& table();
+    static const tamra::registers::RegisterDefinition& table();
 
 protected:
     void handOverPick(QWidget* opener) override;

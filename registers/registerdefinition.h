@@ -19,7 +19,7 @@ struct Caption {
 
 enum class FieldKind { Text, Number, TermList, Memo };
 
-struct FieldSpec {
+struct FieldDefinition {
     const char* objectName; // e.g. "DBEdit1"
     const char* column;     // column of the register's table, written by Save
     FieldKind kind;
@@ -51,7 +51,7 @@ struct RegisterMessages {
     Caption deleteFailed; // registers that delete in a transaction
 };
 
-struct RegisterSpec {
+struct RegisterDefinition {
     const char* className;
     const char* table;
     Caption window;
@@ -61,7 +61,7 @@ struct RegisterSpec {
     bool busyCursorAtSetup = false; // the hourglass while the window prepares itself
     bool hasEnglish = false;
     bool lastRecordAtSetup = false;
-    std::vector<FieldSpec> fields;         // Enter order; the first is the code
+    std::vector<FieldDefinition> fields;   // Enter order; the first is the code
     std::vector<const char*> extraColumns; // read with the rows, never written
     std::vector<SearchKey> searchKeys;
     bool gridShowsRows = false;
@@ -91,20 +91,20 @@ struct RegisterSpec {
 
     // For building one register's table from another's: the entry field of that name (which
     // must exist), and dropping one.
-    FieldSpec& field(const char* objectName);
+    FieldDefinition& field(const char* objectName);
     void removeField(const char* objectName);
 };
 
-inline FieldSpec& RegisterSpec::field(const char* objectName) {
-    for (FieldSpec& f : fields)
+inline FieldDefinition& RegisterDefinition::field(const char* objectName) {
+    for (FieldDefinition& f : fields)
         if (qstrcmp(f.objectName, objectName) == 0)
             return f;
     qFatal("register %s has no field %s", className, objectName);
 }
 
-inline void RegisterSpec::removeField(const char* objectName) {
+inline void RegisterDefinition::removeField(const char* objectName) {
     std::erase_if(fields,
-                  [objectName](const FieldSpec& f) { return qstrcmp(f.objectName, objectName) == 0; });
+                  [objectName](const FieldDefinition& f) { return qstrcmp(f.objectName, objectName) == 0; });
 }
 
 } // namespace tamra::registers
