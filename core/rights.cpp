@@ -71,6 +71,13 @@ QString columnName(int number) {
     return QStringLiteral("ac%1").arg(number);
 }
 
+QStringList columnNames() {
+    QStringList names;
+    for (int i = 1; i <= Count; ++i)
+        names << columnName(i);
+    return names;
+}
+
 QHash<QString, bool> menuStateFor(const Rights& r) {
     QHash<QString, bool> state;
     for (const Right& right : table()) {

@@ -23,6 +23,7 @@ struct Right {
 // One row per right, ac1 first.
 const std::vector<Right>& table();
 QString columnName(int number); // "ac1".."ac30"
+QStringList columnNames();      // ac1 to ac30 in order
 
 // Enabled state of every item that the rights switch, for one user's rights.
 QHash<QString, bool> menuStateFor(const Rights& r);

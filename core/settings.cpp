@@ -35,9 +35,7 @@ QVariantList values(std::initializer_list<QVariant> list) {
     QVariantList out;
     out.reserve(qsizetype(list.size()));
     for (const QVariant& v : list)
-        out << (v.typeId() == QMetaType::QString && v.toString().isNull()
-                    ? QVariant(QString(QLatin1String("")))
-                    : v);
+        out << (v.typeId() == QMetaType::QString ? QVariant(db::emptyIfNull(v.toString())) : v);
     return out;
 }
 

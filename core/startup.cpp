@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "platform/db.h"
+#include "platform/desktop.h"
 #include "platform/messages.h"
 
 #include <QDir>
@@ -12,12 +13,15 @@ namespace tamra::startup {
 using tamra::db::Connection;
 using tamra::db::DbError;
 
+QString cannotOpenMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 FileText readConfigFile(const QString& path) {
     FileText r;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("Cannot open file \"%1\". %2")
-                      .arg(QDir::toNativeSeparators(path), f.errorString());
+        r.error = cannotOpenMessage(path, f.errorString());
         return r;
     }
     r.ok = true;
@@ -38,8 +42,7 @@ namespace {
 QString appPathFrom(QString text) {
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return text;
+    return tamra::desktop::portablePath(text);
 }
 
 // Step 5: the connection string of the kind, from the control database.

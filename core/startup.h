@@ -34,7 +34,11 @@ struct Options {
 // the message layer.
 Result run(SharedState& state, const Options& options = {});
 
-// Reads a one-line configuration file. std::nullopt and a message text when it cannot be opened.
+// The message shown when a file of the installation cannot be opened.
+QString cannotOpenMessage(const QString& path, const QString& reason);
+
+// Reads a one-line configuration file; ok is false and error holds the message when it cannot be
+// opened.
 struct FileText {
     bool ok = false;
     QString text;

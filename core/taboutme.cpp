@@ -1,11 +1,11 @@
 #include "taboutme.h"
 
 #include "core/sharedstate.h"
+#include "core/startup.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -134,9 +134,7 @@ void TAboutMe::FormCreate() {
     const QString path = shared().AppPath + TextFile;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        tamra::ui::error(QStringLiteral("Cannot open file \"%1\". %2")
-                             .arg(QDir::toNativeSeparators(path), f.errorString()),
-                         this);
+        tamra::ui::error(startup::cannotOpenMessage(path, f.errorString()), this);
         return;
     }
     m_text->setPlainText(decodeText(f.readAll()));

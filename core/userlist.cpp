@@ -23,9 +23,9 @@ std::unique_ptr<Report> build(tamra::db::Connection& c) {
     r->title = Title;
     r->page = PageSetup::a4().withMargins(10, 10, 10, 10);
 
-    QStringList cols{QStringLiteral("per_no"), QStringLiteral("name"), QStringLiteral("usrname")};
-    for (int i = 1; i <= rights::Count; ++i)
-        cols << rights::columnName(i);
+    const QStringList cols =
+        QStringList{QStringLiteral("per_no"), QStringLiteral("name"), QStringLiteral("usrname")} +
+        rights::columnNames();
     r->setRows(RowSet::fromQuery(c, QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) +
                                         QStringLiteral(" FROM market ORDER BY per_no")));
 

@@ -9,12 +9,10 @@ namespace tamra::users {
 namespace {
 
 using tamra::db::Connection;
+using tamra::db::emptyIfNull;
 
 QString rightColumns() {
-    QStringList cols;
-    for (int i = 1; i <= rights::Count; ++i)
-        cols << rights::columnName(i);
-    return cols.join(QStringLiteral(", "));
+    return rights::columnNames().join(QStringLiteral(", "));
 }
 
 QString selectUsers() {
@@ -32,10 +30,6 @@ User rowOf(const QSqlQuery& q) {
     for (int i = 0; i < rights::Count; ++i)
         u.rights[i] = q.value(5 + i).toInt() == 1;
     return u;
-}
-
-QString text(const QString& v) {
-    return v.isNull() ? QStringLiteral("") : v;
 }
 
 QVariantList rightValues(const rights::Rights& r) {
@@ -71,7 +65,7 @@ std::optional<User> login(Connection& c, const QString& name, const QString& pas
             c.exec(selectUsers() + QStringLiteral(" WHERE ") +
                        tamra::sql::upper(kind, QStringLiteral("usrname")) + QStringLiteral(" = ") +
                        tamra::sql::upper(kind, QStringLiteral("?")) + QStringLiteral(" ORDER BY per_no"),
-                   {text(name)});
+                   {emptyIfNull(name)});
         while (q.next())
             candidates.push_back(rowOf(q));
     }
@@ -85,7 +79,7 @@ std::optional<User> login(Connection& c, const QString& name, const QString& pas
             const QString hashed = passwords::hash(password);
             c.exec(QStringLiteral(
                        "UPDATE market SET passwd = ? WHERE usrname = ? AND per_no = ? AND passwd = ?"),
-                   {hashed, text(u.usrname), text(u.perNo), text(u.passwd)});
+                   {hashed, emptyIfNull(u.usrname), emptyIfNull(u.perNo), emptyIfNull(u.passwd)});
             u.passwd = hashed;
         }
         return u;
@@ -94,7 +88,8 @@ std::optional<User> login(Connection& c, const QString& name, const QString& pas
 }
 
 std::optional<QString> staffName(Connection& c, const QString& saleNo) {
-    QSqlQuery q = c.exec(QStringLiteral("SELECT sale_name FROM sale WHERE sale_no = ?"), {text(saleNo)});
+    QSqlQuery q =
+        c.exec(QStringLiteral("SELECT sale_name FROM sale WHERE sale_no = ?"), {emptyIfNull(saleNo)});
     if (!q.next())
         return std::nullopt;
     return q.value(0).toString();
@@ -113,16 +108,16 @@ std::vector<Staff> loadStaff(Connection& c) {
 }
 
 bool hasLoginFor(Connection& c, const QString& perNo) {
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM market WHERE per_no = ?"), {text(perNo)}).toInt() >
-           0;
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM market WHERE per_no = ?"), {emptyIfNull(perNo)})
+               .toInt() > 0;
 }
 
 void insertUser(Connection& c, const Edit& e) {
     QStringList marks;
     for (int i = 0; i < rights::Count; ++i)
         marks << QStringLiteral("?");
-    QVariantList params{text(e.perNo), text(e.name), text(e.usrname), passwords::hash(e.password),
-                        text(e.typeUser)};
+    QVariantList params{emptyIfNull(e.perNo), emptyIfNull(e.name), emptyIfNull(e.usrname),
+                        passwords::hash(e.password), emptyIfNull(e.typeUser)};
     params << rightValues(e.rights);
     tamra::db::Transaction t(c);
     c.exec(QStringLiteral("INSERT INTO market (per_no, name, usrname, passwd, type_user, ") + rightColumns() +
@@ -135,7 +130,8 @@ void insertUser(Connection& c, const Edit& e) {
 void updateUser(Connection& c, const QString& usrname, const QString& perNo, const Edit& e) {
     QStringList sets{QStringLiteral("per_no = ?"), QStringLiteral("name = ?"), QStringLiteral("usrname = ?"),
                      QStringLiteral("type_user = ?")};
-    QVariantList params{text(e.perNo), text(e.name), text(e.usrname), text(e.typeUser)};
+    QVariantList params{emptyIfNull(e.perNo), emptyIfNull(e.name), emptyIfNull(e.usrname),
+                        emptyIfNull(e.typeUser)};
     if (!e.password.isEmpty()) {
         sets << QStringLiteral("passwd = ?");
         params << passwords::hash(e.password);
@@ -143,7 +139,7 @@ void updateUser(Connection& c, const QString& usrname, const QString& perNo, con
     for (int i = 1; i <= rights::Count; ++i)
         sets << rights::columnName(i) + QStringLiteral(" = ?");
     params << rightValues(e.rights);
-    params << text(usrname) << text(perNo);
+    params << emptyIfNull(usrname) << emptyIfNull(perNo);
     changeOne(c,
               QStringLiteral("UPDATE market SET ") + sets.join(QStringLiteral(", ")) +
                   QStringLiteral(" WHERE usrname = ? AND per_no = ?"),
@@ -152,7 +148,7 @@ void updateUser(Connection& c, const QString& usrname, const QString& perNo, con
 
 void deleteUser(Connection& c, const QString& usrname, const QString& perNo) {
     changeOne(c, QStringLiteral("DELETE FROM market WHERE usrname = ? AND per_no = ?"),
-              {text(usrname), text(perNo)});
+              {emptyIfNull(usrname), emptyIfNull(perNo)});
 }
 
 bool isOnlyAdministrator(const std::vector<User>& all, const User& row) {

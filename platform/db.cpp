@@ -102,9 +102,10 @@ QSqlDatabase Connection::database() const {
 }
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
-    if (!isOpen())
+    const QSqlDatabase db = database();
+    if (!db.isOpen())
         throw DbError(m_error.isEmpty() ? QStringLiteral("Database is not connected") : m_error);
-    QSqlQuery q(database());
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw DbError(errorText(q.lastError()));

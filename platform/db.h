@@ -80,6 +80,11 @@ private:
     bool m_done = false;
 };
 
+// Qt binds a null QString as SQL NULL; text that SQL compares with '' is bound through this.
+inline QString emptyIfNull(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // Splits a script into statements (for schema files).
 QStringList splitScript(const QString& script);
 

@@ -71,6 +71,12 @@ QString sqliteConnectionString(const QString& path) {
     return QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(QFileInfo(path).absoluteFilePath());
 }
 
+QString businessConnectionString(const InstallationOptions& o) {
+    if (!o.businessConnectionString.isEmpty() || o.kind != DbKind::Sqlite)
+        return o.businessConnectionString;
+    return sqliteConnectionString(QDir(o.appFolder).filePath(QStringLiteral("tamraservice.s3db")));
+}
+
 QString createInstallation(const InstallationOptions& o) {
     using tamra::db::Connection;
     QDir dir(o.appFolder);
@@ -97,9 +103,7 @@ QString createInstallation(const InstallationOptions& o) {
     if (!writeTextFile(appPath + QStringLiteral("App_Cash.txt"), o.cashDrawerPort))
         return QStringLiteral("Cannot write App_Cash.txt");
 
-    QString business = o.businessConnectionString;
-    if (business.isEmpty() && o.kind == DbKind::Sqlite)
-        business = sqliteConnectionString(sqliteBusiness);
+    const QString business = businessConnectionString(o);
     QString host = o.hostConnectionString;
     if (host.isEmpty())
         host = sqliteConnectionString(appPath + QStringLiteral("host.s3db"));

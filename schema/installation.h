@@ -36,6 +36,10 @@ struct InstallationOptions {
     QString cashDrawerPort = QStringLiteral("0");
 };
 
+// The business database of the options: the given connection string, or for SQLite the file
+// "tamraservice.s3db" in the application folder.
+QString businessConnectionString(const InstallationOptions& options);
+
 // Creates the three text files, "data_control.abs" (readable by its owner only) and, when asked,
 // the business database. Returns an empty string on success, else what went wrong.
 QString createInstallation(const InstallationOptions& options);

@@ -28,11 +28,7 @@ QString madeUpPassword() {
 }
 
 int addAdministrator(const tamra::install::InstallationOptions& o, const QString& name) {
-    QString business = o.businessConnectionString;
-    if (business.isEmpty())
-        business = tamra::install::sqliteConnectionString(
-            QDir(o.appFolder).filePath(QStringLiteral("tamraservice.s3db")));
-    tamra::db::Connection c(business, o.kind);
+    tamra::db::Connection c(tamra::install::businessConnectionString(o), o.kind);
     if (!c.isOpen()) {
         std::fprintf(stderr, "cannot connect to the business database: %s\n", qPrintable(c.lastError()));
         return 1;

@@ -573,7 +573,6 @@ const Document& Report::layout() {
             m_refused = true;
             doc.error = QStringLiteral("abandoned");
         } else {
-            doc.page = page;
             Engine(*this, doc).run();
         }
     } catch (const tamra::db::DbError& e) {

@@ -147,9 +147,7 @@ TempInstallation::TempInstallation(DbKind kind) : m_kind(kind) {
         o.createBusiness = false;
     }
     m_error = tamra::install::createInstallation(o);
-    m_business =
-        m_pg ? m_pg->connectionString()
-             : tamra::install::sqliteConnectionString(appPath() + QStringLiteral("tamraservice.s3db"));
+    m_business = tamra::install::businessConnectionString(o);
 }
 
 QString TempInstallation::appPath() const {
