@@ -20,18 +20,12 @@ namespace tamra::registers {
 
 using tamra::db::DbError;
 
-namespace {
-QString nonNull(const QString& s) {
-    return s.isNull() ? QStringLiteral("") : s;
-}
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Envelope.
 
 EnvelopeText RegisterWindow::envelopeForCurrent() {
     EnvelopeSource src;
-    const QString code = nonNull(currentValue(m_columns.first()));
+    const QString code = tamra::db::emptyIfNull(currentValue(m_columns.first()));
     QSqlQuery q = m_db->exec(
         QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ?")
             .arg(QString::fromLatin1(m_def.envName), QString::fromLatin1(m_def.envAdd1),
@@ -123,12 +117,13 @@ void RegisterWindow::loadSearchList() {
 
 void RegisterWindow::fillGridFromRows() {
     const QSignalBlocker quiet(DBGrid1);
+    std::vector<int> keyColumns;
+    for (const SearchKey& k : m_def.searchKeys)
+        keyColumns.push_back(columnIndex(QString::fromLatin1(k.column)));
     DBGrid1->setRowCount(rowCount());
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < int(m_def.searchKeys.size()); ++c)
-            DBGrid1->setItem(r, c,
-                             new QTableWidgetItem(
-                                 m_rows[r].at(columnIndex(QString::fromLatin1(m_def.searchKeys[c].column)))));
+        for (int c = 0; c < int(keyColumns.size()); ++c)
+            DBGrid1->setItem(r, c, new QTableWidgetItem(m_rows[r].at(keyColumns[c])));
     syncGridToRows();
 }
 
@@ -141,10 +136,8 @@ void RegisterWindow::syncGridToRows() {
 void RegisterWindow::locateInRows(const QString& text) {
     if (text.isEmpty())
         return;
-    const int c = columnIndex(QString::fromLatin1(m_def.searchKeys[m_searchKey].column));
-    QStringList values;
-    for (const auto& r : m_rows)
-        values << r.at(c);
+    const QStringList values =
+        rowValues(columnIndex(QString::fromLatin1(m_def.searchKeys[m_searchKey].column)));
     const int i = m_searchKey == 0 ? findExact(values, text) : findPrefix(values, text);
     if (i >= 0)
         setCurrent(i);

@@ -55,10 +55,6 @@ const Caption kBadCredit{"ข้อมูลเครดิตไม่ถูก
 const Caption kCodeZeroEdit{"รหัส 0 ไม่สามารถ ลบ แก้ไข รหัส ได้...", "Code 0 cannot Edit or Delete..."};
 const Caption kCodeZeroDelete{"รหัส 0 ไม่สามารถลบได้...", "Code 0 not delete..."};
 
-QString nonNull(const QString& s) {
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
 // The hourglass for as long as it lives.
 struct BusyCursor {
     BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -411,11 +407,15 @@ QString RegisterWindow::currentValue(const QString& column) const {
     return m_rows[m_current].at(c);
 }
 
-int RegisterWindow::indexOfCode(const QString& code) const {
-    QStringList codes;
+QStringList RegisterWindow::rowValues(int column) const {
+    QStringList values;
     for (const auto& r : m_rows)
-        codes << r.first();
-    return findExact(codes, code);
+        values << r.at(column);
+    return values;
+}
+
+int RegisterWindow::indexOfCode(const QString& code) const {
+    return findExact(rowValues(0), code);
 }
 
 void RegisterWindow::setCurrent(int index) {
@@ -536,28 +536,30 @@ void RegisterWindow::SpeedButton3Click() {
     }
 }
 
-bool RegisterWindow::duplicateCode(const QString& code) {
+bool RegisterWindow::refuseUsedCode(const QString& code) {
+    bool used = false;
     try {
         QSqlQuery q = m_db->exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?")
                                      .arg(m_columns.first(), QString::fromLatin1(m_def.table)),
                                  {code});
-        return q.next();
+        used = q.next();
     } catch (const DbError& e) {
         tamra::ui::error(e.message(), this);
         return false;
     }
+    if (used) {
+        tamra::ui::info(message(m_def.messages.duplicate), this);
+        m_fields[0]->setFocus(Qt::OtherFocusReason);
+        Button8->setEnabled(false);
+    }
+    return used;
 }
 
 void RegisterWindow::DBEdit1Exit() {
     if (RegisterMode != QLatin1String("add") || !m_db)
         return;
-    if (duplicateCode(nonNull(fieldTextAt(0)))) {
-        tamra::ui::info(message(m_def.messages.duplicate), this);
-        m_fields[0]->setFocus(Qt::OtherFocusReason);
-        Button8->setEnabled(false);
-    } else {
+    if (!refuseUsedCode(tamra::db::emptyIfNull(fieldTextAt(0))))
         Button8->setEnabled(true);
-    }
 }
 
 void RegisterWindow::Button8Click() {
@@ -569,12 +571,8 @@ void RegisterWindow::Button8Click() {
     }
     const bool adding = RegisterMode == QLatin1String("add");
     // The check of leaving the code field, again: a save by its accelerator never leaves it.
-    if (adding && duplicateCode(code)) {
-        tamra::ui::info(message(m_def.messages.duplicate), this);
-        m_fields[0]->setFocus(Qt::OtherFocusReason);
-        Button8->setEnabled(false);
+    if (adding && refuseUsedCode(code))
         return;
-    }
     if (m_def.checkCreditTerm) {
         for (size_t i = 0; i < m_fields.size(); ++i)
             if (m_def.fields[i].kind == FieldKind::TermList &&
@@ -601,7 +599,7 @@ void RegisterWindow::Button8Click() {
                     throw DbError(QStringLiteral("not a number"));
                 values << *n;
             } else {
-                values << nonNull(fieldTextAt(int(i)));
+                values << tamra::db::emptyIfNull(fieldTextAt(int(i)));
             }
             sets << QString::fromLatin1(f.column) + QStringLiteral(" = ?");
         }
@@ -644,7 +642,7 @@ void RegisterWindow::Button8Click() {
 }
 
 void RegisterWindow::SpeedButton4Click() {
-    const QString code = nonNull(fieldTextAt(0));
+    const QString code = tamra::db::emptyIfNull(fieldTextAt(0));
     if (m_def.protectCodeZero && code == QLatin1String("0")) {
         tamra::ui::info(message(kCodeZeroDelete), this);
         return;

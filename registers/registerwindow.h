@@ -112,7 +112,8 @@ private:
     void applyCaptions();
     void FormSetup();
     void DBEdit1Exit();
-    bool duplicateCode(const QString& code);
+    // True (after saying so, with the focus on the code and Save off) when the code is taken.
+    bool refuseUsedCode(const QString& code);
     void Edit101Enter();
     void DBGrid1Enter();
     void enterInField(int index);
@@ -120,6 +121,7 @@ private:
     void loadRows();
     void setCurrent(int index);
     void showCurrent();
+    QStringList rowValues(int column) const; // one column of the register rows
     int indexOfCode(const QString& code) const;
     void setButtonStates(bool browsing);
     void setBrowseState() { setButtonStates(true); }
