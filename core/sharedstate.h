@@ -45,8 +45,6 @@ struct SharedState {
     QString BuySaleListKind;
     QString SalesSummaryKind;
     int JobStatusPreset = 0;
-    int BillKindSelector = 0;
-    int ReportKindSelector = 0;
 
     // Hand-over values between windows.
     QString StaffPickMode, SupplierPickMode;

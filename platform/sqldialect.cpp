@@ -79,13 +79,6 @@ QString page(DbKind kind, const QString& selectSqlWithOrder, int offset, int n) 
     return selectSqlWithOrder.trimmed() + QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(offset);
 }
 
-QString likePrefix(const QString& value) {
-    return value + QLatin1Char('%');
-}
-QString likeContains(const QString& value) {
-    return QLatin1Char('%') + value + QLatin1Char('%');
-}
-
 QString identityColumn(DbKind kind) {
     switch (kind) {
     case DbKind::MsSql:

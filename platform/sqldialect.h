@@ -27,9 +27,6 @@ QString toText(DbKind kind, const QString& expr);
 QString firstRows(DbKind kind, const QString& selectSql, int n);
 // Rows [offset, offset+n) of a SELECT statement that has an ORDER BY.
 QString page(DbKind kind, const QString& selectSqlWithOrder, int offset, int n);
-// Text that matches anything with the given prefix, for LIKE with a bound parameter.
-QString likePrefix(const QString& value);
-QString likeContains(const QString& value);
 // The auto-increment column type, for work tables a window creates itself.
 QString identityColumn(DbKind kind);
 
