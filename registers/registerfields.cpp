@@ -2,6 +2,7 @@
 // the fields.
 #include "registerwindow.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,8 +22,16 @@ void TermComboBox::setReadOnly(bool readOnly) {
         lineEdit()->setReadOnly(readOnly);
 }
 
+void TermComboBox::showPopup() {
+    QComboBox::showPopup();
+    m_popupOpen = view() && view()->isVisible();
+}
+
 void TermComboBox::hidePopup() {
     QComboBox::hidePopup();
+    if (!m_popupOpen)
+        return;
+    m_popupOpen = false;
     emit popupClosed();
 }
 

@@ -93,7 +93,13 @@ RegisterWindow::RegisterWindow(const RegisterDefinition& def, QWidget* opener, Q
         FormSetup();
 }
 
-RegisterWindow::~RegisterWindow() = default;
+RegisterWindow::~RegisterWindow() {
+    // ~QWidget hides the children after this object is gone; a list box that closes then must
+    // not reach this window's handlers.
+    for (QWidget* f : m_fields)
+        if (auto* c = qobject_cast<TermComboBox*>(f))
+            disconnect(c, nullptr, this, nullptr);
+}
 
 bool RegisterWindow::picking() const {
     if (m_def.pick == PickKind::None)

@@ -35,9 +35,12 @@ public:
     explicit TermComboBox(QWidget* parent = nullptr);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_readOnly; }
+    void showPopup() override;
     void hidePopup() override;
 
 signals:
+    // The dropped-down list was open and has closed; hiding the box (a hidden or minimised
+    // window, or its destruction) without an open list says nothing.
     void popupClosed();
 
 protected:
@@ -47,6 +50,7 @@ protected:
 
 private:
     bool m_readOnly = false;
+    bool m_popupOpen = false;
 };
 
 class RegisterWindow : public QWidget {

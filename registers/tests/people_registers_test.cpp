@@ -320,7 +320,11 @@ TEST_P(People, CustomerTermListTakesNoFocusWhileBrowsing) {
     pressEnter(QApplication::focusWidget());
     EXPECT_EQ(focusName(), "DBEdit8"); // passed on to the discount
     click(w, "SpeedButton3");
-    child<QComboBox>(w, "DBComboBox1")->hidePopup(); // closing the dropped-down list
+    auto* terms = child<QComboBox>(w, "DBComboBox1");
+    terms->hidePopup(); // a list that was never open closes nothing
+    EXPECT_EQ(focusName(), "DBEdit8");
+    terms->showPopup();
+    terms->hidePopup(); // closing the dropped-down list
     EXPECT_EQ(focusName(), "DBEdit7");
 }
 
