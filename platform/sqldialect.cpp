@@ -92,4 +92,48 @@ QString identityColumn(DbKind kind) {
     }
 }
 
+Condition equalsIgnoringCase(DbKind kind, const QString& expr, const QString& text) {
+    const QString value = tamra::db::emptyIfNull(text);
+    switch (kind) {
+    case DbKind::MsSql:
+    case DbKind::MySql:
+        return {QStringLiteral("%1 = ?").arg(expr), {value}};
+    case DbKind::Postgres: // byte-wise, as the upper-case indexes are built
+        return {QStringLiteral("UPPER(%1) COLLATE \"C\" = UPPER(?)").arg(expr), {value}};
+    default:
+        return {QStringLiteral("UPPER(%1) = UPPER(?)").arg(expr), {value}};
+    }
+}
+
+Condition startsWithIgnoringCase(DbKind kind, const QString& expr, const QString& text) {
+    const QString value = tamra::db::emptyIfNull(text);
+    switch (kind) {
+    case DbKind::MsSql:
+    case DbKind::MySql: {
+        QString pattern;
+        for (const QChar ch : value) {
+            if (ch == QLatin1Char('!') || ch == QLatin1Char('%') || ch == QLatin1Char('_') ||
+                ch == QLatin1Char('['))
+                pattern += QLatin1Char('!');
+            pattern += ch;
+        }
+        return {QStringLiteral("%1 LIKE ? ESCAPE '!'").arg(expr), {pattern + QLatin1Char('%')}};
+    }
+    case DbKind::Postgres:
+        return {QStringLiteral("(UPPER(%1) COLLATE \"C\" >= UPPER(?) AND UPPER(%1) COLLATE \"C\" < "
+                               "UPPER(?) || chr(1114111))")
+                    .arg(expr),
+                {value, value}};
+    default:
+        return {QStringLiteral("(UPPER(%1) >= UPPER(?) AND UPPER(%1) < UPPER(?) || char(1114111))").arg(expr),
+                {value, value}};
+    }
+}
+
+QString nullsFirst(DbKind kind, const QString& expr) {
+    if (kind == DbKind::Postgres)
+        return expr + QStringLiteral(" NULLS FIRST");
+    return expr;
+}
+
 } // namespace tamra::sql

@@ -30,4 +30,20 @@ QString page(DbKind kind, const QString& selectSqlWithOrder, int offset, int n);
 // The auto-increment column type, for work tables a window creates itself.
 QString identityColumn(DbKind kind);
 
+// A condition with its bound values (the text holds placeholders only).
+struct Condition {
+    QString sql;
+    QVariantList params;
+};
+// expr equals text, letter case ignored; reaches an index on the upper-case form where the
+// server has expression indexes (PostgreSQL: UPPER(expr) COLLATE "C"); SQL Server and MySQL
+// compare by the column's collation, case-insensitive by default.
+Condition equalsIgnoringCase(DbKind kind, const QString& expr, const QString& text);
+// expr begins with text, letter case ignored, as a range on the upper-case form (PostgreSQL
+// compares it byte-wise, whatever the database's collation); SQL Server: LIKE with the text's
+// wildcards escaped.
+Condition startsWithIgnoringCase(DbKind kind, const QString& expr, const QString& text);
+// An ORDER BY term that puts NULL first, as SQLite and SQL Server do by themselves.
+QString nullsFirst(DbKind kind, const QString& expr);
+
 } // namespace tamra::sql

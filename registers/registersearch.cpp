@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
+#include <QItemSelectionModel>
 #include <QToolButton>
 
 namespace tamra::registers {
@@ -69,7 +70,7 @@ void RegisterWindow::BitBtn1Click() {
         RadioGroup1Click();
         return;
     }
-    fillGridFromRows();
+    refreshGrid(); // the register rows in code order
     searchLabel->setText(m_def.searchKeys[m_searchKey].label.text(m_english));
     Edit101->clear();
     Edit101->setFocus(Qt::OtherFocusReason);
@@ -89,58 +90,51 @@ void RegisterWindow::RadioGroup1Click() {
     Edit101->setFocus(Qt::OtherFocusReason);
 }
 
+// The search list: code and name (and telephone) of the rows, ordered by the chosen key.
 void RegisterWindow::loadSearchList() {
-    m_list.clear();
     m_listCurrent = -1;
-    QStringList cols;
-    for (const SearchKey& k : m_def.searchKeys)
-        cols << QString::fromLatin1(k.column);
-    QSqlQuery q = m_db->exec(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-            .arg(cols.join(QStringLiteral(", ")), QString::fromLatin1(m_def.table), cols.at(m_searchKey)));
-    while (q.next()) {
-        QStringList r;
-        for (int i = 0; i < cols.size(); ++i)
-            r << q.value(i).toString();
-        m_list.push_back(r);
+    if (!m_grid)
+        return;
+    {
+        const QSignalBlocker quiet(DBGrid1->selectionModel());
+        m_grid->setOrder(m_searchKey);
     }
-    const QSignalBlocker quiet(DBGrid1);
-    DBGrid1->setRowCount(int(m_list.size()));
-    for (int r = 0; r < int(m_list.size()); ++r)
-        for (int c = 0; c < cols.size(); ++c)
-            DBGrid1->setItem(r, c, new QTableWidgetItem(m_list[r].at(c)));
-    if (!m_list.empty()) {
-        m_listCurrent = 0;
-        DBGrid1->selectRow(0);
-    }
+    if (m_grid->rowCount() > 0)
+        selectGridRow(0);
 }
 
-void RegisterWindow::fillGridFromRows() {
-    const QSignalBlocker quiet(DBGrid1);
-    std::vector<int> keyColumns;
-    for (const SearchKey& k : m_def.searchKeys)
-        keyColumns.push_back(columnIndex(QString::fromLatin1(k.column)));
-    DBGrid1->setRowCount(rowCount());
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < int(keyColumns.size()); ++c)
-            DBGrid1->setItem(r, c, new QTableWidgetItem(m_rows[r].at(keyColumns[c])));
-    syncGridToRows();
+void RegisterWindow::selectGridRow(int row) {
+    if (!m_grid || row < 0 || row >= m_grid->rowCount())
+        return;
+    if (!m_def.gridShowsRows)
+        m_listCurrent = row;
+    const QSignalBlocker quiet(DBGrid1->selectionModel());
+    const QModelIndex index = m_grid->index(row, 0);
+    DBGrid1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+    DBGrid1->scrollTo(index);
 }
 
 void RegisterWindow::syncGridToRows() {
-    const QSignalBlocker quiet(DBGrid1);
-    if (DBGrid1->rowCount() == rowCount() && m_current >= 0)
-        DBGrid1->selectRow(m_current);
+    if (!m_grid || !Panel3->isVisible() || !m_rows || !m_rows->hasCurrent())
+        return;
+    try {
+        selectGridRow(m_grid->rowOfCode(m_rows->code()));
+    } catch (const DbError&) {
+        // the grid keeps its selection; the record page shows the right record
+    }
 }
 
-void RegisterWindow::locateInRows(const QString& text) {
-    if (text.isEmpty())
-        return;
-    const QStringList values =
-        rowValues(columnIndex(QString::fromLatin1(m_def.searchKeys[m_searchKey].column)));
-    const int i = m_searchKey == 0 ? findExact(values, text) : findPrefix(values, text);
-    if (i >= 0)
-        setCurrent(i);
+bool RegisterWindow::locateInRows(const QString& text) {
+    if (text.isEmpty() || !m_rows)
+        return false;
+    const QString column = QString::fromLatin1(m_def.searchKeys[m_searchKey].column);
+    bool found = false;
+    moveCurrent([&] {
+        found = m_searchKey == 0 ? m_rows->locate(text) : m_rows->locatePrefix(column, text);
+        return found;
+    });
+    return found;
 }
 
 void RegisterWindow::Edit101Change() {
@@ -151,13 +145,14 @@ void RegisterWindow::Edit101Change() {
         locateInRows(text);
         return;
     }
-    QStringList values;
-    for (const auto& r : m_list)
-        values << r.at(m_searchKey);
-    const int i = findPrefix(values, text);
-    if (i >= 0) {
-        m_listCurrent = i;
-        DBGrid1->selectRow(i);
+    if (!m_grid)
+        return;
+    try {
+        const int i = m_grid->findPrefix(text);
+        if (i >= 0)
+            selectGridRow(i);
+    } catch (const DbError& e) {
+        tamra::ui::error(e.message(), this);
     }
 }
 
@@ -171,7 +166,7 @@ void RegisterWindow::Edit101Enter() {
         return;
     }
     if (m_def.searchKeys[m_searchKey].copyOnEnter && m_listCurrent >= 0)
-        Edit101->setText(m_list[m_listCurrent].at(m_searchKey));
+        Edit101->setText(m_grid->value(m_listCurrent, m_searchKey));
     DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -182,36 +177,34 @@ void RegisterWindow::DBGrid1Enter() {
         return;
     }
     if (m_def.searchKeys[m_searchKey].copyOnEnter && m_listCurrent >= 0)
-        Edit101->setText(m_list[m_listCurrent].at(m_searchKey));
+        Edit101->setText(m_grid->value(m_listCurrent, m_searchKey));
     Button4->setFocus(Qt::OtherFocusReason);
 }
 
-void RegisterWindow::DBGrid1CellClick(int row, int) {
-    if (row < 0 || m_searchKey < 0)
+void RegisterWindow::DBGrid1CellClick(const QModelIndex& index) {
+    const int row = index.row();
+    if (!m_grid || row < 0 || row >= m_grid->rowCount() || m_searchKey < 0)
         return;
     const SearchKey& key = m_def.searchKeys[m_searchKey];
     if (m_def.gridShowsRows) {
-        if (row >= rowCount())
-            return;
-        setCurrent(row);
+        DBGrid1RowChange(row);
         if (key.copyOnClick)
-            Edit101->setText(m_rows[row].at(columnIndex(QString::fromLatin1(key.column))));
+            Edit101->setText(m_grid->value(row, m_searchKey));
         return;
     }
-    if (row >= int(m_list.size()))
-        return;
     m_listCurrent = row;
     if (key.copyOnClick)
-        Edit101->setText(m_list[row].at(m_searchKey));
+        Edit101->setText(m_grid->value(row, m_searchKey));
 }
 
 void RegisterWindow::DBGrid1RowChange(int row) {
-    if (row < 0 || m_searchKey < 0)
+    if (!m_grid || row < 0 || row >= m_grid->rowCount() || m_searchKey < 0)
         return;
     if (m_def.gridShowsRows) {
-        if (row < rowCount() && row != m_current)
-            setCurrent(row);
-    } else if (row < int(m_list.size())) {
+        const QString code = m_grid->value(row, 0);
+        if (m_rows && code != m_rows->code())
+            moveCurrent([&] { return m_rows->locate(code); });
+    } else {
         m_listCurrent = row;
     }
 }
@@ -219,10 +212,9 @@ void RegisterWindow::DBGrid1RowChange(int row) {
 void RegisterWindow::Button4Click() {
     if (m_def.gridShowsRows) {
         locateInRows(Edit101->text());
-    } else if (m_listCurrent >= 0) {
-        const int i = indexOfCode(m_list[m_listCurrent].at(0));
-        if (i >= 0)
-            setCurrent(i);
+    } else if (m_listCurrent >= 0 && m_rows) {
+        const QString code = m_grid->value(m_listCurrent, 0);
+        moveCurrent([&] { return m_rows->locate(code); });
     }
     setBrowseState();
     SpeedButton9->setEnabled(true);

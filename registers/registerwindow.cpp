@@ -3,6 +3,7 @@
 #include "core/sharedstate.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
+#include "platform/sqldialect.h"
 #include "registers/picktarget.h"
 #include "registers/registerrules.h"
 
@@ -24,7 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -226,9 +227,10 @@ void RegisterWindow::buildWidgets() {
     Edit101->setObjectName(QStringLiteral("Edit101"));
     Edit101->installEventFilter(this);
     pl->addWidget(Edit101);
-    DBGrid1 = new QTableWidget(Panel3);
+    DBGrid1 = new QTableView(Panel3);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setColumnCount(int(m_def.searchKeys.size()));
+    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -255,9 +257,7 @@ void RegisterWindow::buildWidgets() {
         connect(Image1, &QToolButton::clicked, this, &RegisterWindow::Image1Click);
     connect(m_keyButtons, &QButtonGroup::idClicked, this, &RegisterWindow::RadioGroup1Click);
     connect(Edit101, &QLineEdit::textChanged, this, &RegisterWindow::Edit101Change);
-    connect(DBGrid1, &QTableWidget::cellClicked, this, &RegisterWindow::DBGrid1CellClick);
-    connect(DBGrid1, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) { DBGrid1RowChange(row); });
+    connect(DBGrid1, &QTableView::clicked, this, &RegisterWindow::DBGrid1CellClick);
     connect(Button4, &QPushButton::clicked, this, &RegisterWindow::Button4Click);
     connect(navButtons[0], &QToolButton::clicked, this, &RegisterWindow::NavigatorFirst);
     connect(navButtons[1], &QToolButton::clicked, this, &RegisterWindow::NavigatorPrior);
@@ -291,7 +291,8 @@ void RegisterWindow::applyCaptions() {
         m_keyButtons->button(int(i))->setText(m_def.searchKeys[i].key.text(en));
         titles << m_def.searchKeys[i].gridTitle.text(en);
     }
-    DBGrid1->setHorizontalHeaderLabels(titles);
+    if (m_grid)
+        m_grid->setTitles(titles);
     Button4->setText(m_def.searchBack.text(en));
 }
 
@@ -303,16 +304,27 @@ void RegisterWindow::FormSetup() {
     const auto& s = shared();
     m_db =
         std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
+    RowSource source{QString::fromLatin1(m_def.table), m_columns, {}};
+    for (const FieldDefinition& f : m_def.fields)
+        source.numeric.push_back(f.kind == FieldKind::Number);
+    m_rows = std::make_unique<RegisterRows>(*m_db, std::move(source));
+    QStringList gridColumns;
+    for (const SearchKey& k : m_def.searchKeys)
+        gridColumns << QString::fromLatin1(k.column);
+    m_grid = new RegisterListModel(*m_db, QString::fromLatin1(m_def.table), gridColumns, this);
+    DBGrid1->setModel(m_grid);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { DBGrid1RowChange(current.row()); });
     setBrowseState();
     setFieldsReadOnly(true);
     RegisterMode = QStringLiteral("normal");
     applyCaptions();
-    try {
-        loadRows();
-    } catch (const DbError& e) {
-        tamra::ui::error(e.message(), this);
-    }
-    setCurrent(m_def.lastRecordAtSetup ? rowCount() - 1 : 0);
+    if (!m_db->isOpen())
+        tamra::ui::error(QStringLiteral("Database is not connected"), this);
+    else if (m_def.lastRecordAtSetup)
+        moveCurrent([this] { return m_rows->last(); });
+    else
+        moveCurrent([this] { return m_rows->first(); });
     SpeedButton9->setEnabled(true);
 }
 
@@ -333,6 +345,11 @@ void RegisterWindow::closeEvent(QCloseEvent* e) {
     if (picking() && m_opener)
         handOverPick(m_opener);
     m_pickMode = QStringLiteral("0");
+    // The readers hold the connection: they go first.
+    DBGrid1->setModel(nullptr);
+    delete m_grid;
+    m_grid = nullptr;
+    m_rows.reset();
     m_db.reset();
     e->accept();
 }
@@ -367,35 +384,38 @@ void RegisterWindow::handOverPick(QWidget* opener) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Rows in memory.
+// The current record.
 
-// Reads the register rows; on failure the rows in memory stay as they were.
-void RegisterWindow::loadRows() {
-    if (!m_db)
-        throw DbError(QStringLiteral("Database is not connected"));
-    const QString code = m_columns.first();
-    QSqlQuery q =
-        m_db->exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                       .arg(m_columns.join(QStringLiteral(", ")), QString::fromLatin1(m_def.table), code));
-    std::vector<QStringList> rows;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < m_columns.size(); ++i) {
-            const QVariant v = q.value(i);
-            const bool number = i < int(m_def.fields.size()) && m_def.fields[i].kind == FieldKind::Number;
-            if (v.isNull())
-                row << QString();
-            else if (number)
-                row << numberText(v.toDouble());
-            else
-                row << v.toString();
+bool RegisterWindow::moveCurrent(const std::function<bool()>& move) {
+    bool ok = true;
+    if (m_rows) {
+        try {
+            move();
+        } catch (const DbError& e) {
+            tamra::ui::error(e.message(), this);
+            ok = false;
         }
-        rows.push_back(row);
     }
-    m_rows = std::move(rows);
-    m_current = -1;
-    if (m_def.gridShowsRows && Panel3->isVisible())
-        fillGridFromRows(); // an open grid of the rows follows a re-read at once
+    showCurrent();
+    if (m_def.gridShowsRows)
+        syncGridToRows();
+    return ok;
+}
+
+int RegisterWindow::rowCount() const {
+    try {
+        return m_rows ? m_rows->count() : 0;
+    } catch (const DbError&) {
+        return 0;
+    }
+}
+
+int RegisterWindow::currentIndex() const {
+    try {
+        return m_rows ? m_rows->position() : -1;
+    } catch (const DbError&) {
+        return -1;
+    }
 }
 
 int RegisterWindow::columnIndex(const QString& column) const {
@@ -407,36 +427,25 @@ double RegisterWindow::currentNumber(const QString& column) const {
 }
 
 QString RegisterWindow::currentValue(const QString& column) const {
-    const int c = columnIndex(column);
-    if (m_current < 0 || m_current >= rowCount() || c < 0)
-        return {};
-    return m_rows[m_current].at(c);
-}
-
-QStringList RegisterWindow::rowValues(int column) const {
-    QStringList values;
-    for (const auto& r : m_rows)
-        values << r.at(column);
-    return values;
-}
-
-int RegisterWindow::indexOfCode(const QString& code) const {
-    return findExact(rowValues(0), code);
-}
-
-void RegisterWindow::setCurrent(int index) {
-    if (m_rows.empty())
-        m_current = -1;
-    else
-        m_current = std::clamp(index, 0, rowCount() - 1);
-    showCurrent();
-    if (m_def.gridShowsRows)
-        syncGridToRows();
+    return m_rows ? m_rows->value(columnIndex(column)) : QString();
 }
 
 void RegisterWindow::showCurrent() {
     for (size_t i = 0; i < m_fields.size(); ++i)
-        setFieldText(int(i), m_current >= 0 ? m_rows[m_current].at(int(i)) : QString());
+        setFieldText(int(i), m_rows ? m_rows->value(int(i)) : QString());
+}
+
+void RegisterWindow::refreshGrid() {
+    if (!m_grid || !Panel3->isVisible())
+        return;
+    try {
+        m_grid->reload();
+    } catch (const DbError& e) {
+        tamra::ui::error(e.message(), this);
+        return;
+    }
+    if (m_def.gridShowsRows)
+        syncGridToRows();
 }
 
 void RegisterWindow::setButtonStates(bool browsing) {
@@ -526,7 +535,7 @@ void RegisterWindow::SpeedButton3Click() {
     DBNavigator1->setEnabled(false);
     setEditState();
     RegisterMode = QStringLiteral("edit");
-    m_rememberedPosition = m_current;
+    m_rememberedPosition = currentIndex();
     m_rememberedKey = fieldTextAt(0);
     setFieldsReadOnly(false);
     if (m_def.protectCodeZero) {
@@ -545,9 +554,11 @@ void RegisterWindow::SpeedButton3Click() {
 bool RegisterWindow::refuseUsedCode(const QString& code) {
     bool used = false;
     try {
-        QSqlQuery q = m_db->exec(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?")
-                                     .arg(m_columns.first(), QString::fromLatin1(m_def.table)),
-                                 {code});
+        // One code names one record whatever its letter case.
+        const auto same = tamra::sql::equalsIgnoringCase(m_db->kind(), m_columns.first(), code);
+        QSqlQuery q = m_db->exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                     .arg(m_columns.first(), QString::fromLatin1(m_def.table), same.sql),
+                                 same.params);
         used = q.next();
     } catch (const DbError& e) {
         tamra::ui::error(e.message(), this);
@@ -570,11 +581,18 @@ void RegisterWindow::DBEdit1Exit() {
 
 void RegisterWindow::Button8Click() {
     const QString code = fieldTextAt(0);
-    if (code.isEmpty()) {
+    if (code.trimmed().isEmpty()) {
         tamra::ui::info(message(m_def.messages.missingCode), this);
         m_fields[0]->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A NUL would cut the text short on its way to the database: the field is refused.
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (!m_def.fields[i].hidden && fieldTextAt(int(i)).contains(QChar(0))) {
+            tamra::ui::info(message(i == 0 ? m_def.messages.missingCode : m_def.messages.saveFailed), this);
+            m_fields[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     const bool adding = RegisterMode == QLatin1String("add");
     // The check of leaving the code field, again: a save by its accelerator never leaves it.
     if (adding && refuseUsedCode(code))
@@ -632,7 +650,13 @@ void RegisterWindow::Button8Click() {
             tx->commit();
         if (adding)
             m_rememberedKey = code;
-        loadRows();
+        // The record shown after the save: the new one, or the one at the remembered position.
+        if (adding) {
+            if (!m_rows->locate(m_rememberedKey))
+                m_rows->first();
+        } else {
+            m_rows->atPosition(m_rememberedPosition);
+        }
     } catch (const DbError&) {
         // Still "add" or "edit" with the typed values: the navigator stays off, since moving
         // would replace the typed values by another record's and a later Save would write
@@ -640,7 +664,8 @@ void RegisterWindow::Button8Click() {
         tamra::ui::info(message(m_def.messages.saveFailed), this);
         return;
     }
-    setCurrent(adding ? indexOfCode(m_rememberedKey) : m_rememberedPosition);
+    showCurrent();
+    refreshGrid();
     RegisterMode = QStringLiteral("normal");
     setFieldsReadOnly(true);
     setBrowseState();
@@ -671,36 +696,28 @@ void RegisterWindow::SpeedButton4Click() {
             tamra::ui::error(e.message(), this);
         return;
     }
-    try {
-        loadRows();
-    } catch (const DbError& e) {
-        tamra::ui::error(e.message(), this);
-    }
-    setCurrent(rowCount() - 1);
+    moveCurrent([this] { return m_rows->last(); });
+    refreshGrid();
 }
 
 void RegisterWindow::SpeedButton11Click() {
-    const int position = m_current;
-    const QString code = currentValue(m_columns.first());
-    try {
-        loadRows();
-    } catch (const DbError& e) {
-        tamra::ui::error(e.message(), this);
-    }
     switch (m_def.refresh) {
     case RefreshRule::FirstRecord:
-        setCurrent(0);
+        moveCurrent([this] { return m_rows->first(); });
         break;
-    case RefreshRule::KeepCurrent: {
-        const int i = indexOfCode(code);
-        setCurrent(i >= 0 ? i : position);
+    case RefreshRule::KeepCurrent:
+        // A record deleted meanwhile gives its place to the one that now stands there.
+        moveCurrent([this] { return m_rows->reread() || m_rows->atPosition(m_rows->position()); });
         break;
-    }
     case RefreshRule::RememberPosition:
-        m_rememberedPosition = position;
-        setCurrent(position);
+        moveCurrent([this] {
+            const int position = m_rows->position();
+            m_rememberedPosition = position;
+            return m_rows->atPosition(position);
+        });
         break;
     }
+    refreshGrid();
 }
 
 void RegisterWindow::SpeedButton6Click() {
@@ -712,9 +729,11 @@ void RegisterWindow::SpeedButton6Click() {
     setFieldsReadOnly(true);
     setBrowseState();
     if (m_def.cancel == CancelRule::LastRecord)
-        setCurrent(rowCount() - 1);
+        moveCurrent([this] { return m_rows->last(); });
+    else if (m_rememberedPosition >= 0)
+        moveCurrent([this] { return m_rows->atPosition(m_rememberedPosition); });
     else
-        setCurrent(m_rememberedPosition >= 0 ? m_rememberedPosition : m_current);
+        moveCurrent([] { return true; }); // the current record stays, shown again
 }
 
 void RegisterWindow::SpeedButton2Click() {
@@ -728,16 +747,16 @@ void RegisterWindow::Image1Click() {
 }
 
 void RegisterWindow::NavigatorFirst() {
-    setCurrent(0);
+    moveCurrent([this] { return m_rows->first(); });
 }
 void RegisterWindow::NavigatorPrior() {
-    setCurrent(std::max(0, m_current - 1));
+    moveCurrent([this] { return m_rows->prior(); });
 }
 void RegisterWindow::NavigatorNext() {
-    setCurrent(m_current + 1);
+    moveCurrent([this] { return m_rows->next(); });
 }
 void RegisterWindow::NavigatorLast() {
-    setCurrent(rowCount() - 1);
+    moveCurrent([this] { return m_rows->last(); });
 }
 
 } // namespace tamra::registers

@@ -4,12 +4,14 @@
 // this window plus its RegisterDefinition.
 #include "platform/db.h"
 #include "registers/registerdefinition.h"
+#include "registers/registerrows.h"
 
 #include <QComboBox>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,7 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 
 namespace tamra::registers {
@@ -65,8 +67,10 @@ public:
     QString registerMode() const { return RegisterMode; }
     QString pickMode() const { return m_pickMode; }
     bool picking() const;
-    int rowCount() const { return int(m_rows.size()); }
-    int currentIndex() const { return m_current; }
+    // Records in the register's table, and the current one's position in code order (0 and -1
+    // when they cannot be read).
+    int rowCount() const;
+    int currentIndex() const;
     // A column of the current record ("" without one).
     QString currentValue(const QString& column) const;
     // A numeric column of the current record (0 without one, or when it holds no number).
@@ -102,7 +106,7 @@ private slots:
     void Image1Click();        // help video
     void RadioGroup1Click();
     void Edit101Change();
-    void DBGrid1CellClick(int row, int column);
+    void DBGrid1CellClick(const QModelIndex& index);
     void DBGrid1RowChange(int row); // the grid's current row moved (keys or mouse)
     void Button4Click();            // search panel's return button
     void DBComboBox1CloseUp();
@@ -122,11 +126,11 @@ private:
     void DBGrid1Enter();
     void enterInField(int index);
 
-    void loadRows();
-    void setCurrent(int index);
+    // Moves of the current record: run the move (which may throw), then show the record;
+    // a failed read shows the platform's error box and leaves the record as it was.
+    bool moveCurrent(const std::function<bool()>& move);
     void showCurrent();
-    QStringList rowValues(int column) const; // one column of the register rows
-    int indexOfCode(const QString& code) const;
+    void refreshGrid(); // an open grid reads its rows again and follows the current record
     void setButtonStates(bool browsing);
     void setBrowseState() { setButtonStates(true); }
     void setEditState() { setButtonStates(false); }
@@ -137,10 +141,10 @@ private:
     int fieldIndex(const char* objectName) const;
     int columnIndex(const QString& column) const;
     QString message(const Caption& c) const { return c.text(m_english); }
-    void fillGridFromRows();
     void loadSearchList();
-    void locateInRows(const QString& text);
+    bool locateInRows(const QString& text);
     void syncGridToRows();
+    void selectGridRow(int row);
 
     const RegisterDefinition& m_def;
     bool m_english = false;
@@ -155,11 +159,10 @@ private:
     QString m_rememberedKey;
     int m_rememberedPosition = -1;
 
-    QStringList m_columns;           // fields, then the extra columns
-    std::vector<QStringList> m_rows; // register rows in code order
-    int m_current = -1;
-    std::vector<QStringList> m_list; // search list (code, name[, telephone])
-    int m_listCurrent = -1;
+    QStringList m_columns;                // fields, then the extra columns
+    std::unique_ptr<RegisterRows> m_rows; // the current record, moved through the table
+    RegisterListModel* m_grid = nullptr;  // search list, or the register rows in code order
+    int m_listCurrent = -1;               // search list: the grid's current row
     int m_searchKey = -1;
 
     std::vector<QWidget*> m_fields;
@@ -174,7 +177,7 @@ private:
     QLineEdit* Edit101 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
     QButtonGroup* m_keyButtons = nullptr;
-    QTableWidget* DBGrid1 = nullptr;
+    QTableView* DBGrid1 = nullptr;
     QPushButton* Button4 = nullptr;
 };
 

@@ -181,11 +181,7 @@ TEST_P(People, CaptionsOfEachRegister) {
         showActive(w);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(child<QGroupBox>(w, "RadioGroup1")->title(), QString::fromUtf8(c.group));
-        auto* grid = child<QTableWidget>(w, "DBGrid1");
-        QStringList titles;
-        for (int i = 0; i < grid->columnCount(); ++i)
-            titles << grid->horizontalHeaderItem(i)->text();
-        EXPECT_EQ(titles, c.gridTitles);
+        EXPECT_EQ(gridTitles(w), c.gridTitles);
         for (const auto& [name, expected] : c.texts)
             EXPECT_EQ(text(w, name), QString::fromUtf8(expected)) << name;
         for (const char* name : c.absent)
@@ -454,7 +450,7 @@ TEST_P(People, TechnicianPositionsAndWholeCodeSearch) {
     click(w, "BitBtn1");
     EXPECT_TRUE(child<QAbstractButton>(w, "RadioGroup1_0")->isChecked());
     // A click on a grid row copies its code.
-    child<QTableWidget>(w, "DBGrid1")->cellClicked(0, 1);
+    clickGridCell(w, 0, 1);
     EXPECT_EQ(text(w, "Edit101"), "T1");
     EXPECT_EQ(text(w, "DBEdit1"), "T1");
 }

@@ -350,13 +350,49 @@ TEST_P(RegisterTemplate, OpenGridOfTheRowsFollowsADelete) {
     messages.answers = {Answer::Yes};
     click(w, "SpeedButton4");
     ASSERT_EQ(w->rowCount(), 2);
-    auto* grid = child<QTableWidget>(w, "DBGrid1");
-    ASSERT_EQ(grid->rowCount(), 2);
-    EXPECT_EQ(grid->item(1, 0)->text(), "C3");
+    ASSERT_EQ(grid(w)->model()->rowCount(), 2);
+    EXPECT_EQ(gridText(w, 1, 0), "C3");
     // A click on a row makes that very record current.
-    grid->scrollToItem(grid->item(0, 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+    clickGridCell(w, 0, 0);
     EXPECT_EQ(code(), "A1");
+}
+
+// One code names one record whatever its letter case: the window refuses the twin, and so does
+// the database (for a save that slips past the window, such as an Edit that renames).
+TEST_P(RegisterTemplate, CodesThatDifferOnlyInCaseAreOneCode) {
+    open();
+    click(w, "SpeedButton1");
+    setText(w, "DBEdit1", "a1");
+    child<QWidget>(w, "DBEdit2")->setFocus(); // leaving the code field
+    EXPECT_EQ(messages.texts(), QStringList{kDuplicate});
+    EXPECT_FALSE(enabled(w, "Button8"));
+    messages.clear();
+    setText(w, "DBEdit1", "b2");
+    click(w, "SpeedButton6");
+    messages.clear();
+
+    for (const QString& blank : {QStringLiteral("   "), QStringLiteral("")}) {
+        click(w, "SpeedButton1");
+        setText(w, "DBEdit1", blank);
+        child<QAbstractButton>(w, "Button8")->setEnabled(true); // as the accelerator reaches it
+        click(w, "Button8");
+        EXPECT_EQ(messages.texts(), QStringList{kMissingCode}) << blank.size();
+        EXPECT_EQ(focusName(), "DBEdit1");
+        EXPECT_EQ(w->registerMode(), "add");
+        click(w, "SpeedButton6");
+        messages.clear();
+    }
+
+    goTo("B2");
+    click(w, "SpeedButton3");
+    setText(w, "DBEdit1", "c3");
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{kSaveFailed});
+    EXPECT_EQ(w->registerMode(), "edit");
+    EXPECT_EQ(db->count(rc().table), 3);
+    EXPECT_EQ(db->count(rc().table, rc().col("no") + " = 'B2'"), 1);
+    EXPECT_THROW(db->c->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('a1')").arg(rc().table, rc().col("no"))),
+                 tamra::db::DbError);
 }
 
 TEST_P(RegisterTemplate, EnterMovesThroughTheFieldsInOrder) {
@@ -415,7 +451,7 @@ TEST_P(RegisterTemplate, GridKeysMoveTheSearchRow) {
     open();
     goTo("A1");
     click(w, "BitBtn1"); // name key
-    auto* grid = child<QTableWidget>(w, "DBGrid1");
+    QTableView* grid = tamra::test::grid(w);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Down);
     if (rc().searchListGrid) {
@@ -440,8 +476,7 @@ TEST_P(RegisterTemplate, FailedRefreshKeepsTheRows) {
     click(w, "SpeedButton11");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].message.icon, tamra::ui::Icon::Critical);
-    EXPECT_EQ(w->rowCount(), 3);
-    EXPECT_FALSE(code().isEmpty());
+    EXPECT_EQ(code(), "B2"); // the record shown stays
 }
 
 TEST_P(RegisterTemplate, EnvelopeOfTheCurrentRecord) {

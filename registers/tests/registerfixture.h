@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,6 +102,28 @@ inline void setText(QWidget* w, const char* name, const QString& value) {
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) {
         m->setPlainText(value);
     }
+}
+
+// The search panel's grid.
+inline QTableView* grid(QWidget* w) {
+    return child<QTableView>(w, "DBGrid1");
+}
+inline QString gridText(QWidget* w, int row, int column) {
+    return grid(w)->model()->index(row, column).data().toString();
+}
+inline QStringList gridTitles(QWidget* w) {
+    QStringList titles;
+    auto* m = grid(w)->model();
+    for (int i = 0; m && i < m->columnCount(); ++i)
+        titles << m->headerData(i, Qt::Horizontal).toString();
+    return titles;
+}
+// A mouse click on a cell, scrolled into view first.
+inline void clickGridCell(QWidget* w, int row, int column) {
+    QTableView* g = grid(w);
+    const QModelIndex index = g->model()->index(row, column);
+    g->scrollTo(index);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
 }
 
 inline void pressEnter(QWidget* target) {

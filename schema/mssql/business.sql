@@ -213,7 +213,8 @@ CREATE TABLE customer (
   cust_email    NVARCHAR(100) DEFAULT N'',
   cust_favorite NVARCHAR(MAX) DEFAULT N''
 );
-CREATE INDEX ix_customer_name ON customer (cust_name);
+CREATE INDEX ix_customer_name ON customer (cust_name, cust_no);
+CREATE INDEX ix_customer_tel ON customer (cust_tel, cust_no);
 
 CREATE TABLE supply (
   cust_no    NVARCHAR(10) NOT NULL PRIMARY KEY,
@@ -235,7 +236,7 @@ CREATE TABLE supply (
   cust_disc  FLOAT DEFAULT 0,
   cust_group NVARCHAR(1) DEFAULT N''
 );
-CREATE INDEX ix_supply_name ON supply (cust_name);
+CREATE INDEX ix_supply_name ON supply (cust_name, cust_no);
 
 CREATE TABLE sale (
   sale_no   NVARCHAR(10) NOT NULL PRIMARY KEY,
@@ -250,7 +251,7 @@ CREATE TABLE sale (
   salary    FLOAT DEFAULT 0,
   div_no    NVARCHAR(3) DEFAULT N''
 );
-CREATE INDEX ix_sale_name ON sale (sale_name);
+CREATE INDEX ix_sale_name ON sale (sale_name, sale_no);
 
 CREATE TABLE maker (
   mak_no   NVARCHAR(10) NOT NULL PRIMARY KEY,
@@ -264,7 +265,7 @@ CREATE TABLE maker (
   mak_tel  NVARCHAR(80) DEFAULT N'',
   salary   FLOAT DEFAULT 0
 );
-CREATE INDEX ix_maker_name ON maker (mak_name);
+CREATE INDEX ix_maker_name ON maker (mak_name, mak_no);
 
 CREATE TABLE product (
   pro_no       NVARCHAR(15) NOT NULL PRIMARY KEY,

@@ -212,7 +212,11 @@ CREATE TABLE customer (
   cust_email    VARCHAR(100) DEFAULT '',
   cust_favorite TEXT DEFAULT ''
 );
-CREATE INDEX ix_customer_name ON customer (cust_name);
+CREATE INDEX ix_customer_name ON customer (cust_name, cust_no);
+CREATE INDEX ix_customer_tel ON customer (cust_tel, cust_no);
+CREATE UNIQUE INDEX ux_customer_code ON customer (upper(cust_no));
+CREATE INDEX ix_customer_name_ci ON customer (upper(cust_name));
+CREATE INDEX ix_customer_tel_ci ON customer (upper(cust_tel));
 
 CREATE TABLE supply (
   cust_no    VARCHAR(10) NOT NULL PRIMARY KEY,
@@ -234,7 +238,9 @@ CREATE TABLE supply (
   cust_disc  DOUBLE PRECISION DEFAULT 0,
   cust_group VARCHAR(1) DEFAULT ''
 );
-CREATE INDEX ix_supply_name ON supply (cust_name);
+CREATE INDEX ix_supply_name ON supply (cust_name, cust_no);
+CREATE UNIQUE INDEX ux_supply_code ON supply (upper(cust_no));
+CREATE INDEX ix_supply_name_ci ON supply (upper(cust_name));
 
 CREATE TABLE sale (
   sale_no   VARCHAR(10) NOT NULL PRIMARY KEY,
@@ -249,7 +255,9 @@ CREATE TABLE sale (
   salary    DOUBLE PRECISION DEFAULT 0,
   div_no    VARCHAR(3) DEFAULT ''
 );
-CREATE INDEX ix_sale_name ON sale (sale_name);
+CREATE INDEX ix_sale_name ON sale (sale_name, sale_no);
+CREATE UNIQUE INDEX ux_sale_code ON sale (upper(sale_no));
+CREATE INDEX ix_sale_name_ci ON sale (upper(sale_name));
 
 CREATE TABLE maker (
   mak_no   VARCHAR(10) NOT NULL PRIMARY KEY,
@@ -263,7 +271,9 @@ CREATE TABLE maker (
   mak_tel  VARCHAR(80) DEFAULT '',
   salary   DOUBLE PRECISION DEFAULT 0
 );
-CREATE INDEX ix_maker_name ON maker (mak_name);
+CREATE INDEX ix_maker_name ON maker (mak_name, mak_no);
+CREATE UNIQUE INDEX ux_maker_code ON maker (upper(mak_no));
+CREATE INDEX ix_maker_name_ci ON maker (upper(mak_name));
 
 CREATE TABLE product (
   pro_no       VARCHAR(15) NOT NULL PRIMARY KEY,

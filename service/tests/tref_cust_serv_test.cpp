@@ -108,9 +108,8 @@ TEST_P(ServiceCustomers, ThaiOnlyAndLeavesTheBranchAlone) {
                                                           {"SpeedButton6", "&ยกเลิก"},
                                                           {"SpeedButton9", "ซอง จม."}})
         EXPECT_EQ(text(w, name), QString::fromUtf8(expected)) << name;
-    auto* grid = child<QTableWidget>(w, "DBGrid1");
-    ASSERT_EQ(grid->columnCount(), 3);
-    EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), QStringLiteral("เบอร์โทร."));
+    ASSERT_EQ(gridTitles(w).size(), 3);
+    EXPECT_EQ(gridTitles(w).at(2), QStringLiteral("เบอร์โทร."));
     EXPECT_EQ(w->envelopeForCurrent().heading, QStringLiteral("กรุณาส่ง"));
 
     click(w, "SpeedButton3");
@@ -140,7 +139,7 @@ TEST_P(ServiceCustomers, SearchGridFollowsTheRows) {
     click(w, "RadioGroup1_2");
     setText(w, "Edit101", "02");
     EXPECT_EQ(text(w, "DBEdit1"), "A1");
-    child<QTableWidget>(w, "DBGrid1")->cellClicked(1, 0);
+    clickGridCell(w, 1, 0);
     EXPECT_EQ(text(w, "Edit101"), "02");
     EXPECT_EQ(text(w, "DBEdit1"), "B2");
     click(w, "BitBtn4");
