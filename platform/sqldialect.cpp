@@ -44,6 +44,21 @@ QString upper(DbKind, const QString& expr) {
     return QStringLiteral("UPPER(%1)").arg(expr);
 }
 
+QString likeIgnoringCase(DbKind kind, const QString& expr, const QString& patternExpr) {
+    return QStringLiteral("%1 LIKE %2 ESCAPE '!'").arg(upper(kind, expr), upper(kind, patternExpr));
+}
+
+QString likeText(DbKind kind, const QString& typed) {
+    QString out;
+    out.reserve(typed.size());
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('!') || (kind == DbKind::MsSql && c == QLatin1Char('[')))
+            out += QLatin1Char('!');
+        out += c;
+    }
+    return out;
+}
+
 QString toText(DbKind kind, const QString& expr) {
     switch (kind) {
     case DbKind::MsSql:

@@ -21,6 +21,13 @@ QString length(DbKind kind, const QString& expr);
 QString trim(DbKind kind, const QString& expr);
 // Upper-case form of a text expression.
 QString upper(DbKind kind, const QString& expr);
+// "expr LIKE pattern" with letter case ignored on every kind (SQLite ignores it, PostgreSQL
+// does not) and '!' as the escape character, for patterns made by likeText.
+QString likeIgnoringCase(DbKind kind, const QString& expr, const QString& patternExpr);
+// A typed pattern for likeIgnoringCase: '%' and '_' stay wildcards where the user typed them;
+// every other character (the escape character itself, and '[' which MS SQL Server reads as
+// a character set) matches only itself.
+QString likeText(DbKind kind, const QString& typed);
 // Cast of a number expression to text.
 QString toText(DbKind kind, const QString& expr);
 // The first n rows of a SELECT statement ("SELECT ..." -> "SELECT TOP n ..." or "... LIMIT n").

@@ -6,6 +6,10 @@
 #include "registers/tref_maker_sql.h"
 #include "registers/tref_sale_sql.h"
 #include "registers/tref_supply_sql.h"
+#include "registers/tfscale.h"
+#include "registers/tfscale_mix.h"
+#include "registers/tref_declare.h"
+#include "registers/tsearch.h"
 
 namespace tamra::registers {
 
@@ -25,6 +29,12 @@ void registerModules() {
     });
     tamra::modules::registerFactory(QStringLiteral("mmref_maker"),
                                     [](QWidget*) -> QWidget* { return new TRef_Maker_Sql; });
+    tamra::modules::registerFactory(QStringLiteral("mmref_scale"), [](QWidget*) -> QWidget* { return new Tfscale; });
+    tamra::modules::registerFactory(QStringLiteral("mmref_scale_mix"),
+                                    [](QWidget*) -> QWidget* { return new Tfscale_mix; });
+    tamra::modules::registerFactory(QStringLiteral("mmref_short"),
+                                    [](QWidget*) -> QWidget* { return new TRef_declare; });
+    tamra::modules::registerFactory(QStringLiteral("mmsearch"), [](QWidget*) -> QWidget* { return new Tsearch; });
 }
 
 } // namespace tamra::registers
