@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTableView>
 
 using namespace tamra::test;

@@ -7,6 +7,7 @@
 #include "registers/tfscale_mix.h"
 
 #include <QPointer>
+#include <QTableWidget>
 
 using namespace tamra::test;
 using tamra::registers::Tfscale;

@@ -6,6 +6,7 @@
 #include "registers/tref_declare.h"
 
 #include <QPointer>
+#include <QTableWidget>
 #include <QTableView>
 
 using namespace tamra::test;
