@@ -15,37 +15,84 @@
 namespace tamra::backup {
 namespace {
 
-// A file name in the backup folder that nothing else uses; the file itself is not created.
-QString unusedNameBeside(const QString& target) {
-    QTemporaryFile probe(target + QStringLiteral(".XXXXXX.tmp"));
-    if (!probe.open())
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// An empty file in the backup folder that nothing else uses, readable by its owner only (as
+// temporary files are created); the copy is written into it, so it never has a wider mode.
+QString createTempBeside(const QString& target, QString* error) {
+    QTemporaryFile f(target + QStringLiteral(".XXXXXX.tmp"));
+    f.setAutoRemove(false);
+    if (!f.open()) {
+        *error = f.errorString();
         return {};
-    const QString name = probe.fileName();
-    probe.close();
-    probe.remove();
-    return name;
+    }
+    f.setPermissions(OwnerOnly);
+    return f.fileName();
 }
 
-bool snapshotSqlite(const QString& source, const QString& temp) {
+bool snapshotSqlite(const QString& source, const QString& temp, QString* error) {
     auto c = tamra::db::Connection::openLocal(source, true);
-    if (!c->isOpen())
-        return false;
-    try {
-        c->exec(QStringLiteral("VACUUM INTO ?"), {temp});
-    } catch (const tamra::db::DbError&) {
+    if (!c->isOpen()) {
+        *error = c->lastError();
         return false;
     }
-    return QFileInfo::exists(temp);
+    try {
+        c->exec(QStringLiteral("VACUUM INTO ?"), {temp});
+    } catch (const tamra::db::DbError& e) {
+        *error = e.message();
+        return false;
+    }
+    return QFileInfo(temp).size() > 0;
 }
 
-bool replaceWith(const QString& temp, const QString& target) {
+bool copyBytes(const QString& source, const QString& temp, QString* error) {
+    QFile in(source), out(temp);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = out.errorString();
+        return false;
+    }
+    QByteArray block;
+    while (!(block = in.read(1 << 20)).isEmpty())
+        if (out.write(block) != block.size()) {
+            *error = out.errorString();
+            return false;
+        }
+    if (in.error() != QFileDevice::NoError) {
+        *error = in.errorString();
+        return false;
+    }
+    if (!out.flush()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool replaceWith(const QString& temp, const QString& target, QString* error) {
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(temp.toStdU16String()),
                             std::filesystem::path(target.toStdU16String()), ec);
+    if (ec)
+        *error = QString::fromStdString(ec.message());
     return !ec;
 }
 
+QString joined(const QString& path, const QString& reason) {
+    const QString shown = QDir::toNativeSeparators(path);
+    return reason.isEmpty() ? shown : shown + QStringLiteral("\n") + reason;
+}
+
 } // namespace
+
+QString backupQuestionThai(const QString& appPath) {
+    return QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ ") +
+           QDir::toNativeSeparators(appPath + QStringLiteral("backup/tamraservicexx.s3db")) +
+           QStringLiteral(" อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ ");
+}
 
 QString sourcePath(const QString& appPath) {
     return appPath + QStringLiteral("tamraservice.s3db");
@@ -56,21 +103,51 @@ QString copyPath(const QString& appPath, const QDate& day) {
            QStringLiteral(".s3db");
 }
 
-bool makeCopy(const QString& appPath, const QString& dbDialect, const QDate& day) {
+CopyResult makeCopy(const QString& appPath, const QString& dbDialect, const QDate& day) {
     const QString source = sourcePath(appPath);
     const QString target = copyPath(appPath, day);
-    if (!QFileInfo(source).isFile() || !QFileInfo(QFileInfo(target).absolutePath()).isDir())
-        return false;
-    const QString temp = unusedNameBeside(target);
-    if (temp.isEmpty())
-        return false;
-    const bool written =
-        dbDialect == QLatin1String("3") ? snapshotSqlite(source, temp) : QFile::copy(source, temp);
-    if (!written || !replaceWith(temp, target)) {
-        QFile::remove(temp);
-        return false;
+    if (!QFileInfo(source).isFile())
+        return CopyResult{CopyFailure::NoSource, joined(source, {})};
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), ec);
+        if (ec || !QFileInfo(folder).isDir())
+            return CopyResult{CopyFailure::NoFolder,
+                              joined(folder, ec ? QString::fromStdString(ec.message())
+                                                : QStringLiteral("Not a directory"))};
     }
-    return true;
+    QString error;
+    const QString temp = createTempBeside(target, &error);
+    if (temp.isEmpty())
+        return CopyResult{CopyFailure::NotWritten, joined(target, error)};
+    const bool written = dbDialect == QLatin1String("3") ? snapshotSqlite(source, temp, &error)
+                                                         : copyBytes(source, temp, &error);
+    if (!written || !replaceWith(temp, target, &error)) {
+        QFile::remove(temp);
+        return CopyResult{CopyFailure::NotWritten, joined(target, error)};
+    }
+    return {};
+}
+
+QString copyFailedMessage(const CopyResult& r, bool thai) {
+    switch (r.failure) {
+    case CopyFailure::None:
+        return {};
+    case CopyFailure::NoSource:
+        return (thai ? QStringLiteral("สำรองข้อมูลไม่สำเร็จ ไม่พบแฟ้มฐานข้อมูล ")
+                     : QStringLiteral("Backup failed: the database file does not exist: ")) +
+               r.detail;
+    case CopyFailure::NoFolder:
+        return (thai ? QStringLiteral("สำรองข้อมูลไม่สำเร็จ สร้างโฟลเดอร์ backup ไม่ได้ ")
+                     : QStringLiteral("Backup failed: cannot create the backup folder ")) +
+               r.detail;
+    case CopyFailure::NotWritten:
+        break;
+    }
+    return (thai ? QStringLiteral("สำรองข้อมูลไม่สำเร็จ เขียนแฟ้มสำรองไม่ได้ ")
+                 : QStringLiteral("Backup failed: cannot write the copy ")) +
+           r.detail;
 }
 
 Quit askQuit(const SharedState& s, QWidget* parent) {
@@ -83,8 +160,11 @@ Quit askQuit(const SharedState& s, QWidget* parent) {
 
 void askBackup(const SharedState& s, QWidget* parent) {
     const bool thai = s.LangCode == QLatin1String("0");
-    if (tamra::ui::askYesNo(thai ? BackupQuestionThai : BackupQuestionEnglish, parent))
-        makeCopy(s.AppPath, s.DbDialect, tamra::clock::today());
+    if (!tamra::ui::askYesNo(thai ? backupQuestionThai(s.AppPath) : BackupQuestionEnglish, parent))
+        return;
+    const CopyResult r = makeCopy(s.AppPath, s.DbDialect, tamra::clock::today());
+    if (!r)
+        tamra::ui::warning(copyFailedMessage(r, thai), parent);
 }
 
 } // namespace tamra::backup

@@ -12,10 +12,9 @@ namespace tamra::backup {
 
 inline const QString QuitQuestionThai = QStringLiteral("ต้องการเลิกการทำงาน ?");
 inline const QString QuitQuestionEnglish = QStringLiteral("To Close the program Yes/No ?");
-inline const QString BackupQuestionThai = QStringLiteral(
-    "ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ "
-    "c:\\tamraservice50\\backup\\tamraservicexx.s3db อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore "
-    "จะต้องลบ xx ออกก่อนจึงจะใช้ได้ ");
+// The Thai backup question names the installation's own backup folder where the old text named
+// "c:\tamraservice50\backup\tamraservicexx.s3db"; the rest of the text stays as it was.
+QString backupQuestionThai(const QString& appPath);
 inline const QString BackupQuestionEnglish =
     QStringLiteral("Backup data now Yes/No ? (for SQlite Database only)");
 inline const QString BackupAdvice =
@@ -27,17 +26,28 @@ QString sourcePath(const QString& appPath);
 // AppPath + "backup/tamraservice" + day of the month (1..31) + ".s3db".
 QString copyPath(const QString& appPath, const QDate& day);
 
-// Copies the business database file to the copy of that day. The copy is first written beside
-// the old one under a temporary name and replaces it only when complete; a SQLite database
-// (dbDialect "3") is copied as a consistent snapshot even while other programs use it.
-// False when nothing was written (no file, no "backup" folder, a failed copy); nothing is shown.
-bool makeCopy(const QString& appPath, const QString& dbDialect, const QDate& day);
+// Why a copy was not made; detail holds the path concerned and the system's reason.
+enum class CopyFailure { None, NoSource, NoFolder, NotWritten };
+struct CopyResult {
+    CopyFailure failure = CopyFailure::None;
+    QString detail;
+    explicit operator bool() const { return failure == CopyFailure::None; }
+};
+
+// Copies the business database file to the copy of that day, creating the "backup" folder when
+// it is missing. The copy is first written beside the old one under a temporary name, readable
+// by its owner only like the database it copies, and replaces the old one only when complete;
+// a SQLite database (dbDialect "3") is copied as a consistent snapshot even while other programs
+// use it. Shows nothing.
+CopyResult makeCopy(const QString& appPath, const QString& dbDialect, const QDate& day);
+// The message for a failed copy, in Thai or English.
+QString copyFailedMessage(const CopyResult& result, bool thai);
 
 // The quit question of the language: Stay (No), Leave (Yes), or LeaveSilently for a language
 // without the question (no backup question either).
 enum class Quit { Stay, Leave, LeaveSilently };
 Quit askQuit(const SharedState& state, QWidget* parent);
-// The backup question; makes today's copy when the answer is Yes.
+// The backup question; makes today's copy when the answer is Yes and says so when it fails.
 void askBackup(const SharedState& state, QWidget* parent);
 
 } // namespace tamra::backup

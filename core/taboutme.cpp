@@ -1,9 +1,9 @@
 #include "taboutme.h"
 
+#include "core/links.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
 #include "platform/codepage.h"
-#include "platform/desktop.h"
 #include "platform/messages.h"
 
 #include <QEvent>
@@ -170,7 +170,7 @@ void TAboutMe::CloseImageClick() {
 }
 
 void TAboutMe::PublicIpClick() {
-    tamra::desktop::openUrl(QUrl(publicIpAddressPage(shared().AppPath)));
+    tamra::links::openAddress(QUrl(publicIpAddressPage(shared().AppPath)), this);
 }
 
 } // namespace tamra

@@ -2,12 +2,12 @@
 
 #include "core/backup.h"
 #include "core/closequery.h"
+#include "core/links.h"
 #include "core/modules.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
 #include "core/taboutme.h"
 #include "core/tpassword_advance.h"
-#include "platform/desktop.h"
 #include "platform/messages.h"
 
 #include <QAction>
@@ -169,7 +169,7 @@ void TMAIN::showInFrame(QWidget* window) {
 
 void TMAIN::openShellLink(const QString& relativePath) {
     const QDir working(m_workingFolder.isEmpty() ? QDir::currentPath() : m_workingFolder);
-    tamra::desktop::openFile(working.absoluteFilePath(relativePath));
+    tamra::links::openFile(working.absoluteFilePath(relativePath), this);
 }
 
 void TMAIN::mmlogin1Click() {

@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 
 namespace tamra::desktop {
 namespace {
@@ -10,6 +11,9 @@ Opener opener;
 bool openUrl(const QUrl& url) {
     if (opener)
         return opener(url);
+    // The desktop hands a file to its program without looking; a missing one would fail unseen.
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        return false;
     return QDesktopServices::openUrl(url);
 }
 

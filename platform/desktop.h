@@ -6,7 +6,8 @@
 
 namespace tamra::desktop {
 
-// Opens a web address or a local file with the desktop's default program.
+// Opens a web address or a local file with the desktop's default program. False when the file
+// does not exist or no program could be started for it.
 bool openUrl(const QUrl& url);
 // Opens a file given by its path; "\" in relative names of the system becomes "/".
 bool openFile(const QString& path);

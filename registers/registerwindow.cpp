@@ -1,7 +1,7 @@
 #include "registerwindow.h"
 
 #include "core/sharedstate.h"
-#include "platform/desktop.h"
+#include "core/links.h"
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
 #include "registers/picktarget.h"
@@ -742,8 +742,9 @@ void RegisterWindow::SpeedButton2Click() {
 
 void RegisterWindow::Image1Click() {
     if (m_def.helpVideo)
-        tamra::desktop::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
-                                                                  QString::fromLatin1(m_def.helpVideo)));
+        tamra::links::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
+                                                                QString::fromLatin1(m_def.helpVideo)),
+                               this);
 }
 
 void RegisterWindow::NavigatorFirst() {

@@ -41,6 +41,17 @@ bool writeTextFile(const QString& path, const QString& text) {
 
 } // namespace
 
+QString aboutText() {
+    return QStringLiteral("Ostra TamraSERVICE  VER 5.58\n"
+                          "โปรแกรมบริหารงานซ่อม - บริการ และงานขาย\n"
+                          "\n"
+                          "ทะเบียนลูกค้า ผู้ขาย สินค้า พนักงาน ช่าง เอกสารซื้อขาย งานซ่อมตั้งแต่รับจนส่งคืน "
+                          "เอกสารพิมพ์ และรายงาน\n"
+                          "\n"
+                          "สิทธิการใช้งาน: ใช้ได้ในสถานประกอบการที่ติดตั้งโปรแกรมนี้\n"
+                          "Licence: for use by the business that installed this copy.\n");
+}
+
 QString businessSchema(DbKind kind) {
     return resourceText(QStringLiteral(":/schema/%1/business.sql").arg(kindFolder(kind)));
 }
@@ -95,13 +106,21 @@ QString createInstallation(const InstallationOptions& o) {
         QFile::exists(sqliteBusiness))
         return QStringLiteral("A business database already exists: %1").arg(sqliteBusiness);
 
-    if (!o.workingFolder.isEmpty() &&
-        !writeTextFile(QDir(o.workingFolder).filePath(QStringLiteral("app_path.txt")), appPath))
-        return QStringLiteral("Cannot write app_path.txt");
+    if (!o.workingFolder.isEmpty()) {
+        if (!QDir().mkpath(o.workingFolder))
+            return QStringLiteral("Cannot create folder %1").arg(o.workingFolder);
+        const QString appPathFile = QDir(o.workingFolder).filePath(QStringLiteral("app_path.txt"));
+        QFile f(appPathFile);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(appPath.toUtf8()) < 0)
+            return QStringLiteral("Cannot write %1: %2").arg(appPathFile, f.errorString());
+    }
     if (!writeTextFile(appPath + QStringLiteral("App_Database.txt"), tamra::db::kindText(o.kind)))
         return QStringLiteral("Cannot write App_Database.txt");
     if (!writeTextFile(appPath + QStringLiteral("App_Cash.txt"), o.cashDrawerPort))
         return QStringLiteral("Cannot write App_Cash.txt");
+    // The text the about box shows; an installation's own text is kept.
+    if (!QFile::exists(appPath + AboutTextFile) && !writeTextFile(appPath + AboutTextFile, aboutText()))
+        return QStringLiteral("Cannot write ") + AboutTextFile;
 
     const QString business = businessConnectionString(o);
     QString host = o.hostConnectionString;

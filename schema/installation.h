@@ -40,7 +40,12 @@ struct InstallationOptions {
 // "tamraservice.s3db" in the application folder.
 QString businessConnectionString(const InstallationOptions& options);
 
-// Creates the three text files, "data_control.abs" (readable by its owner only) and, when asked,
+// The about box's text file in the application folder, and what the set-up tool writes there:
+// the program, its version and its licence.
+inline const QString AboutTextFile = QStringLiteral("tamraservice50LC.txt");
+QString aboutText();
+
+// Creates the three text files, the about box's text (unless one is there), "data_control.abs" (readable by its owner only) and, when asked,
 // the business database. Returns an empty string on success, else what went wrong.
 QString createInstallation(const InstallationOptions& options);
 

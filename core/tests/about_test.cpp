@@ -88,6 +88,17 @@ TEST_F(About, ShowsTitlesDatabaseFileAndAddresses) {
     delete second;
 }
 
+TEST_F(About, FreshInstallationBringsItsText) {
+    test::TempInstallation inst;
+    ASSERT_TRUE(inst.ok());
+    shared().AppPath = inst.appPath();
+    std::unique_ptr<TAboutMe> box(new TAboutMe);
+    EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
+    const QString text = in<QPlainTextEdit>(box.get(), "memoText")->toPlainText();
+    EXPECT_TRUE(text.startsWith("Ostra TamraSERVICE  VER 5.58")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Licence")) << text.toStdString();
+}
+
 TEST_F(About, OlderTextFileInThaiCodePage) {
     write("tamraservice50LC.txt", tamra::codepage::toWindows874(QStringLiteral("ทดสอบ")));
     std::unique_ptr<TAboutMe> box(new TAboutMe);
@@ -132,4 +143,14 @@ TEST_F(About, PublicAddressLinkIsASetting) {
     EXPECT_TRUE(link->styleSheet().contains("black"));
     QCoreApplication::sendEvent(link, &leave);
     EXPECT_TRUE(link->styleSheet().contains("gray"));
+}
+
+TEST_F(About, PublicAddressThatCannotBeOpenedIsNamed) {
+    write("tamraservice50LC.txt", "x");
+    tamra::desktop::setOpener([](const QUrl&) { return false; });
+    std::unique_ptr<TAboutMe> box(new TAboutMe);
+    box->show();
+    QTest::mouseClick(in<QLabel>(box.get(), "lblPublicIp"), Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.last().contains(DefaultPublicIpAddress)) << messages.last().toStdString();
 }

@@ -374,6 +374,8 @@ TEST_F(CsvExport, ClosedTableThrowsAndWritesNothing) {
 class CsvExportOnKind : public testing::TestWithParam<DbKind> {};
 
 TEST_P(CsvExportOnKind, ResultOfTheBusinessConnection) {
+    if (test::skipWithoutServer(GetParam()))
+        return;
     resetShared();
     shared().LangCode = QStringLiteral("0");
     test::ScriptedMessages messages;

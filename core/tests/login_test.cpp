@@ -49,6 +49,8 @@ namespace {
 class Login : public ::testing::TestWithParam<db::DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         resetShared();
         database = TestDatabase::create(GetParam());
         c = database->connect();

@@ -1,4 +1,5 @@
 // The main menu: its table, the rights that switch it, the selectors and the single-instance rules.
+#include "core/links.h"
 #include "core/mainmenu.h"
 #include "core/modules.h"
 #include "core/passwords.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -461,6 +464,38 @@ TEST_F(MainWindowTest, ShellLinksOpenFilesOfTheWorkingFolder) {
     EXPECT_EQ(opened[0].toLocalFile(), dir.filePath("book/index.html"));
     EXPECT_EQ(opened[1].toLocalFile(), dir.filePath("help_tamraservice/kvl_backup.mp4"));
     EXPECT_EQ(opened[2].toLocalFile(), dir.filePath("Product/product.html"));
+}
+
+TEST_F(MainWindowTest, LinksThatCannotBeOpenedAreNamed) {
+    struct Case {
+        const char* item;
+        const char* lang;
+        const char* file;
+        bool present; // the file is there but no program opens it
+    };
+    const Case cases[]{
+        {"N53", "0", "book/index.html", false},
+        {"N881161", "1", "paper/paper_long_6.html", false},
+        {"N37", "0", "help_tamraservice/kvl_overview.mp4", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (c.present) {
+            QDir(dir.path()).mkpath(QFileInfo(dir.filePath(c.file)).path());
+            QFile f(dir.filePath(c.file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            tamra::desktop::setOpener([](const QUrl&) { return false; });
+        } else {
+            tamra::desktop::setOpener({}); // the desktop itself: a missing file never reaches it
+        }
+        shared().LangCode = QString::fromLatin1(c.lang);
+        messages.clear();
+        choose(c.item);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].message.icon, tamra::ui::Icon::Warning);
+        EXPECT_EQ(messages.last(), tamra::links::cannotOpenText(QDir::toNativeSeparators(dir.filePath(c.file)),
+                                                                 c.lang[0] == '0'));
+    }
 }
 
 TEST_F(MainWindowTest, CannotReadThaiShowsOneEnglishLine) {

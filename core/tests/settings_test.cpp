@@ -11,6 +11,8 @@ namespace {
 class SettingsTest : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         database = test::TestDatabase::create(GetParam());
         c = database->connect();
         ASSERT_TRUE(c->isOpen());

@@ -16,6 +16,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace tamra;
@@ -66,14 +70,73 @@ TEST_F(Backup, CopyIsNamedByTheDayAndReplacesLastMonths) {
     EXPECT_EQ(backupFolder(app), (QStringList{"tamraservice30.s3db", "tamraservice5.s3db"}));
 }
 
-TEST_F(Backup, NothingIsWrittenWithoutTheFolderOrTheFile) {
+TEST_F(Backup, MissingFolderIsCreatedAndTheCopyIsOwnerOnly) {
     const QString app = inst.appPath();
-    EXPECT_FALSE(backup::makeCopy(app, "3", QDate(2024, 3, 5)));
-    EXPECT_FALSE(QFileInfo::exists(app + "backup"));
+    ASSERT_FALSE(QFileInfo::exists(app + "backup"));
+    for (const char* kind : {"3", "4"}) {
+        SCOPED_TRACE(kind);
+        const backup::CopyResult r = backup::makeCopy(app, kind, QDate(2024, 3, 5));
+        EXPECT_TRUE(r) << r.detail.toStdString();
+        const QString copy = app + "backup/tamraservice5.s3db";
+        EXPECT_EQ(saleRows(copy), 0);
+        namespace fs = std::filesystem;
+        EXPECT_EQ(fs::status(copy.toStdString()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(backupFolder(app), QStringList{"tamraservice5.s3db"});
+        ASSERT_TRUE(QFile::remove(copy));
+    }
+}
+
+TEST_F(Backup, EveryFailureSaysWhatAndWhy) {
+    const QString app = inst.appPath();
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        backup::CopyFailure failure;
+        QString named;
+    };
+    const std::vector<Case> cases{
+        {"a file where the folder should be",
+         [&] {
+             QFile f(app + "backup");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         backup::CopyFailure::NoFolder, app + "backup"},
+        {"a folder in place of the day's copy",
+         [&] {
+             QFile::remove(app + "backup");
+             ASSERT_TRUE(QDir().mkpath(app + "backup/tamraservice5.s3db/inside"));
+         },
+         backup::CopyFailure::NotWritten, app + "backup/tamraservice5.s3db"},
+        {"no database file",
+         [&] { ASSERT_TRUE(QFile::remove(app + "tamraservice.s3db")); },
+         backup::CopyFailure::NoSource, app + "tamraservice.s3db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const backup::CopyResult r = backup::makeCopy(app, "3", QDate(2024, 3, 5));
+        EXPECT_EQ(r.failure, c.failure);
+        for (bool thai : {true, false}) {
+            const QString text = backup::copyFailedMessage(r, thai);
+            EXPECT_TRUE(text.startsWith(thai ? "สำรองข้อมูลไม่สำเร็จ" : "Backup failed")) << text.toStdString();
+            EXPECT_TRUE(text.contains(c.named)) << text.toStdString();
+        }
+        if (c.failure != backup::CopyFailure::NoSource)
+            EXPECT_TRUE(r.detail.contains('\n')) << "no reason given: " << r.detail.toStdString();
+        EXPECT_TRUE(backupFolder(app).isEmpty()); // no temporary file is left behind
+    }
+}
+
+TEST_F(Backup, UnwritableFolderIsReported) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file modes do not stop root";
+    const QString app = inst.appPath();
     ASSERT_TRUE(QDir().mkpath(app + "backup"));
-    ASSERT_TRUE(QFile::remove(app + "tamraservice.s3db"));
-    EXPECT_FALSE(backup::makeCopy(app, "3", QDate(2024, 3, 5)));
-    EXPECT_TRUE(backupFolder(app).isEmpty());
+    QFile::setPermissions(app + "backup", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const backup::CopyResult r = backup::makeCopy(app, "3", QDate(2024, 3, 5));
+    QFile::setPermissions(app + "backup", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(r.failure, backup::CopyFailure::NotWritten);
+    EXPECT_TRUE(r.detail.contains('\n'));
 }
 
 TEST_F(Backup, FailedCopyKeepsTheOldOne) {
@@ -178,7 +241,7 @@ TEST_F(Closing, YesThenBackupQuestionThenAdvice) {
     const std::vector<Case> cases{
         {"0",
          Answer::No,
-         {backup::QuitQuestionThai, backup::BackupQuestionThai, backup::BackupAdvice},
+         {backup::QuitQuestionThai, backup::backupQuestionThai(inst.appPath()), backup::BackupAdvice},
          false},
         {"1",
          Answer::Yes,
@@ -231,4 +294,35 @@ TEST_F(Closing, ExitItemGoesThroughTheSameClose) {
     main->menuItem("EXIT1")->trigger();
     EXPECT_EQ(messages.texts(), QStringList{backup::QuitQuestionThai});
     EXPECT_EQ(children(), 1);
+}
+
+TEST_F(Closing, BackupQuestionNamesThisInstallationsFolder) {
+    const QString q = backup::backupQuestionThai(inst.appPath());
+    EXPECT_TRUE(q.contains(QDir::toNativeSeparators(inst.appPath() + "backup/tamraservicexx.s3db")));
+    EXPECT_FALSE(q.contains("c:\\tamraservice50"));
+    EXPECT_TRUE(q.startsWith("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ? (เฉพาะฐานข้อมูล SQlite เท่านั้น) ข้อมูลจะเก็บอยู่ที่ "));
+    EXPECT_TRUE(q.endsWith(" อักษร xx คือวันที่ ที่ Backup เวลานำกลับมา Restore จะต้องลบ xx ออกก่อนจึงจะใช้ได้ "));
+}
+
+TEST_F(Closing, BackupWithoutItsFolderAndWithOneThatCannotBeWritten) {
+    ASSERT_TRUE(QDir(inst.appPath() + "backup").removeRecursively());
+    messages.answers = {Answer::Yes, Answer::Yes};
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(copied());
+    EXPECT_EQ(messages.shown.size(), 3u);
+
+    // "backup" is taken by a file: the failure is shown, with the folder, before the advice.
+    ASSERT_TRUE(QDir(inst.appPath() + "backup").removeRecursively());
+    QFile blocker(inst.appPath() + "backup");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    main = std::make_unique<TMAIN>(inst.workingFolder());
+    messages.clear();
+    messages.answers = {Answer::Yes, Answer::Yes};
+    EXPECT_TRUE(main->close());
+    ASSERT_EQ(messages.shown.size(), 4u);
+    EXPECT_EQ(messages.shown[2].message.icon, tamra::ui::Icon::Warning);
+    EXPECT_TRUE(messages.texts()[2].startsWith("สำรองข้อมูลไม่สำเร็จ"));
+    EXPECT_TRUE(messages.texts()[2].contains(QDir::toNativeSeparators(inst.appPath() + "backup")));
+    EXPECT_EQ(messages.texts()[3], backup::BackupAdvice);
 }

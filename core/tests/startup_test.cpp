@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ void writeFile(const QString& path, const QByteArray& content) {
 class StartupTest : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         resetShared();
         inst = std::make_unique<test::TempInstallation>(GetParam());
         ASSERT_TRUE(inst->ok()) << inst->error().toStdString();
@@ -227,6 +230,25 @@ TEST(StartupFiles, ControlFileIsReadableByItsOwnerOnly) {
     EXPECT_TRUE(p & QFileDevice::ReadOwner);
     EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
                       QFileDevice::WriteOther));
+}
+
+TEST(StartupFiles, SetUpCreatesAMissingWorkingFolder) {
+    QTemporaryDir dir;
+    install::InstallationOptions o;
+    o.appFolder = dir.filePath(QStringLiteral("app"));
+    o.workingFolder = dir.filePath(QStringLiteral("not/yet/there"));
+    ASSERT_EQ(install::createInstallation(o), QString());
+    QFile f(o.workingFolder + QStringLiteral("/app_path.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QDir(o.appFolder).absolutePath() + QLatin1Char('/'));
+
+    // A working folder that cannot be made is named in the refusal.
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    o.appFolder = dir.filePath(QStringLiteral("app2"));
+    o.workingFolder = dir.filePath(QStringLiteral("file/work"));
+    EXPECT_TRUE(install::createInstallation(o).contains(o.workingFolder));
 }
 
 TEST(StartupFiles, SetUpRefusesAnExistingInstallationAndKeepsIt) {

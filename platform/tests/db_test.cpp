@@ -11,6 +11,8 @@ using tamra::db::DbKind;
 class DbOnKind : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         database = test::TestDatabase::create(GetParam(), false);
         c = database->connect();
         ASSERT_TRUE(c->isOpen()) << c->lastError().toStdString();

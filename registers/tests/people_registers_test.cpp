@@ -29,7 +29,11 @@ namespace {
 
 class People : public testing::TestWithParam<DbKind> {
 protected:
-    void SetUp() override { db = std::make_unique<RegisterDb>(GetParam()); }
+    void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
+        db = std::make_unique<RegisterDb>(GetParam());
+    }
     void TearDown() override {
         for (auto& w : windows)
             delete w.data();

@@ -109,6 +109,8 @@ using Param = std::tuple<DbKind, RegisterCase>;
 class RegisterTemplate : public testing::TestWithParam<Param> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(std::get<0>(GetParam())))
+            return;
         db = std::make_unique<RegisterDb>(std::get<0>(GetParam()));
         const RegisterCase& c = rc();
         // Code order A1, B2, C3; name order B2 (Alpha), C3 (Bravo), A1 (Cobra).

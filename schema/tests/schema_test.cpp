@@ -182,6 +182,8 @@ QString rowText(db::Connection& c, const QString& sql, const QVariantList& param
 class SchemaTest : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         database = test::TestDatabase::create(GetParam());
         c = database->connect();
         ASSERT_TRUE(c->isOpen());

@@ -28,6 +28,8 @@ public:
 class ServiceCustomers : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         db = std::make_unique<RegisterDb>(GetParam());
         db->c->exec(
             QStringLiteral(

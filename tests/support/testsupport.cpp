@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <gtest/gtest.h>
+
 namespace tamra::test {
 
 using tamra::db::Connection;
@@ -76,10 +78,14 @@ bool postgresAvailable() {
 }
 
 std::vector<DbKind> testedKinds() {
-    std::vector<DbKind> kinds{DbKind::Sqlite};
-    if (postgresAvailable())
-        kinds.push_back(DbKind::Postgres);
-    return kinds;
+    return {DbKind::Sqlite, DbKind::Postgres};
+}
+
+bool skipWithoutServer(DbKind kind) {
+    if (kind != DbKind::Postgres || postgresAvailable())
+        return false;
+    [] { GTEST_SKIP() << "no PostgreSQL server: TAMRA_PG_PORT is not set (scripts/test.sh starts one)"; }();
+    return true;
 }
 
 std::string kindLabel(DbKind kind) {
@@ -94,6 +100,8 @@ std::unique_ptr<TestDatabase> TestDatabase::create(DbKind kind, bool withSchema)
         t->m_pgName = QStringLiteral("tamra_t%1_%2")
                           .arg(QCoreApplication::applicationPid())
                           .arg(counter.fetchAndAddRelaxed(1) + 1);
+        if (!postgresAvailable())
+            throw tamra::db::DbError(QStringLiteral("PostgreSQL: no server, TAMRA_PG_PORT is not set"));
         Connection admin(pgConnectionString(QStringLiteral("postgres")), DbKind::Postgres);
         if (!admin.isOpen())
             throw tamra::db::DbError(QStringLiteral("PostgreSQL: ") + admin.lastError());

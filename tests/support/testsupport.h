@@ -64,8 +64,12 @@ private:
 };
 
 bool postgresAvailable();
-// For parameterised tests: the kinds whose server is here (SQLite always, PostgreSQL when started).
+// For parameterised tests: every kind tested, SQLite and PostgreSQL, whether or not the
+// PostgreSQL server was started; the fixtures skip the kinds whose server is not here.
 std::vector<DbKind> testedKinds();
+// Marks the running test skipped, with the reason, when the kind's server was not started
+// (a plain ctest without scripts/test.sh); true then, and the caller returns at once.
+bool skipWithoutServer(DbKind kind);
 std::string kindLabel(DbKind kind);
 
 // A temporary installation: application folder with its files and a SQLite business database,
