@@ -85,6 +85,7 @@ std::unique_ptr<Connection> Connection::openLocal(const QString& path, bool read
 }
 
 Connection::~Connection() {
+    m_prepared.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen())
@@ -132,6 +133,33 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
     if (q.next())
         return q.value(0);
     return {};
+}
+
+QVariant Connection::scalarPrepared(const QString& sql, const QVariantList& params) {
+    const QSqlDatabase db = database();
+    if (!db.isOpen())
+        throw DbError(m_error.isEmpty() ? QStringLiteral("Database is not connected") : m_error);
+    auto it = m_prepared.find(sql);
+    if (it == m_prepared.end()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw DbError(errorText(q.lastError()));
+        it = m_prepared.emplace(sql, std::move(q)).first;
+    }
+    QSqlQuery& q = it->second;
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    if (!q.exec()) {
+        const QString why = errorText(q.lastError());
+        m_prepared.erase(it);
+        throw DbError(why);
+    }
+    QVariant v;
+    if (q.next())
+        v = q.value(0);
+    q.finish(); // no open cursor, and so no read lock, between calls
+    return v;
 }
 
 qlonglong Connection::insertReturningId(const QString& statement, const QVariantList& params,

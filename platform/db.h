@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -53,6 +54,9 @@ public:
     int execCount(const QString& sql, const QVariantList& params = {});
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // As scalar, through a statement prepared once on this connection and run again with new
+    // values each call (for queries a window repeats many times, such as balances).
+    QVariant scalarPrepared(const QString& sql, const QVariantList& params = {});
     // Inserts a row and returns the value of its auto-increment key column.
     qlonglong insertReturningId(const QString& insertSql, const QVariantList& params,
                                 const QString& idColumn);
@@ -64,6 +68,7 @@ private:
     QString m_name;
     DbKind m_kind = DbKind::Unknown;
     QString m_error;
+    std::map<QString, QSqlQuery> m_prepared; // by SQL text; dropped before the database closes
 };
 
 // Rolled back in the destructor unless committed.

@@ -1,7 +1,8 @@
 #pragma once
 // Price label sheets of the product register: a Letter page of 30 shelf labels for one product,
 // each with its barcode, name and first selling price. Tpbarcode13 prints EAN-13 bars,
-// Tpbarcode128 Code 39 bars with the code printed beside the price.
+// Tpbarcode128 Code 39 bars with the code printed beside the price. The EAN-13 sheet prints
+// only a code of 13 digits whose check digit is right, so that the label scans as that code.
 //
 // The register hands its shown values over when it creates the sheet, then previews it:
 //   Tpbarcode13 sheet({codeBox, nameBox, priceBox});

@@ -4,6 +4,7 @@
 #include "core/sharedstate.h"
 #include "registers/tref_cust_sql.h"
 #include "registers/tref_maker_sql.h"
+#include "registers/tref_part_sql.h"
 #include "registers/tref_sale_sql.h"
 #include "registers/tref_supply_sql.h"
 #include "registers/tfscale.h"
@@ -35,6 +36,9 @@ void registerModules() {
     tamra::modules::registerFactory(QStringLiteral("mmref_short"),
                                     [](QWidget*) -> QWidget* { return new TRef_declare; });
     tamra::modules::registerFactory(QStringLiteral("mmsearch"), [](QWidget*) -> QWidget* { return new Tsearch; });
+    // N40, LOT2 and LOT1: the menu has set ProductRegisterMode; the window takes it when first shown.
+    tamra::modules::registerFactory(QStringLiteral("mmref_product"),
+                                    [](QWidget*) -> QWidget* { return new TRef_Part_Sql; });
 }
 
 } // namespace tamra::registers

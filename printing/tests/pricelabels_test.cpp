@@ -15,7 +15,7 @@ using namespace tamra::report;
 
 namespace {
 
-const PriceLabelValues kProduct{"8850000000019", QStringLiteral("น้ำยาล้างแอร์ 500 มล."), "2500.5"};
+const PriceLabelValues kProduct{"8850000000010", QStringLiteral("น้ำยาล้างแอร์ 500 มล."), "2500.5"};
 
 struct SheetCase {
     const char* label;
@@ -31,7 +31,7 @@ class PriceSheets : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(PriceSheets, ThirtyLabelsAtTheirPlacesOnALetterPage) {
     const SheetCase& c = GetParam();
-    PriceLabelSheet sheet(c.sheet(), {"8850000000019", QStringLiteral("ชื่อสินค้า"), "2500.5"});
+    PriceLabelSheet sheet(c.sheet(), {"8850000000010", QStringLiteral("ชื่อสินค้า"), "2500.5"});
     const Document& doc = sheet.pageModel();
     ASSERT_TRUE(doc.ok()) << doc.error.toStdString();
     ASSERT_EQ(doc.pages.size(), 1u);
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
             "code39", &code39SheetLayout, 4.5, 131.0, 24.3, 217.5, {58.7, 15.9}, 4.2, 185.5, 19.3, 233.9}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(Tpbarcode13, BarsCarryTheCheckDigitOfTheFirstTwelveDigits) {
-    Tpbarcode13 sheet(kProduct); // 13th digit 9 is wrong: 0 is printed
+TEST(Tpbarcode13, BarsCarryTheStoredCode) {
+    Tpbarcode13 sheet(kProduct);
     const PlacedPage& page = sheet.pageModel().pages.at(0);
     const auto bars = page.all("barcode");
     for (const PlacedItem* b : bars) {
@@ -144,11 +144,14 @@ TEST(PriceSheetValues, ValuesThatCannotPrintGiveAMessageAndNoSheet) {
     };
     const std::vector<Bad> cases{
         {true, {"88500000000", "x", "10"}, "EAN 13"},
-        {true, {"885000000001A", "x", "10"}, "ok"}, // 12 digits and any 13th character: recomputed
+        {true, {"885000000001A", "x", "10"}, "EAN 13"},
+        {true, {"8850000000019", "x", "10"}, "EAN 13"}, // wrong check digit: never a computed one
+        {true, {"885000000001", "x", "10"}, "EAN 13"},
+        {true, {"8850000000010", "x", "10"}, "ok"},
         {true, {"ABCDEFGHIJKLM", "x", "10"}, "EAN 13"},
         {false, {QStringLiteral("กข001"), "x", "10"}, "Code 39"},
         {false, {"", "x", "10"}, "Code 39"},
-        {true, {"8850000000019", "x", ""}, "ไม่ใช่ตัวเลข"},
+        {true, {"8850000000010", "x", ""}, "ไม่ใช่ตัวเลข"},
         {false, {"A01", "x", "ฟรี"}, "ไม่ใช่ตัวเลข"},
     };
     for (const Bad& c : cases) {
