@@ -5,6 +5,7 @@
 // SQLite always; PostgreSQL as well when TAMRA_PG_PORT names a running server
 // (source scripts/pg.sh first). Prints milliseconds per query.
 #include "platform/db.h"
+#include "registers/productstock.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -151,15 +152,16 @@ QString runClient(const QString& program, const QStringList& args, const QByteAr
 }
 
 // The same queries in the native client: the sum of its own per-statement timings.
-double timeNative(const tamra::test::TestDatabase& db, const std::vector<Probe>& ps, QString* how) {
+double timeNative(const tamra::test::TestDatabase& db, const std::vector<Probe>& ps, QString* how,
+                  QString (*sqlFor)(const Probe&) = literalSql) {
     QByteArray script;
     const bool lite = db.kind() == DbKind::Sqlite;
     script += lite ? ".timer on\n" : "\\timing on\n";
     for (int i = 0; i < 50; ++i)
-        script += literalSql(ps[i]).toUtf8() + ";\n";
+        script += sqlFor(ps[i]).toUtf8() + ";\n";
     script += lite ? ".print START\n" : "\\echo START\n";
     for (const Probe& p : ps)
-        script += literalSql(p).toUtf8() + ";\n";
+        script += sqlFor(p).toUtf8() + ";\n";
     QString out;
     QRegularExpression re;
     double scale = 1;
@@ -196,6 +198,31 @@ double timeNative(const tamra::test::TestDatabase& db, const std::vector<Probe>&
     if (n != int(ps.size()))
         return -1;
     return total * scale / n;
+}
+
+// The register's routine: one statement prepared once on the connection, run with new values.
+double timeRoutine(Connection& c, const std::vector<Probe>& ps, double* checksum) {
+    for (size_t i = 0; i < std::min<size_t>(50, ps.size()); ++i) // warm-up
+        tamra::registers::ProductLotBalance(c, ps[i].product, ps[i].lot);
+    QElapsedTimer t;
+    t.start();
+    double sum = 0;
+    for (const Probe& p : ps)
+        sum += tamra::registers::ProductLotBalance(c, p.product, p.lot);
+    *checksum = sum;
+    return double(t.nsecsElapsed()) / 1e6 / double(ps.size());
+}
+
+// The routine's statement with the probe's values written in.
+QString routineLiteralSql(const Probe& p) {
+    QString sql = tamra::registers::productLotBalanceSql();
+    const QString values[] = {p.product, p.lot};
+    for (int i = 0, at = 0; (at = int(sql.indexOf(QLatin1Char('?'), at))) >= 0; ++i) {
+        const QString literal = QLatin1Char('\'') + values[i % 2] + QLatin1Char('\'');
+        sql.replace(at, 1, literal);
+        at += int(literal.size());
+    }
+    return sql;
 }
 
 // SQLite without the lot indexes, to show what they buy.
@@ -241,6 +268,14 @@ void run(DbKind kind) {
     else
         std::printf("%s: same SQL (literal values) in %s: %.3f ms/query; ratio ours/native %.2f\n", name,
                     qPrintable(how), native, native > 0 ? ours / native : 0.0);
+    double routineSum = 0;
+    const double routine = timeRoutine(*c, ps, &routineSum);
+    QString routineHow;
+    const double routineNative = timeNative(*db, ps, &routineHow, routineLiteralSql);
+    std::printf("%s: ProductLotBalance (prepared once per connection, %d random pairs): %.3f ms/call "
+                "(checksum %.0f); same SQL in the native client: %.3f ms; ratio %.2f\n",
+                name, kQueries, routine, routineSum, routineNative,
+                routineNative > 0 ? routine / routineNative : 0.0);
     if (kind == DbKind::Sqlite)
         std::printf("%s: without the line indexes: %.1f ms/query (10 queries)\n", name,
                     timeWithoutIndexes(*c, ps));

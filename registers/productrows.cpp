@@ -68,13 +68,9 @@ int ProductRows::indexOfCode(const QString& code) {
     const QString cols = QStringLiteral("SELECT pro_no, %1 FROM product WHERE ").arg(column());
     QSqlQuery q = m_db.exec(cols + QStringLiteral("pro_no = ?"), {emptyIfNull(code)});
     if (!q.next()) {
-        const QString up = tamra::sql::upper(m_db.kind(), QStringLiteral("pro_no"));
-        q = m_db.exec(tamra::sql::firstRows(m_db.kind(),
-                                            cols + up + QStringLiteral(" = ") +
-                                                tamra::sql::upper(m_db.kind(), QStringLiteral("?")) +
-                                                QStringLiteral(" ORDER BY pro_no"),
-                                            1),
-                      {emptyIfNull(code)});
+        const tamra::sql::Condition same = tamra::sql::equalsIgnoringCase(m_db.kind(), QStringLiteral("pro_no"), code);
+        q = m_db.exec(tamra::sql::firstRows(m_db.kind(), cols + same.sql + QStringLiteral(" ORDER BY pro_no"), 1),
+                      same.params);
         if (!q.next())
             return -1;
     }
@@ -84,22 +80,8 @@ int ProductRows::indexOfCode(const QString& code) {
 int ProductRows::indexOfPrefix(const QString& text) {
     const QString c = column();
     const QString select = QStringLiteral("SELECT pro_no, %1 FROM product WHERE ").arg(c);
-    // Texts without letter case (digits, Thai) are found through the index.
-    if (text.toUpper() == text.toLower()) {
-        QSqlQuery q = m_db.exec(
-            tamra::sql::firstRows(m_db.kind(), select + c + QStringLiteral(" >= ?") + orderBy(), 1),
-            {emptyIfNull(text)});
-        if (!q.next() || !q.value(1).toString().startsWith(text))
-            return -1;
-        return positionOf(q.value(0).toString(), q.value(1).toString());
-    }
-    QString pattern = text.toUpper();
-    pattern.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    QSqlQuery q = m_db.exec(tamra::sql::firstRows(m_db.kind(),
-                                                  select + tamra::sql::upper(m_db.kind(), c) +
-                                                      QStringLiteral(" LIKE ? ESCAPE '\\'") + orderBy(),
-                                                  1),
-                            {pattern + QLatin1Char('%')});
+    const tamra::sql::Condition begins = tamra::sql::startsWithIgnoringCase(m_db.kind(), c, text);
+    QSqlQuery q = m_db.exec(tamra::sql::firstRows(m_db.kind(), select + begins.sql + orderBy(), 1), begins.params);
     if (!q.next())
         return -1;
     return positionOf(q.value(0).toString(), q.value(1).toString());

@@ -802,10 +802,9 @@ void TRef_Part_Sql::SpeedButton3Click() {
 }
 
 bool TRef_Part_Sql::codeTaken(const QString& code, bool adding) {
-    const tamra::db::DbKind k = m_db->kind();
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM product WHERE %1 = %2")
-                      .arg(tamra::sql::upper(k, QStringLiteral("pro_no")), tamra::sql::upper(k, QStringLiteral("?")));
-    QVariantList params{emptyIfNull(code)};
+    const tamra::sql::Condition same = tamra::sql::equalsIgnoringCase(m_db->kind(), QStringLiteral("pro_no"), code);
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM product WHERE ") + same.sql;
+    QVariantList params = same.params;
     if (!adding) {
         sql += QStringLiteral(" AND pro_no <> ?");
         params << emptyIfNull(m_rememberedKey);

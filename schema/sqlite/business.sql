@@ -328,6 +328,9 @@ CREATE TABLE product (
 CREATE INDEX ix_product_name ON product (pro_name);
 CREATE INDEX ix_product_group ON product (pro_group);
 CREATE INDEX ix_product_brand ON product (pro_brand, pro_type);
+CREATE UNIQUE INDEX ux_product_code ON product (upper(pro_no));
+CREATE INDEX ix_product_name_ci ON product (upper(pro_name));
+CREATE INDEX ix_product_group_ci ON product (upper(pro_group));
 
 CREATE TABLE scale (
   AUTO   INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT,
