@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
 #include "printing/pricelabels.h"
+#include "registers/childwindow.h"
 #include "registers/productrules.h"
 #include "registers/productstock.h"
 #include "registers/registerrules.h"
@@ -22,13 +23,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -481,20 +480,8 @@ void TRef_Part_Sql::showEvent(QShowEvent* e) {
         FormActivate();
     if (!m_placed) {
         m_placed = true;
-        // 2 pixels from the top and 27 from the left of the main window's client area.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            // A fixed size without a maximise button; the frame is changed once it is shown.
-            QTimer::singleShot(0, sub, [sub] {
-                sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-                sub->adjustSize();
-                sub->setFixedSize(sub->sizeHint());
-                sub->move(27, 2);
-                sub->show();
-            });
-        } else if (isWindow() && parentWidget()) {
-            move(parentWidget()->mapToGlobal(QPoint(27, 2)));
-        }
+        // 2 pixels from the top and 27 from the left of the main window's client area, fixed size.
+        placeChild(this, {Placement::Offset, QPoint(27, 2), false, false});
     }
     QWidget::showEvent(e);
 }
@@ -986,10 +973,7 @@ void TRef_Part_Sql::SpeedButton11Click() {
 }
 
 void TRef_Part_Sql::SpeedButton2Click() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    closeChild(this);
 }
 
 void TRef_Part_Sql::Image1Click() {
