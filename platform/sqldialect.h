@@ -50,6 +50,10 @@ Condition equalsIgnoringCase(DbKind kind, const QString& expr, const QString& te
 // compares it byte-wise, whatever the database's collation); SQL Server: LIKE with the text's
 // wildcards escaped.
 Condition startsWithIgnoringCase(DbKind kind, const QString& expr, const QString& text);
+// (first, second) sorts before the two values in the order "ORDER BY first, second" (neither
+// value NULL); a row value where the server has them, so that an index on both is used.
+Condition before(DbKind kind, const QString& first, const QString& second, const QVariant& firstValue,
+                 const QVariant& secondValue);
 // An ORDER BY term that puts NULL first, as SQLite and SQL Server do by themselves.
 QString nullsFirst(DbKind kind, const QString& expr);
 

@@ -2,6 +2,8 @@
 // the fields.
 #include "registerwindow.h"
 
+#include "platform/textentry.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -84,7 +86,7 @@ QString RegisterWindow::fieldTextAt(int index) const {
 void RegisterWindow::setFieldText(int index, const QString& text) {
     QWidget* w = m_fields[index];
     if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
+        tamra::ui::showWhole(e, text);
     else if (auto* c = qobject_cast<QComboBox*>(w))
         c->setEditText(text);
     else if (auto* m = qobject_cast<QPlainTextEdit*>(w))

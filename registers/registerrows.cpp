@@ -221,11 +221,12 @@ int RegisterListModel::rowsBefore(const QVariant& key, const QString& code) {
                         .arg(m_table, k, codeColumn),
                     {code})
             .toInt();
-    const QString keyText = key.toString();
+    const auto earlier = sql::before(m_db.kind(), k, codeColumn, key.toString(), code);
     return m_db
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL OR %2 < ? OR (%2 = ? AND %3 < ?)")
-                    .arg(m_table, k, codeColumn),
-                {keyText, keyText, code})
+        .scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM %1 WHERE %2 IS NULL) + "
+                               "(SELECT COUNT(*) FROM %1 WHERE %3)")
+                    .arg(m_table, k, earlier.sql),
+                earlier.params)
         .toInt();
 }
 

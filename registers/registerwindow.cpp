@@ -4,6 +4,7 @@
 #include "core/links.h"
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
+#include "platform/textentry.h"
 #include "registers/picktarget.h"
 #include "registers/registerrules.h"
 
@@ -177,7 +178,7 @@ void RegisterWindow::buildWidgets() {
         } else {
             auto* e = new QLineEdit(form);
             if (f.maxLength > 0)
-                e->setMaxLength(f.maxLength);
+                tamra::ui::limitCharacters(e, f.maxLength);
             w = e;
         }
         w->setObjectName(QString::fromLatin1(f.objectName));

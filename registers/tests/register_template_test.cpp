@@ -301,7 +301,8 @@ TEST_P(RegisterTemplate, RefusedSaveKeepsTheTypedValues) {
     // No number, no finite number, or one that the field could not show back in full (the
     // record would be cut short by its next display and edit).
     QStringList bad = {"1x", "inf", "nan"};
-    if (child<QLineEdit>(w, rc().badNumberField)->maxLength() < 6)
+    setText(w, rc().badNumberField, "1234567");
+    if (text(w, rc().badNumberField).size() < 6)
         bad << "1e5"
             << ".1234";
     for (const QString& typed : bad) {
@@ -395,6 +396,59 @@ TEST_P(RegisterTemplate, CodesThatDifferOnlyInCaseAreOneCode) {
     EXPECT_EQ(db->count(rc().table, rc().col("no") + " = 'B2'"), 1);
     EXPECT_THROW(db->c->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('a1')").arg(rc().table, rc().col("no"))),
                  tamra::db::DbError);
+}
+
+// Entry limits count characters and never split one; a NUL, which would cut the text on its
+// way to the database, is refused; a stored text longer than its entry is shown and kept whole.
+TEST_P(RegisterTemplate, TextReachesTheDatabaseUnchanged) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    db->c->exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES ('D123456789', 'Long')")
+                    .arg(rc().table, rc().col("no"), rc().col("name")));
+    if (rc().prefix == QLatin1String("cust_"))
+        db->c->exec(QStringLiteral("UPDATE %1 SET cust_cre = ?").arg(rc().table), {QStringLiteral("30 ว.")});
+    open();
+    click(w, "SpeedButton1");
+    setText(w, "DBEdit1", QStringLiteral("ABCDEFG") + emoji + QStringLiteral("X"));
+    EXPECT_EQ(text(w, "DBEdit1"), QStringLiteral("ABCDEFG") + emoji);
+    QTest::keyClicks(child<QLineEdit>(w, "DBEdit1"), "Y"); // full: typing adds nothing
+    EXPECT_EQ(text(w, "DBEdit1"), QStringLiteral("ABCDEFG") + emoji);
+
+    setText(w, "DBEdit2", QStringLiteral("Before") + QChar(0) + QStringLiteral("After"));
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{kSaveFailed});
+    EXPECT_EQ(focusName(), "DBEdit2");
+    EXPECT_EQ(w->registerMode(), "add");
+    messages.clear();
+    setText(w, "DBEdit2", QStringLiteral("Smile ") + emoji);
+    click(w, "Button8");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(db->value(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(rc().col("name"), rc().table,
+                                                                           rc().col("no")),
+                        {QStringLiteral("ABCDEFG") + emoji})
+                  .toString(),
+              QStringLiteral("Smile ") + emoji);
+    EXPECT_EQ(text(w, "DBEdit1"), QStringLiteral("ABCDEFG") + emoji);
+
+    // A NUL in the code is a code that cannot be stored.
+    click(w, "SpeedButton1");
+    setText(w, "DBEdit1", QStringLiteral("Z") + QChar(0) + QStringLiteral("9"));
+    child<QAbstractButton>(w, "Button8")->setEnabled(true);
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{kMissingCode});
+    click(w, "SpeedButton6");
+    messages.clear();
+
+    // A ten-character code (written by another program) survives an edit of its record.
+    click(w, "First");
+    for (int i = 0; i < 10 && code() != "D123456789"; ++i)
+        click(w, "Next");
+    ASSERT_EQ(code(), "D123456789");
+    click(w, "SpeedButton3");
+    setText(w, "DBEdit2", "Longer");
+    click(w, "Button8");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(db->count(rc().table, rc().col("no") + " = 'D123456789' AND " + rc().col("name") + " = 'Longer'"),
+              1);
 }
 
 TEST_P(RegisterTemplate, EnterMovesThroughTheFieldsInOrder) {

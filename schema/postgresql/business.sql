@@ -215,8 +215,8 @@ CREATE TABLE customer (
 CREATE INDEX ix_customer_name ON customer (cust_name NULLS FIRST, cust_no);
 CREATE INDEX ix_customer_tel ON customer (cust_tel NULLS FIRST, cust_no);
 CREATE UNIQUE INDEX ux_customer_code ON customer ((upper(cust_no)) COLLATE "C");
-CREATE INDEX ix_customer_name_ci ON customer ((upper(cust_name)) COLLATE "C");
-CREATE INDEX ix_customer_tel_ci ON customer ((upper(cust_tel)) COLLATE "C");
+CREATE INDEX ix_customer_name_ci ON customer ((upper(cust_name)) COLLATE "C", cust_name, cust_no);
+CREATE INDEX ix_customer_tel_ci ON customer ((upper(cust_tel)) COLLATE "C", cust_tel, cust_no);
 
 CREATE TABLE supply (
   cust_no    VARCHAR(10) NOT NULL PRIMARY KEY,
@@ -240,7 +240,7 @@ CREATE TABLE supply (
 );
 CREATE INDEX ix_supply_name ON supply (cust_name NULLS FIRST, cust_no);
 CREATE UNIQUE INDEX ux_supply_code ON supply ((upper(cust_no)) COLLATE "C");
-CREATE INDEX ix_supply_name_ci ON supply ((upper(cust_name)) COLLATE "C");
+CREATE INDEX ix_supply_name_ci ON supply ((upper(cust_name)) COLLATE "C", cust_name, cust_no);
 
 CREATE TABLE sale (
   sale_no   VARCHAR(10) NOT NULL PRIMARY KEY,
@@ -257,7 +257,7 @@ CREATE TABLE sale (
 );
 CREATE INDEX ix_sale_name ON sale (sale_name NULLS FIRST, sale_no);
 CREATE UNIQUE INDEX ux_sale_code ON sale ((upper(sale_no)) COLLATE "C");
-CREATE INDEX ix_sale_name_ci ON sale ((upper(sale_name)) COLLATE "C");
+CREATE INDEX ix_sale_name_ci ON sale ((upper(sale_name)) COLLATE "C", sale_name, sale_no);
 
 CREATE TABLE maker (
   mak_no   VARCHAR(10) NOT NULL PRIMARY KEY,
@@ -273,7 +273,7 @@ CREATE TABLE maker (
 );
 CREATE INDEX ix_maker_name ON maker (mak_name NULLS FIRST, mak_no);
 CREATE UNIQUE INDEX ux_maker_code ON maker ((upper(mak_no)) COLLATE "C");
-CREATE INDEX ix_maker_name_ci ON maker ((upper(mak_name)) COLLATE "C");
+CREATE INDEX ix_maker_name_ci ON maker ((upper(mak_name)) COLLATE "C", mak_name, mak_no);
 
 CREATE TABLE product (
   pro_no       VARCHAR(15) NOT NULL PRIMARY KEY,

@@ -332,6 +332,8 @@ TEST_P(SchemaTest, FrequentQueriesUseTheirIndexes) {
             "INSERT INTO service (serv_no, serv_date) SELECT 'TSRV1' || lpad(g::text, 6, '0'), "
             "lpad((g % 28 + 1)::text, 2, '0') || '/' || lpad((g % 12 + 1)::text, 2, '0') || '/2567' "
             "FROM generate_series(1, 3000) g"));
+        c->exec(QStringLiteral("INSERT INTO customer (cust_no, cust_name) SELECT 'C' || g, 'Name ' || (g % 97) "
+                               "FROM generate_series(1, 3000) g"));
         c->exec(QStringLiteral("ANALYZE"));
         c->exec(QStringLiteral("SET enable_seqscan = off"));
     }
@@ -339,9 +341,10 @@ TEST_P(SchemaTest, FrequentQueriesUseTheirIndexes) {
         QString sql;
         QString index;
         bool covering = false; // the sums are answered from the index alone (checked on SQLite)
+        QVariantList params = {};
     };
     const QString dk = sql::dateKey(k, QStringLiteral("inv_date"));
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {QStringLiteral("SELECT COALESCE(SUM(pro_qty), 0) FROM invoice1 WHERE pro_no = 'P1' AND attrib = 'L' "
                         "AND stk_post = 1"),
          QStringLiteral("ix_invoice1_lot"), true},
@@ -361,10 +364,22 @@ TEST_P(SchemaTest, FrequentQueriesUseTheirIndexes) {
         {QStringLiteral("SELECT * FROM invoice1 WHERE inv_no = 'TINV1000001' ORDER BY auto"),
          QStringLiteral("ix_invoice1_doc")},
     };
+    // The registers' lookups: a code whatever its case, a name prefix, a row's place in name order.
+    const auto sameCode = sql::equalsIgnoringCase(k, QStringLiteral("cust_no"), QStringLiteral("c1"));
+    cases.push_back({QStringLiteral("SELECT cust_name FROM customer WHERE ") + sameCode.sql,
+                     QStringLiteral("ux_customer_code"), false, sameCode.params});
+    const auto prefix = sql::startsWithIgnoringCase(k, QStringLiteral("cust_name"), QStringLiteral("so"));
+    cases.push_back({QStringLiteral("SELECT cust_no, cust_name FROM customer WHERE ") + prefix.sql,
+                     QStringLiteral("ix_customer_name_ci"), true, prefix.params});
+    const auto before = sql::before(k, QStringLiteral("cust_name"), QStringLiteral("cust_no"),
+                                    QStringLiteral("Som"), QStringLiteral("C1"));
+    cases.push_back({QStringLiteral("SELECT COUNT(*) FROM customer WHERE ") + before.sql,
+                     QStringLiteral("ix_customer_name "), true, before.params});
     for (const Case& cs : cases) {
         QSqlQuery q = c->exec(
             (k == DbKind::Sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) +
-            cs.sql);
+            cs.sql,
+            cs.params);
         QStringList plan;
         while (q.next())
             plan << q.value(q.record().count() - 1).toString();
