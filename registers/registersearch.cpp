@@ -112,7 +112,7 @@ void RegisterWindow::selectGridRow(int row) {
     const QModelIndex index = m_grid->index(row, 0);
     DBGrid1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                           QItemSelectionModel::Rows);
-    DBGrid1->scrollTo(index);
+    DBGrid1->scrollTo(index, QAbstractItemView::PositionAtTop); // the rows that follow it show too
 }
 
 void RegisterWindow::syncGridToRows() {

@@ -230,8 +230,10 @@ void RegisterWindow::buildWidgets() {
     pl->addWidget(Edit101);
     DBGrid1 = new QTableView(Panel3);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    // One line a row; the name takes the width that the code and telephone leave.
+    DBGrid1->setWordWrap(false);
     DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -314,6 +316,8 @@ void RegisterWindow::FormSetup() {
         gridColumns << QString::fromLatin1(k.column);
     m_grid = new RegisterListModel(*m_db, QString::fromLatin1(m_def.table), gridColumns, this);
     DBGrid1->setModel(m_grid);
+    if (m_def.searchKeys.size() > 1)
+        DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { DBGrid1RowChange(current.row()); });
     setBrowseState();
