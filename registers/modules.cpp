@@ -8,6 +8,8 @@
 #include "registers/tref_sale_sql.h"
 #include "registers/tref_supply_sql.h"
 #include "registers/tfscale.h"
+#include "registers/tref_brand.h"
+#include "registers/tref_job.h"
 #include "registers/tfscale_mix.h"
 #include "registers/tref_declare.h"
 #include "registers/tsearch.h"
@@ -30,6 +32,8 @@ void registerModules() {
     });
     tamra::modules::registerFactory(QStringLiteral("mmref_maker"),
                                     [](QWidget*) -> QWidget* { return new TRef_Maker_Sql; });
+    tamra::modules::registerFactory(QStringLiteral("mmref_brand"), [](QWidget*) -> QWidget* { return new TRef_Brand; });
+    tamra::modules::registerFactory(QStringLiteral("mmref_job"), [](QWidget*) -> QWidget* { return new TRef_Job; });
     tamra::modules::registerFactory(QStringLiteral("mmref_scale"), [](QWidget*) -> QWidget* { return new Tfscale; });
     tamra::modules::registerFactory(QStringLiteral("mmref_scale_mix"),
                                     [](QWidget*) -> QWidget* { return new Tfscale_mix; });

@@ -32,7 +32,7 @@ struct FieldDefinition {
 };
 
 enum class PickKind { None, Customer, Supplier, Staff, ServiceCustomer };
-enum class RefreshRule { FirstRecord, KeepCurrent, RememberPosition };
+enum class RefreshRule { FirstRecord, KeepCurrent, RememberPosition, LastRecord };
 enum class CancelRule { LastRecord, RememberedPosition };
 
 struct SearchKey {
@@ -42,6 +42,7 @@ struct SearchKey {
     Caption gridTitle; // grid column
     bool copyOnEnter;  // Enter in the search text copies the row's value (code and name keys)
     bool copyOnClick;  // a click on a grid row copies the row's value of this key
+    bool locatesPrefix = false; // the code key finds the first code beginning with the text
 };
 
 struct RegisterMessages {
@@ -88,6 +89,18 @@ struct RegisterDefinition {
     const char* envProvince;
     const char* envZip;
     RegisterMessages messages;
+
+    // Small registers: a read-only grid of all rows (the fields' columns) under the record;
+    // the code entry never read-only; no check when the code is left; no word on Cancel; no
+    // envelope; the search key the panel opens with; Enter in the search text moves to the
+    // panel's button.
+    std::vector<Caption> recordGridTitles;
+    bool codeAlwaysEditable = false;
+    bool checkCodeOnExit = true;
+    bool cancelSaysCancelled = true;
+    bool hasEnvelope = true;
+    int searchFirstKey = 1;
+    bool searchEnterToButton = false;
 
     // For building one register's table from another's: the entry field of that name (which
     // must exist), and dropping one.

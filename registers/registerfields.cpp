@@ -98,12 +98,13 @@ void RegisterWindow::setFieldsReadOnly(bool readOnly) {
         if (m_def.fields[i].hidden)
             continue;
         QWidget* w = m_fields[i];
+        const bool locked = readOnly && !(i == 0 && m_def.codeAlwaysEditable);
         if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setReadOnly(readOnly);
+            e->setReadOnly(locked);
         else if (auto* c = qobject_cast<TermComboBox*>(w))
-            c->setReadOnly(readOnly);
+            c->setReadOnly(locked);
         else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            m->setReadOnly(readOnly);
+            m->setReadOnly(locked);
     }
 }
 

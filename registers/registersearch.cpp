@@ -64,7 +64,7 @@ void RegisterWindow::BitBtn1Click() {
     Panel3->show();
     Panel3->raise();
     if (!m_def.searchKeepsKey || m_searchKey < 0)
-        m_searchKey = 1; // the name key
+        m_searchKey = std::min(m_def.searchFirstKey, int(m_def.searchKeys.size()) - 1); // the name key
     m_keyButtons->button(m_searchKey)->setChecked(true);
     if (!m_def.gridShowsRows) {
         RadioGroup1Click();
@@ -131,7 +131,8 @@ bool RegisterWindow::locateInRows(const QString& text) {
     const QString column = QString::fromLatin1(m_def.searchKeys[m_searchKey].column);
     bool found = false;
     moveCurrent([&] {
-        found = m_searchKey == 0 ? m_rows->locate(text) : m_rows->locatePrefix(column, text);
+        const bool exact = m_searchKey == 0 && !m_def.searchKeys[m_searchKey].locatesPrefix;
+        found = exact ? m_rows->locate(text) : m_rows->locatePrefix(column, text);
         return found;
     });
     return found;
@@ -161,6 +162,8 @@ void RegisterWindow::Edit101Enter() {
         locateInRows(Edit101->text());
         if (m_def.searchEnterReturns)
             Button4Click();
+        else if (m_def.searchEnterToButton)
+            Button4->setFocus(Qt::OtherFocusReason);
         else
             DBGrid1->setFocus(Qt::OtherFocusReason);
         return;

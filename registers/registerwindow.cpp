@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QToolButton>
@@ -246,6 +247,22 @@ void RegisterWindow::buildWidgets() {
     stack->addWidget(Panel3, 0, 0);
     Panel3->hide();
     top->addWidget(page);
+    if (!m_def.recordGridTitles.empty()) {
+        DBGrid2 = new QTableView(this);
+        DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+        DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+        DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+        DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        DBGrid2->verticalHeader()->hide();
+        DBGrid2->horizontalHeader()->setStretchLastSection(true);
+        DBGrid2->setMinimumHeight(240);
+        top->addWidget(DBGrid2);
+        connect(DBGrid2, &QTableView::clicked, this, &RegisterWindow::DBGrid2Click);
+    }
+    if (!m_def.hasEnvelope)
+        SpeedButton9->hide();
+    if (m_def.searchKeys.size() < 2)
+        RadioGroup1->hide();
 
     connect(SpeedButton1, &QToolButton::clicked, this, &RegisterWindow::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &RegisterWindow::SpeedButton3Click);
@@ -320,6 +337,20 @@ void RegisterWindow::FormSetup() {
         DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { DBGrid1RowChange(current.row()); });
+    if (DBGrid2) {
+        QStringList columns;
+        QStringList titles;
+        for (size_t i = 0; i < m_def.fields.size(); ++i) {
+            columns << QString::fromLatin1(m_def.fields[i].column);
+            if (i < m_def.recordGridTitles.size())
+                titles << m_def.recordGridTitles[i].text(m_english);
+        }
+        m_recordGrid = new RegisterListModel(*m_db, QString::fromLatin1(m_def.table), columns, this);
+        m_recordGrid->setTitles(titles);
+        DBGrid2->setModel(m_recordGrid);
+        DBGrid2->setColumnWidth(0, columns.size() > 1 ? 120 : 300);
+        syncRecordGrid(true);
+    }
     setBrowseState();
     setFieldsReadOnly(true);
     RegisterMode = QStringLiteral("normal");
@@ -404,7 +435,37 @@ bool RegisterWindow::moveCurrent(const std::function<bool()>& move) {
     showCurrent();
     if (m_def.gridShowsRows)
         syncGridToRows();
+    syncRecordGrid(false);
     return ok;
+}
+
+// The grid under the record follows the current record (and the table when reload).
+void RegisterWindow::syncRecordGrid(bool reload) {
+    if (!m_recordGrid)
+        return;
+    try {
+        if (reload)
+            m_recordGrid->reload();
+        const int row = m_rows && m_rows->hasCurrent() ? m_recordGrid->rowOfCode(m_rows->code()) : -1;
+        const QSignalBlocker quiet(DBGrid2->selectionModel());
+        if (row < 0) {
+            DBGrid2->clearSelection();
+            return;
+        }
+        const QModelIndex index = m_recordGrid->index(row, 0);
+        DBGrid2->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+        DBGrid2->scrollTo(index);
+    } catch (const DbError&) {
+        // the record page shows the right record; the grid catches up at the next move
+    }
+}
+
+void RegisterWindow::DBGrid2Click(const QModelIndex& index) {
+    if (!m_recordGrid || !index.isValid() || RegisterMode != QLatin1String("normal"))
+        return;
+    const QString code = m_recordGrid->value(index.row(), 0);
+    moveCurrent([&] { return m_rows->locate(code); });
 }
 
 int RegisterWindow::rowCount() const {
@@ -441,6 +502,7 @@ void RegisterWindow::showCurrent() {
 }
 
 void RegisterWindow::refreshGrid() {
+    syncRecordGrid(true);
     if (!m_grid || !Panel3->isVisible())
         return;
     try {
@@ -459,6 +521,8 @@ void RegisterWindow::setButtonStates(bool browsing) {
         b->setEnabled(browsing);
     SpeedButton6->setEnabled(!browsing);
     Button8->setEnabled(!browsing);
+    if (DBGrid2)
+        DBGrid2->setEnabled(browsing);
 }
 
 bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -541,8 +605,13 @@ void RegisterWindow::SpeedButton3Click() {
     setEditState();
     RegisterMode = QStringLiteral("edit");
     m_rememberedPosition = currentIndex();
-    m_rememberedKey = fieldTextAt(0);
+    // The key of the record being edited, not what its entry may have been typed over with.
+    m_rememberedKey = m_rows && m_rows->hasCurrent() ? m_rows->code() : fieldTextAt(0);
     setFieldsReadOnly(false);
+    if (m_def.codeAlwaysEditable) {
+        setFieldText(0, m_rememberedKey);
+        m_fields[0]->setFocus(Qt::OtherFocusReason);
+    }
     if (m_def.protectCodeZero) {
         auto* code = static_cast<QLineEdit*>(m_fields[0]);
         if (code->text() == QLatin1String("0")) {
@@ -578,7 +647,7 @@ bool RegisterWindow::refuseUsedCode(const QString& code) {
 }
 
 void RegisterWindow::DBEdit1Exit() {
-    if (RegisterMode != QLatin1String("add") || !m_db)
+    if (RegisterMode != QLatin1String("add") || !m_db || !m_def.checkCodeOnExit)
         return;
     if (!refuseUsedCode(tamra::db::emptyIfNull(fieldTextAt(0))))
         Button8->setEnabled(true);
@@ -678,7 +747,10 @@ void RegisterWindow::Button8Click() {
 }
 
 void RegisterWindow::SpeedButton4Click() {
-    const QString code = tamra::db::emptyIfNull(fieldTextAt(0));
+    // The current record is deleted, whatever its entry was typed over with.
+    if (!m_rows || !m_rows->hasCurrent())
+        return;
+    const QString code = tamra::db::emptyIfNull(m_rows->code());
     if (m_def.protectCodeZero && code == QLatin1String("0")) {
         tamra::ui::info(message(kCodeZeroDelete), this);
         return;
@@ -714,6 +786,9 @@ void RegisterWindow::SpeedButton11Click() {
         // A record deleted meanwhile gives its place to the one that now stands there.
         moveCurrent([this] { return m_rows->reread() || m_rows->atPosition(m_rows->position()); });
         break;
+    case RefreshRule::LastRecord:
+        moveCurrent([this] { return m_rows->last(); });
+        break;
     case RefreshRule::RememberPosition:
         moveCurrent([this] {
             const int position = m_rows->position();
@@ -727,7 +802,8 @@ void RegisterWindow::SpeedButton11Click() {
 
 void RegisterWindow::SpeedButton6Click() {
     DBNavigator1->setEnabled(true);
-    tamra::ui::info(message(kCancelled), this);
+    if (m_def.cancelSaysCancelled)
+        tamra::ui::info(message(kCancelled), this);
     RegisterMode = QStringLiteral("normal");
     if (m_def.cancelEndsPick)
         m_pickMode = QStringLiteral("0");

@@ -124,6 +124,8 @@ private:
     bool refuseUsedCode(const QString& code);
     void Edit101Enter();
     void DBGrid1Enter();
+    void syncRecordGrid(bool reload);
+    void DBGrid2Click(const QModelIndex& index);
     void enterInField(int index);
 
     // Moves of the current record: run the move (which may throw), then show the record;
@@ -178,6 +180,8 @@ private:
     QGroupBox* RadioGroup1 = nullptr;
     QButtonGroup* m_keyButtons = nullptr;
     QTableView* DBGrid1 = nullptr;
+    QTableView* DBGrid2 = nullptr;       // the rows under the record (small registers)
+    RegisterListModel* m_recordGrid = nullptr;
     QPushButton* Button4 = nullptr;
 };
 

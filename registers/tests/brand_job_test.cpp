@@ -1,0 +1,171 @@
+// The brand and job registers: their departures from the register template.
+#include "registers/tests/registerfixture.h"
+
+#include "registers/tref_brand.h"
+#include "registers/tref_job.h"
+
+#include <QPointer>
+#include <QTableView>
+
+using namespace tamra::test;
+using tamra::registers::RegisterWindow;
+using tamra::ui::Answer;
+
+namespace {
+
+const QString kSaveFailed = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+
+class SmallRegisters : public testing::TestWithParam<DbKind> {
+protected:
+    void SetUp() override {
+        db = std::make_unique<RegisterDb>(GetParam());
+        for (const char* b : {"Alphabet", "Beta", "Gamma"})
+            db->c->exec(QStringLiteral("INSERT INTO brand (brand) VALUES (?)"), {QString::fromLatin1(b)});
+        for (const char* j : {"J1", "J2", "K9"})
+            db->c->exec(QStringLiteral("INSERT INTO job_table (job_no, job_name) VALUES (?, ?)"),
+                        {QString::fromLatin1(j), QStringLiteral("งาน ") + QString::fromLatin1(j)});
+    }
+    void TearDown() override {
+        delete w.data();
+        db.reset();
+    }
+    RegisterWindow* open(RegisterWindow* window) {
+        w = window;
+        showActive(w);
+        return w;
+    }
+    QString gridCurrent() {
+        auto* grid = child<QTableView>(w, "DBGrid2");
+        const QModelIndex i = grid->currentIndex();
+        return i.isValid() ? grid->model()->index(i.row(), 0).data().toString() : QString();
+    }
+    QStringList brands() {
+        QSqlQuery q = db->c->exec(QStringLiteral("SELECT brand FROM brand ORDER BY brand"));
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+
+    std::unique_ptr<RegisterDb> db;
+    ScriptedMessages messages;
+    QPointer<RegisterWindow> w;
+};
+
+TEST_P(SmallRegisters, BrandInsertShowsTheSavedBrandAndRefusesOneAlreadyThere) {
+    open(new tamra::registers::TRef_Brand);
+    EXPECT_FALSE(child<QLineEdit>(w, "DBEdit1")->isReadOnly());
+    EXPECT_FALSE(child<QWidget>(w, "SpeedButton9")->isVisible());
+    EXPECT_EQ(gridCurrent(), "Alphabet");
+    click(w, "SpeedButton1");
+    EXPECT_EQ(text(w, "DBEdit1"), "");
+    click(w, "Button8");
+    EXPECT_EQ(messages.last(), QStringLiteral("ข้อมูลไม่ครบ ...."));
+    QTest::keyClicks(child<QLineEdit>(w, "DBEdit1"), "Alpha");
+    pressEnter(child<QWidget>(w, "DBEdit1"));
+    EXPECT_EQ(focusName(), "Button8");
+    click(w, "Button8");
+    EXPECT_EQ(w->registerMode(), "normal");
+    EXPECT_EQ(text(w, "DBEdit1"), "Alpha"); // not "Alphabet", the first that begins with it
+    EXPECT_EQ(gridCurrent(), "Alpha");
+
+    click(w, "SpeedButton1");
+    QTest::keyClicks(child<QLineEdit>(w, "DBEdit1"), "BETA");
+    child<QWidget>(w, "SpeedButton6")->setFocus(); // leaving the entry checks nothing
+    EXPECT_TRUE(messages.texts().size() == 1);
+    click(w, "Button8");
+    EXPECT_EQ(messages.last(), kSaveFailed);
+    EXPECT_EQ(brands(), (QStringList{"Alpha", "Alphabet", "Beta", "Gamma"}));
+    messages.clear();
+    click(w, "SpeedButton6"); // Cancel says nothing
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_P(SmallRegisters, BrandDeleteAndEditWorkOnTheCurrentBrand) {
+    open(new tamra::registers::TRef_Brand);
+    click(w, "Next");
+    ASSERT_EQ(text(w, "DBEdit1"), "Beta");
+    setText(w, "DBEdit1", QStringLiteral("Gamma")); // typed over while browsing
+    click(w, "SpeedButton4");
+    EXPECT_EQ(brands(), (QStringList{"Alphabet", "Gamma"}));
+    EXPECT_EQ(text(w, "DBEdit1"), "Gamma"); // the last
+
+    setText(w, "DBEdit1", QStringLiteral("typed"));
+    click(w, "SpeedButton3");
+    EXPECT_EQ(text(w, "DBEdit1"), "Gamma");
+    EXPECT_EQ(focusName(), "DBEdit1");
+    setText(w, "DBEdit1", QStringLiteral("Gamma2"));
+    click(w, "Button8");
+    EXPECT_EQ(brands(), (QStringList{"Alphabet", "Gamma2"}));
+
+    // A brand renamed or deleted at another workstation meanwhile: the save fails.
+    click(w, "SpeedButton3");
+    db->c->exec(QStringLiteral("DELETE FROM brand WHERE brand = 'Gamma2'"));
+    setText(w, "DBEdit1", QStringLiteral("Gamma3"));
+    click(w, "Button8");
+    EXPECT_EQ(messages.last(), kSaveFailed);
+    EXPECT_EQ(w->registerMode(), "edit");
+    EXPECT_EQ(brands(), (QStringList{"Alphabet"}));
+}
+
+TEST_P(SmallRegisters, BrandSearchFindsTheFirstThatBeginsWithTheText) {
+    open(new tamra::registers::TRef_Brand);
+    click(w, "BitBtn1");
+    EXPECT_FALSE(child<QWidget>(w, "RadioGroup1")->isVisible());
+    EXPECT_EQ(text(w, "Label101"), QStringLiteral("ชื่อสินค้าที่ต้องการค้นหา"));
+    QTest::keyClicks(child<QLineEdit>(w, "Edit101"), "ga");
+    EXPECT_EQ(text(w, "DBEdit1"), "Gamma");
+    pressEnter(child<QWidget>(w, "Edit101"));
+    EXPECT_EQ(focusName(), "BitBtn4");
+    click(w, "BitBtn4");
+    EXPECT_FALSE(child<QWidget>(w, "Panel3")->isVisible());
+    EXPECT_EQ(text(w, "DBEdit1"), "Gamma");
+}
+
+TEST_P(SmallRegisters, JobCodesAreOneWhateverTheirCase) {
+    open(new tamra::registers::TRef_Job);
+    EXPECT_EQ(text(w, "DBEdit1"), "J1");
+    click(w, "SpeedButton1");
+    QTest::keyClicks(child<QLineEdit>(w, "DBEdit1"), "j1");
+    pressEnter(child<QWidget>(w, "DBEdit1"));
+    EXPECT_EQ(messages.last(), QStringLiteral("รหัสข้อมูลซ้ำ ..."));
+    EXPECT_FALSE(enabled(w, "Button8"));
+    EXPECT_EQ(db->count("job_table"), 3);
+
+    setText(w, "DBEdit1", QStringLiteral("  "));
+    QMetaObject::invokeMethod(w, "Button8Click");
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่มีข้อมูลรหัสงาน ... "));
+
+    setText(w, "DBEdit1", QStringLiteral("J3"));
+    setText(w, "DBEdit2", QStringLiteral("ล้างเครื่อง"));
+    click(w, "Button8");
+    EXPECT_EQ(text(w, "DBEdit1"), "J3");
+    EXPECT_TRUE(enabled(w, "SpeedButton11"));
+    click(w, "SpeedButton11"); // Refresh: the last task
+    EXPECT_EQ(text(w, "DBEdit1"), "K9");
+
+    click(w, "SpeedButton3");
+    messages.clear();
+    click(w, "SpeedButton6");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ข้อมูล ถูกยกเลิก... ")});
+    EXPECT_EQ(text(w, "DBEdit1"), "K9");
+}
+
+TEST_P(SmallRegisters, JobSearchByCodeIgnoresCaseAndByNameTakesAPrefix) {
+    open(new tamra::registers::TRef_Job);
+    click(w, "BitBtn1");
+    EXPECT_EQ(text(w, "Label101"), QStringLiteral("ชื่อที่ต้องการค้นหา"));
+    setText(w, "Edit101", QStringLiteral("งาน K"));
+    EXPECT_EQ(text(w, "DBEdit1"), "K9");
+    click(w, "RadioGroup1_0");
+    setText(w, "Edit101", QStringLiteral("j2"));
+    EXPECT_EQ(text(w, "DBEdit1"), "J2");
+    pressEnter(child<QWidget>(w, "Edit101"));
+    EXPECT_FALSE(child<QWidget>(w, "Panel3")->isVisible());
+    EXPECT_EQ(text(w, "DBEdit1"), "J2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SmallRegisters, testing::ValuesIn(testedKinds()),
+                         [](const testing::TestParamInfo<DbKind>& i) { return kindLabel(i.param); });
+
+} // namespace
