@@ -41,8 +41,9 @@ void registerModules() {
                                     [](QWidget*) -> QWidget* { return new TRef_declare; });
     tamra::modules::registerFactory(QStringLiteral("mmsearch"), [](QWidget*) -> QWidget* { return new Tsearch; });
     // N40, LOT2 and LOT1: the menu has set ProductRegisterMode; the window takes it when first shown.
-    tamra::modules::registerFactory(QStringLiteral("mmref_product"),
-                                    [](QWidget*) -> QWidget* { return new TRef_Part_Sql; });
+    for (const char* item : {"N40", "LOT2", "LOT1"})
+        tamra::modules::registerFactory(QString::fromLatin1(item),
+                                        [](QWidget*) -> QWidget* { return new TRef_Part_Sql; });
 }
 
 } // namespace tamra::registers

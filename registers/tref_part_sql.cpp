@@ -381,8 +381,8 @@ void TRef_Part_Sql::buildWidgets() {
     m_listModel = new ProductListModel(this);
     DBGrid1->setModel(m_listModel);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->setColumnWidth(0, 130);
-    DBGrid1->setColumnWidth(1, 250);
+    DBGrid1->setColumnWidth(0, 120);
+    DBGrid1->setColumnWidth(1, 230);
     left->addWidget(DBGrid1);
     Button1 = new QPushButton(TabSheet2);
     Button1->setObjectName(QStringLiteral("Button1"));

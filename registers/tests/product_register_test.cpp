@@ -3,6 +3,9 @@
 // pictures, and the label sheets with this window's values.
 #include "registers/tests/registerfixture.h"
 
+#include "core/modules.h"
+#include "platform/desktop.h"
+#include "registers/modules.h"
 #include "printing/pricelabels.h"
 #include "registers/productstock.h"
 #include "registers/tref_part_sql.h"
@@ -13,6 +16,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QUrl>
 
 using namespace tamra::test;
 using tamra::shared;
@@ -354,6 +358,43 @@ TEST_P(Products, LabelSheetsTakeThisWindowsValuesAndOnlyRightEan13Codes) {
     click(first, "SpeedButton3");
     EXPECT_FALSE(enabled(first, "BitBtn2"));
     EXPECT_FALSE(enabled(first, "BitBtn3"));
+}
+
+TEST_P(Products, EnglishCaptionsAndTheHelpVideo) {
+    addProduct("P1", "one");
+    shared().LangCode = "1";
+    auto* w = open(1);
+    EXPECT_EQ(w->windowTitle(), " Reference Product");
+    EXPECT_EQ(text(w, "Button8"), "&Post");
+    EXPECT_EQ(text(w, "SpeedButton2"), "E&xit");
+    EXPECT_EQ(text(w, "Label_DBEdit16"), "Lease to buy");
+    EXPECT_EQ(text(w, "LabelLotCaption"), "Lot No. - S/N :"); // in both languages
+    click(w, "SpeedButton3");
+    setText(w, "DBEdit5", "10");
+    click(w, "Button8");
+    EXPECT_EQ(messages.last(), "Incorrect Tax Rate...");
+
+    QUrl opened;
+    tamra::desktop::setOpener([&](const QUrl& u) {
+        opened = u;
+        return true;
+    });
+    click(w, "Image1");
+    tamra::desktop::setOpener({});
+    EXPECT_TRUE(opened.toLocalFile().endsWith("help_tamraservice/kvl_ref_part.mp4")) << opened.toString().toStdString();
+}
+
+TEST_P(Products, MenuItemsOpenTheRegisterInTheirModes) {
+    tamra::registers::registerModules();
+    for (const auto& [item, mode] : {std::pair{"N40", 1}, std::pair{"LOT2", 2}, std::pair{"LOT1", 3}}) {
+        shared().ProductRegisterMode = mode; // as the menu handler sets it
+        auto* w = qobject_cast<TRef_Part_Sql*>(tamra::modules::create(QString::fromLatin1(item), nullptr));
+        ASSERT_NE(w, nullptr) << item;
+        windows.push_back(w);
+        showActive(w);
+        EXPECT_EQ(w->windowMode(), mode) << item;
+    }
+    tamra::modules::clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Products, testing::ValuesIn(testedKinds()),
