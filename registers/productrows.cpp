@@ -22,8 +22,9 @@ QString ProductRows::column() const {
 }
 
 QString ProductRows::orderBy() const {
-    return m_order == ProductOrder::Code ? QStringLiteral(" ORDER BY pro_no")
-                                         : QStringLiteral(" ORDER BY %1, pro_no").arg(column());
+    return m_order == ProductOrder::Code
+               ? QStringLiteral(" ORDER BY pro_no")
+               : QStringLiteral(" ORDER BY %1, pro_no").arg(tamra::sql::nullsFirst(m_db.kind(), column()));
 }
 
 void ProductRows::open(ProductOrder order) {
@@ -53,14 +54,19 @@ const ProductRows::Row& ProductRows::row(int i) {
     return at < int(it->second.size()) ? it->second[at] : none;
 }
 
-// Rows that come before (code, value) in this order.
-int ProductRows::positionOf(const QString& code, const QString& value) {
+// Rows that come before (code, value) in this order; a NULL value sorts first.
+int ProductRows::positionOf(const QString& code, const QVariant& value) {
     if (m_order == ProductOrder::Code)
         return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product WHERE pro_no < ?"), {code}).toInt();
     const QString c = column();
+    if (value.isNull())
+        return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product WHERE %1 IS NULL AND pro_no < ?").arg(c), {code})
+            .toInt();
+    const QString v = value.toString();
     return m_db
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM product WHERE %1 < ? OR (%1 = ? AND pro_no < ?)").arg(c),
-                {emptyIfNull(value), emptyIfNull(value), code})
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM product WHERE %1 IS NULL OR %1 < ? OR (%1 = ? AND pro_no < ?)")
+                    .arg(c),
+                {v, v, code})
         .toInt();
 }
 
@@ -74,7 +80,7 @@ int ProductRows::indexOfCode(const QString& code) {
         if (!q.next())
             return -1;
     }
-    return positionOf(q.value(0).toString(), q.value(1).toString());
+    return positionOf(q.value(0).toString(), q.value(1));
 }
 
 int ProductRows::indexOfPrefix(const QString& text) {
@@ -84,7 +90,7 @@ int ProductRows::indexOfPrefix(const QString& text) {
     QSqlQuery q = m_db.exec(tamra::sql::firstRows(m_db.kind(), select + begins.sql + orderBy(), 1), begins.params);
     if (!q.next())
         return -1;
-    return positionOf(q.value(0).toString(), q.value(1).toString());
+    return positionOf(q.value(0).toString(), q.value(1));
 }
 
 } // namespace tamra::registers

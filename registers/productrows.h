@@ -6,6 +6,7 @@
 #include "platform/db.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <map>
@@ -41,7 +42,7 @@ public:
 private:
     QString column() const;
     QString orderBy() const;
-    int positionOf(const QString& code, const QString& value);
+    int positionOf(const QString& code, const QVariant& value);
 
     tamra::db::Connection& m_db;
     ProductOrder m_order = ProductOrder::Code;

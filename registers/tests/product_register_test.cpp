@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "registers/modules.h"
 #include "printing/pricelabels.h"
+#include "registers/productrows.h"
 #include "registers/productstock.h"
 #include "registers/tref_part_sql.h"
 
@@ -395,6 +396,45 @@ TEST_P(Products, MenuItemsOpenTheRegisterInTheirModes) {
         EXPECT_EQ(w->windowMode(), mode) << item;
     }
     tamra::modules::clear();
+}
+
+TEST_P(Products, RowsReadByPagesInEachOrder) {
+    using tamra::registers::ProductOrder;
+    using tamra::registers::ProductRows;
+    const QVariant null{QMetaType::fromType<QString>()};
+    for (const auto& [code, name] : std::vector<std::pair<QString, QVariant>>{
+             {"P1", "b"}, {"P2", null}, {"P3", "a"}, {"P4", null}, {"P5", "ab%"}})
+        db->c->exec("INSERT INTO product (pro_no, pro_name) VALUES (?, ?)", {code, name});
+    ProductRows rows(*db->c);
+    rows.open(ProductOrder::Name); // NULL first on every kind, then by name and code
+    ASSERT_EQ(rows.count(), 5);
+    QStringList order;
+    for (int i = 0; i < rows.count(); ++i)
+        order << rows.code(i);
+    EXPECT_EQ(order, QStringList({"P2", "P4", "P3", "P5", "P1"}));
+    EXPECT_EQ(rows.indexOfCode("p4"), 1);
+    EXPECT_EQ(rows.indexOfCode("P1"), 4);
+    EXPECT_EQ(rows.indexOfCode("none"), -1);
+    EXPECT_EQ(rows.indexOfPrefix("B"), 4);
+    EXPECT_EQ(rows.indexOfPrefix("ab%"), 3); // the typed "%" is a plain character
+    EXPECT_EQ(rows.indexOfPrefix("a_"), -1);
+    EXPECT_EQ(rows.indexOfPrefix("z"), -1);
+
+    // Past the first page, in code order.
+    {
+        tamra::db::Transaction tx(*db->c);
+        for (int i = 0; i < 2 * ProductRows::kPage + 50; ++i)
+            db->c->exec("INSERT INTO product (pro_no, pro_name) VALUES (?, 'x')",
+                        {QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0'))});
+        tx.commit();
+    }
+    rows.open(ProductOrder::Code);
+    EXPECT_EQ(rows.count(), 255);
+    EXPECT_EQ(rows.code(0), "C000");
+    EXPECT_EQ(rows.code(100), "C100");
+    EXPECT_EQ(rows.code(249), "C249");
+    EXPECT_EQ(rows.code(250), "P1");
+    EXPECT_EQ(rows.indexOfCode("c150"), 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Products, testing::ValuesIn(testedKinds()),
