@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using tamra::db::Connection;
 using tamra::db::DbKind;
@@ -22,6 +24,7 @@ using tamra::registers::TRef_Part_Sql;
 namespace {
 
 constexpr int kProducts = 100000;
+constexpr int kRepeats = 7;
 
 void fill(Connection& c) {
     const DbKind k = c.kind();
@@ -53,6 +56,12 @@ template <typename F> double ms(F&& f) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// "12.3 ms (15.0)": the median and the slowest.
+QString figure(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return QStringLiteral("%1 ms (%2)").arg(v[v.size() / 2], 0, 'f', 1).arg(v.back(), 0, 'f', 1);
+}
+
 void clickNamed(QWidget* w, const char* name) {
     w->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
 }
@@ -75,35 +84,45 @@ void run(DbKind kind) {
     tamra::test::ScriptedMessages messages; // Yes to the delete question
 
     delete new TRef_Part_Sql; // warm-up: driver and caches
+    std::vector<double> open, save, remove, refresh, key;
     TRef_Part_Sql* w = nullptr;
-    const double open = ms([&] {
-        w = new TRef_Part_Sql;
-        w->show();
-        QApplication::processEvents();
-    });
+    for (int i = 0; i < kRepeats; ++i) {
+        delete w;
+        open.push_back(ms([&] {
+            w = new TRef_Part_Sql;
+            w->show();
+            QApplication::processEvents();
+        }));
+    }
     auto* nameField = w->findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
     clickNamed(w, "Last");
-    const double save = ms([&] {
-        clickNamed(w, "SpeedButton3");
-        nameField->setText(QStringLiteral("แก้ไขแล้ว"));
-        clickNamed(w, "Button8");
-    });
+    for (int i = 0; i < kRepeats; ++i)
+        save.push_back(ms([&] {
+            clickNamed(w, "SpeedButton3");
+            nameField->setText(QStringLiteral("แก้ไขแล้ว %1").arg(i));
+            clickNamed(w, "Button8");
+        }));
     const bool saved = c->scalar(QStringLiteral("SELECT COUNT(*) FROM product WHERE pro_name = ?"),
-                                 {QStringLiteral("แก้ไขแล้ว")})
+                                 {QStringLiteral("แก้ไขแล้ว %1").arg(kRepeats - 1)})
                            .toInt() == 1;
-    clickNamed(w, "Prior");
-    const double remove = ms([&] { clickNamed(w, "SpeedButton4"); });
-    clickNamed(w, "SpeedButton11");
-    const double refresh = ms([&] { clickNamed(w, "SpeedButton11"); });
+    for (int i = 0; i < kRepeats; ++i) {
+        clickNamed(w, "Prior");
+        remove.push_back(ms([&] { clickNamed(w, "SpeedButton4"); }));
+    }
+    for (int i = 0; i < kRepeats; ++i)
+        refresh.push_back(ms([&] { clickNamed(w, "SpeedButton11"); }));
     clickNamed(w, "BitBtn1"); // the search page
-    const double key = ms([&] {
-        w->findChild<QRadioButton*>(QStringLiteral("RadioGroup1_1"))->click();
-        QApplication::processEvents();
-    });
+    for (int i = 0; i < kRepeats; ++i)
+        key.push_back(ms([&] {
+            w->findChild<QRadioButton*>(QString::fromLatin1(i % 2 ? "RadioGroup1_0" : "RadioGroup1_1"))->click();
+            QApplication::processEvents();
+        }));
     const int rows = w->rowCount();
-    std::printf("%s: %d products: open to first record %.1f ms, save %.1f ms%s, delete %.1f ms, refresh %.1f ms, "
-                "search key to name %.1f ms (%d rows after the delete)\n",
-                name, kProducts, open, save, saved ? "" : " (NOT SAVED)", remove, refresh, key, rows);
+    std::printf("%s: %d products, median (max) of %d: open to first record %s, save %s%s, delete %s, refresh %s, "
+                "search key change %s (%d rows after the deletes)\n",
+                name, kProducts, kRepeats, qPrintable(figure(open)), qPrintable(figure(save)),
+                saved ? "" : " (NOT SAVED)", qPrintable(figure(remove)), qPrintable(figure(refresh)),
+                qPrintable(figure(key)), rows);
     w->close();
     QApplication::processEvents();
 }

@@ -317,8 +317,8 @@ CREATE TABLE product (
   price5_mix   FLOAT DEFAULT 0,
   how_no       NVARCHAR(5) DEFAULT N''
 );
-CREATE INDEX ix_product_name ON product (pro_name);
-CREATE INDEX ix_product_group ON product (pro_group);
+CREATE INDEX ix_product_name ON product (pro_name, pro_no);
+CREATE INDEX ix_product_group ON product (pro_group, pro_no);
 CREATE INDEX ix_product_brand ON product (pro_brand, pro_type);
 
 CREATE TABLE scale (

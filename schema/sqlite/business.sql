@@ -325,8 +325,8 @@ CREATE TABLE product (
   price5_mix   DOUBLE PRECISION DEFAULT 0,
   how_no       VARCHAR(5) DEFAULT ''
 );
-CREATE INDEX ix_product_name ON product (pro_name);
-CREATE INDEX ix_product_group ON product (pro_group);
+CREATE INDEX ix_product_name ON product (pro_name, pro_no);
+CREATE INDEX ix_product_group ON product (pro_group, pro_no);
 CREATE INDEX ix_product_brand ON product (pro_brand, pro_type);
 CREATE UNIQUE INDEX ux_product_code ON product (upper(pro_no));
 CREATE INDEX ix_product_name_ci ON product (upper(pro_name));
