@@ -9,18 +9,64 @@
 #include "core/taboutme.h"
 #include "core/tpassword_advance.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMdiArea>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 
 namespace tamra {
+
+namespace {
+
+// A child window of the frame: fixed at its window's size, never maximised, and gone with its
+// window however that window closes (its own close button included).
+class FrameWindow : public QMdiSubWindow {
+public:
+    explicit FrameWindow(QWidget* window) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWidget(window);
+        m_window = window;
+        setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        if (QLayout* l = layout())
+            l->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+protected:
+    // Hidden and shown again, the window keeps the field that had the focus.
+    void hideEvent(QHideEvent* e) override {
+        m_focus = widget() ? widget()->focusWidget() : nullptr;
+        QMdiSubWindow::hideEvent(e);
+    }
+    void showEvent(QShowEvent* e) override {
+        QMdiSubWindow::showEvent(e);
+        if (m_focus && widget() && widget()->isAncestorOf(m_focus))
+            m_focus->setFocus(Qt::OtherFocusReason);
+    }
+    void childEvent(QChildEvent* e) override {
+        QMdiSubWindow::childEvent(e);
+        if (e->removed() && e->child() == m_window) {
+            m_window = nullptr;
+            hide();
+            deleteLater();
+        }
+    }
+
+private:
+    QObject* m_window = nullptr; // compared only, never used: it may be half destroyed
+    QPointer<QWidget> m_focus;
+};
+
+} // namespace
 
 using mainmenu::Instance;
 using mainmenu::Item;
@@ -157,14 +203,43 @@ void TMAIN::MenuItemClick(const Item& item) {
         return;
     if (once.window)
         *once.window = window;
-    showInFrame(window);
+    showModuleWindow(window);
+}
+
+void TMAIN::showModuleWindow(QWidget* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const auto placement = tamra::ui::placementOf(window);
+    if (!placement || !tamra::ui::isTopLevel(*placement)) {
+        showInFrame(window);
+        return;
+    }
+    // Owned by the main window, so that it stays above it and ends with it.
+    window->setParent(this, window->windowFlags());
+    m_topLevel.removeAll(nullptr);
+    m_topLevel << window;
+    window->show();
 }
 
 void TMAIN::showInFrame(QWidget* window) {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = m_mdi->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    auto* sub = new FrameWindow(window);
+    m_mdi->addSubWindow(sub);
     sub->show();
+    // Wholly inside the frame, however many windows came before.
+    const QRect area = m_mdi->viewport()->rect();
+    QRect g = sub->geometry();
+    g.moveLeft(std::max(0, std::min(g.left(), area.width() - g.width())));
+    g.moveTop(std::max(0, std::min(g.top(), area.height() - g.height())));
+    sub->move(g.topLeft());
+}
+
+QList<QWidget*> TMAIN::moduleWindows() const {
+    QList<QWidget*> out;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        out << sub;
+    for (const QPointer<QWidget>& w : m_topLevel)
+        if (w)
+            out << w.data();
+    return out;
 }
 
 void TMAIN::openShellLink(const QString& relativePath) {
@@ -193,15 +268,18 @@ void TMAIN::AboutClick() {
 }
 
 bool TMAIN::childrenMayClose() {
-    for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        if (auto* query = dynamic_cast<CloseQuery*>(sub->widget()); query && !query->mayClose())
+    for (QWidget* w : moduleWindows()) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(w);
+        if (auto* query = dynamic_cast<CloseQuery*>(sub ? sub->widget() : w); query && !query->mayClose())
             return false;
+    }
     return true;
 }
 
 bool TMAIN::closeChildren() {
-    for (const QPointer<QMdiSubWindow> sub : m_mdi->subWindowList())
-        if (sub && !sub->close())
+    const QList<QWidget*> windows = moduleWindows();
+    for (const QPointer<QWidget> w : QList<QPointer<QWidget>>(windows.begin(), windows.end()))
+        if (w && !w->close())
             return false;
     return true;
 }

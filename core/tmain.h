@@ -57,7 +57,10 @@ private:
         bool SharedState::*flag = nullptr;
     };
     InstanceSlot instanceSlot(mainmenu::Instance instance);
+    void showModuleWindow(QWidget* window);
     void showInFrame(QWidget* window);
+    // The module windows open now: the frame's child windows and the top-level ones.
+    QList<QWidget*> moduleWindows() const;
     bool childrenMayClose();
     bool closeChildren();
 
@@ -68,6 +71,7 @@ private:
     QHash<QString, QAction*> m_items;
     QHash<QString, bool> m_enabled;
     QPointer<QWidget> m_sale, m_purchase, m_creditNote, m_moveOrder;
+    QList<QPointer<QWidget>> m_topLevel; // module windows that opened outside the frame
     bool m_terminate = false;
     bool m_endRequested = false;
 };

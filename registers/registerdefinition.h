@@ -2,6 +2,7 @@
 // The table of differences that turns the register window into one named register: its
 // table, entry fields in Enter order, search keys, captions, messages and rules.
 #include "core/sharedstate.h"
+#include "platform/placement.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,6 +57,7 @@ struct RegisterDefinition {
     const char* className;
     const char* table;
     Caption window;
+    tamra::ui::Placement placement = tamra::ui::Placement::Centred;
     PickKind pick = PickKind::None;
     QString SharedState::*pickMode = nullptr;
     bool setupAtFirstShow = false;

@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTableView>
@@ -92,6 +91,10 @@ RegisterWindow::RegisterWindow(const RegisterDefinition& def, QWidget* opener, Q
         m_columns << QString::fromLatin1(c);
 
     buildWidgets();
+    // The captions are there before the first show, so that the window's size holds them
+    // even in the registers that set themselves up only then.
+    applyCaptions();
+    tamra::ui::place(this, def.placement);
     if (!def.setupAtFirstShow)
         FormSetup();
 }
@@ -114,7 +117,6 @@ bool RegisterWindow::picking() const {
 
 void RegisterWindow::buildWidgets() {
     auto* top = new QVBoxLayout(this);
-    top->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* bar = new QHBoxLayout;
     auto tool = [this, bar](const char* name) {
@@ -367,13 +369,6 @@ void RegisterWindow::FormSetup() {
 void RegisterWindow::showEvent(QShowEvent* e) {
     if (m_needsSetup)
         FormSetup();
-    if (!m_placed && isWindow()) {
-        m_placed = true;
-        if (m_def.pick == PickKind::ServiceCustomer)
-            move(100, 20);
-        else if (QScreen* sc = screen())
-            move(sc->availableGeometry().center() - rect().center());
-    }
     QWidget::showEvent(e);
 }
 

@@ -8,6 +8,7 @@ const RegisterDefinition& TRef_Maker_Sql::table() {
         s.className = "TRef_Maker_Sql";
         s.table = "maker";
         s.window = {" ทะเบียนช่าง", " ทะเบียนช่าง"};
+        s.placement = tamra::ui::Placement::InFrame;
         s.setupAtFirstShow = true;
         s.lastRecordAtSetup = true;
         s.fields = {

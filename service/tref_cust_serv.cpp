@@ -14,6 +14,7 @@ const RegisterDefinition& TRef_Cust_Serv::table() {
         RegisterDefinition s = TRef_Cust_Sql::table();
         s.className = "TRef_Cust_Serv";
         s.window = {" ทะเบียนลูกค้า", " ทะเบียนลูกค้า"};
+        s.placement = tamra::ui::Placement::TopLeft;
         s.pick = PickKind::ServiceCustomer;
         s.pickMode = &SharedState::ServiceCustomerPickMode;
         s.hasEnglish = false;

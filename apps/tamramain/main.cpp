@@ -1,7 +1,7 @@
 // tamramain: the main program.
 #include "core/startup.h"
 #include "core/tmain.h"
-#include "registers/modules.h"
+#include "apps/tamramain/appmodules.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -9,8 +9,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tamra::startup::ApplicationTitle);
-    // The modules the menu opens.
-    tamra::registers::registerModules();
+    // The modules the menu opens (each subsystem's line is in appmodules.cpp).
+    tamra::app::registerModules();
     tamra::TMAIN main;
     if (main.terminateRequested()) {
         // The end takes effect once the message loop runs; the window never becomes usable.

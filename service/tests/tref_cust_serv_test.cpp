@@ -59,6 +59,15 @@ protected:
     std::vector<QPointer<QWidget>> windows;
 };
 
+TEST_P(ServiceCustomers, OpensNearTheTopLeftAtAFixedSizeWithoutMaximise) {
+    FakeJobForm form;
+    auto* w = open(&form);
+    EXPECT_EQ(w->pos(), QPoint(100, 20));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->size(), w->sizeHint());
+}
+
 TEST_P(ServiceCustomers, HandsTheCustomerToItsOwnJobFormOnly) {
     FakeJobForm first, second;
     auto* w = open(&first);
