@@ -3,6 +3,7 @@
 #include "core/sharedstate.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 #include "registers/childwindow.h"
 #include "registers/registerrules.h"
 
@@ -100,6 +101,7 @@ Tfscale::Tfscale(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
+    tamra::ui::place(this, tamra::ui::Placement::InFrame);
 }
 
 Tfscale::~Tfscale() = default;

@@ -2,6 +2,7 @@
 
 #include "core/sharedstate.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 #include "registers/childwindow.h"
 #include "registers/registerrules.h"
 
@@ -120,6 +121,7 @@ Tfscale_mix::Tfscale_mix(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
+    tamra::ui::place(this, tamra::ui::Placement::InFrame);
 }
 
 Tfscale_mix::~Tfscale_mix() = default;

@@ -2,6 +2,7 @@
 
 #include "core/sharedstate.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 #include "registers/childwindow.h"
 #include "registers/productpagemodel.h"
 
@@ -124,6 +125,7 @@ TRef_declare::TRef_declare(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
+    tamra::ui::place(this, tamra::ui::Placement::InFrame);
 }
 
 TRef_declare::~TRef_declare() = default;

@@ -3,6 +3,7 @@
 #include "core/sharedstate.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 #include "registers/childwindow.h"
 #include "registers/productpagemodel.h"
 
@@ -45,6 +46,7 @@ Tsearch::Tsearch(QWidget* parent)
     Button3->setEnabled(false);
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
+    tamra::ui::place(this, tamra::ui::Placement::InFrame);
 }
 
 Tsearch::~Tsearch() = default;

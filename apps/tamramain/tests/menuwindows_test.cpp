@@ -55,6 +55,9 @@ struct Opened {
     QWidget* frame() const { return sub ? static_cast<QWidget*>(sub) : window; }
 };
 
+// The screen of a modest shop PC: every window must fit on it.
+const QSize kModestScreen(1024, 768);
+
 class MenuWindows : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,7 +69,7 @@ protected:
         rights::Rights all;
         all.fill(true);
         main->applyUserRights(all);
-        main->setGeometry(main->screen()->availableGeometry());
+        main->setGeometry(QRect(QPoint(0, 0), kModestScreen));
         main->show();
         settle();
         messages.clear();
@@ -153,19 +156,35 @@ TEST_F(MenuWindows, EachOpensInPlaceAtAFixedSizeThatHoldsItsControls) {
                 continue; // a modal dialog shown by its factory, or an error the window reported
             QPointer<QWidget> window = o.window;
             const auto placement = tamra::ui::placementOf(o.window);
-            ASSERT_TRUE(placement.has_value()) << "the window states no placement";
+            if (!placement) {
+                ADD_FAILURE() << "the window states no placement";
+                o.frame()->close();
+                settle();
+                continue;
+            }
             if (*placement == Placement::InFrame) {
-                ASSERT_NE(o.sub, nullptr) << "opened outside the frame";
+                EXPECT_NE(o.sub, nullptr) << "opened outside the frame";
+                if (!o.sub) {
+                    o.window->close();
+                    settle();
+                    continue;
+                }
                 EXPECT_FALSE(maximisable(o.sub));
                 EXPECT_TRUE(fixedSize(o.sub));
-                EXPECT_TRUE(QRect(QPoint(0, 0), area.size()).contains(o.sub->geometry()));
+                const QRect g = o.sub->geometry();
+                EXPECT_TRUE(QRect(QPoint(0, 0), area.size()).contains(g))
+                    << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in "
+                    << area.width() << "x" << area.height();
             } else {
-                ASSERT_EQ(o.sub, nullptr) << "opened inside the frame";
+                EXPECT_EQ(o.sub, nullptr) << "opened inside the frame";
                 EXPECT_TRUE(o.window->isWindow());
                 EXPECT_FALSE(maximisable(o.window));
                 EXPECT_TRUE(fixedSize(o.window));
-                EXPECT_TRUE(screen.contains(o.window->frameGeometry()));
-                if (*placement == Placement::Centred)
+                const QSize size = o.window->frameGeometry().size();
+                EXPECT_TRUE(size.width() <= kModestScreen.width() && size.height() <= kModestScreen.height())
+                    << size.width() << "x" << size.height();
+                if (*placement == Placement::Centred && size.width() <= screen.width() &&
+                    size.height() <= screen.height())
                     EXPECT_LE((o.window->frameGeometry().center() - screen.center()).manhattanLength(), 4);
                 else
                     EXPECT_EQ(o.window->pos(), QPoint(100, 20));
