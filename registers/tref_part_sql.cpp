@@ -1,3 +1,4 @@
+#include "platform/placement.h"
 #include "registers/tref_part_sql.h"
 
 #include "core/sharedstate.h"
@@ -135,6 +136,7 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget* parent)
     setObjectName(QStringLiteral("TRef_Part_Sql"));
     m_english = shared().LangCode == QLatin1String("1");
     buildWidgets();
+    tamra::ui::place(this, tamra::ui::Placement::InFrame);
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));

@@ -43,7 +43,7 @@ QStringList moduleItems() {
     QStringList out;
     for (const mainmenu::Item& item : mainmenu::items())
         if (item.kind == mainmenu::Kind::Action && item.special == mainmenu::Special::None &&
-            tamra::modules::has(item.name))
+            tamra::modules::has(mainmenu::moduleName(item)))
             out << item.name;
     return out;
 }
