@@ -1,7 +1,5 @@
 #include "mainmenu.h"
 
-#include "core/modules.h"
-
 namespace tamra::mainmenu {
 namespace {
 
@@ -275,12 +273,6 @@ void applySelector(const Item& item, SharedState& s) {
         s.JobStatusPreset = item.selectorNumber;
         break;
     }
-}
-
-QString moduleName(const Item& item) {
-    if (tamra::modules::has(item.name) || item.parent.isEmpty())
-        return item.name;
-    return tamra::modules::has(item.parent) ? item.parent : item.name;
 }
 
 } // namespace tamra::mainmenu

@@ -60,10 +60,6 @@ struct Item {
 const std::vector<Item>& items();
 const Item* find(const QString& name);
 
-// The module an item opens: the one registered under the item's name, else the one registered
-// under its submenu's (the product register's items differ only in the selector they set).
-QString moduleName(const Item& item);
-
 // The items DisableMenus (start-up) and the logout disable.
 QStringList guardedItemNames();
 

@@ -198,7 +198,7 @@ void TMAIN::MenuItemClick(const Item& item) {
     }
 
     mainmenu::applySelector(item, shared());
-    QWidget* window = tamra::modules::create(mainmenu::moduleName(item), this);
+    QWidget* window = tamra::modules::create(item.name, this);
     if (!window)
         return;
     if (once.window)

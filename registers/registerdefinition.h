@@ -3,9 +3,12 @@
 // table, entry fields in Enter order, search keys, captions, messages and rules.
 #include "core/sharedstate.h"
 #include "platform/placement.h"
+#include "registers/childwindow.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 #include <vector>
 
@@ -58,6 +61,8 @@ struct RegisterDefinition {
     const char* table;
     Caption window;
     tamra::ui::Placement placement = tamra::ui::Placement::Centred;
+    // In the frame: where in its client area (none: where the frame puts a new window).
+    std::optional<ChildLook> frameLook;
     PickKind pick = PickKind::None;
     QString SharedState::*pickMode = nullptr;
     bool setupAtFirstShow = false;

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
 #include "platform/textentry.h"
+#include "registers/childwindow.h"
 #include "registers/picktarget.h"
 #include "registers/registerrules.h"
 
@@ -369,6 +370,10 @@ void RegisterWindow::FormSetup() {
 void RegisterWindow::showEvent(QShowEvent* e) {
     if (m_needsSetup)
         FormSetup();
+    if (!m_placedInFrame && m_def.frameLook && !isWindow()) {
+        m_placedInFrame = true;
+        placeChild(this, *m_def.frameLook);
+    }
     QWidget::showEvent(e);
 }
 

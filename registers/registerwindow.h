@@ -154,6 +154,7 @@ private:
     QPointer<QWidget> m_opener;
     QString m_pickMode;
     bool m_needsSetup = true;
+    bool m_placedInFrame = false;
 
     // Window state.
     QString RegisterMode = QStringLiteral("normal");

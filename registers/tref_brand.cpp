@@ -8,6 +8,8 @@ const RegisterDefinition& TRef_Brand::table() {
         s.className = "TRef_Brand";
         s.table = "brand";
         s.window = {" ยี่ห้อ"};
+        s.placement = tamra::ui::Placement::InFrame;
+        s.frameLook = ChildLook{Placement::Centred, {}, false, false};
         s.setupAtFirstShow = true;
         s.fields = {
             {"DBEdit1", "brand", FieldKind::Text, 45, {"ยี่ห้อ"}},

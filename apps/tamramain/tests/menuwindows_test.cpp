@@ -43,7 +43,7 @@ QStringList moduleItems() {
     QStringList out;
     for (const mainmenu::Item& item : mainmenu::items())
         if (item.kind == mainmenu::Kind::Action && item.special == mainmenu::Special::None &&
-            tamra::modules::has(mainmenu::moduleName(item)))
+            tamra::modules::has(item.name))
             out << item.name;
     return out;
 }
