@@ -73,8 +73,12 @@ Tfscale::Tfscale(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     for (const char* line : kHelpLines)
         help << u(line);
     Memo1->setPlainText(help.join(QLatin1Char('\n')));
-    Memo1->setFixedSize(Memo1->fontMetrics().horizontalAdvance(help.at(7)) + 40,
-                        Memo1->fontMetrics().lineSpacing() * 10 + 12);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Thai lines with marks above and below need more than the font's line spacing.
+    const QFontMetrics fm = Memo1->fontMetrics();
+    Memo1->setFixedSize(fm.horizontalAdvance(help.at(7)) + 48, (fm.height() + 4) * int(help.size()) + 24);
     body->addWidget(Memo1);
     auto* table = new QGridLayout;
     table->addWidget(new QLabel(u("ระดับที่"), this), 0, 0, Qt::AlignCenter);

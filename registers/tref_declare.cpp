@@ -55,6 +55,10 @@ TRef_declare::TRef_declare(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     SpeedButton3 = tool("SpeedButton3", "เลิก", "เลิกการทำงาน");
     bar->addStretch();
     top->addWidget(ToolBar1);
+    // The window keeps its size while the edit panel hides the toolbar.
+    QSizePolicy keep = ToolBar1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ToolBar1->setSizePolicy(keep);
 
     auto* page = new QWidget(this);
     auto* stack = new QStackedLayout(page);

@@ -147,6 +147,10 @@ void Tsearch::buildWidgets() {
     pb->addWidget(Button5);
     pl->addLayout(pb);
     top->addWidget(Panel1);
+    // The window keeps one fixed size: the value panel's place is kept while it is hidden.
+    QSizePolicy keep = Panel1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Panel1->setSizePolicy(keep);
 
     connect(Button1, &QPushButton::clicked, this, &Tsearch::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tsearch::Button2Click);
@@ -173,6 +177,7 @@ void Tsearch::showEvent(QShowEvent* e) {
     if (!m_placed) {
         m_placed = true;
         placeChild(this, {Placement::Offset, {0, 0}, false, false});
+        Edit1->setFocus(Qt::OtherFocusReason);
     }
 }
 
