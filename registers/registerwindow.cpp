@@ -148,6 +148,7 @@ void RegisterWindow::buildWidgets() {
     SpeedButton6 = tool("SpeedButton6");
     Button8 = new QPushButton(this);
     Button8->setObjectName(QStringLiteral("Button8"));
+    Button8->installEventFilter(this);
     bar->addWidget(Button8);
     SpeedButton9 = tool("SpeedButton9");
     SpeedButton2 = tool("SpeedButton2");
@@ -530,6 +531,10 @@ bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
     if (t == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == Button8) {
+                Button8->click(); // Enter on Save, where the fields' Enter order ends, saves
+                return true;
+            }
             if (watched == Edit101) {
                 Edit101Enter();
                 return true;

@@ -58,6 +58,7 @@ Tfscale_mix::Tfscale_mix(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     SpeedButton6 = tool("SpeedButton6", "&ยกเลิก", nullptr);
     Button8 = new QPushButton(u("บัน&ทึก"), this);
     Button8->setObjectName(QStringLiteral("Button8"));
+    Button8->installEventFilter(this);
     bar->addWidget(Button8);
     SpeedButton2 = tool("SpeedButton2", "เลิก", nullptr);
     bar->addStretch();
@@ -219,6 +220,10 @@ bool Tfscale_mix::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
     if (t == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == Button8) {
+            Button8->click(); // Enter on Save saves
+            return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             for (int i = 0; i < 5; ++i)
                 if (watched == m_fields[i]) {

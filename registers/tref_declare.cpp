@@ -108,6 +108,7 @@ TRef_declare::TRef_declare(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     auto* pb = new QHBoxLayout;
     Button1 = new QPushButton(u("&บันทึก"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->installEventFilter(this);
     Button2 = new QPushButton(u("&ยกเลิก"), Panel1);
     Button2->setObjectName(QStringLiteral("Button2"));
     pb->addStretch();
@@ -194,6 +195,10 @@ bool TRef_declare::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == Button1) {
+                Button1->click(); // Enter on Save saves
+                return true;
+            }
             if (watched == Edit1) {
                 Edit2->setFocus(Qt::TabFocusReason);
                 return true;

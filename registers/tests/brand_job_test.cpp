@@ -64,7 +64,7 @@ TEST_P(SmallRegisters, BrandInsertShowsTheSavedBrandAndRefusesOneAlreadyThere) {
     QTest::keyClicks(child<QLineEdit>(w, "DBEdit1"), "Alpha");
     pressEnter(child<QWidget>(w, "DBEdit1"));
     EXPECT_EQ(focusName(), "Button8");
-    click(w, "Button8");
+    pressEnter(child<QWidget>(w, "Button8")); // Enter on Save saves
     EXPECT_EQ(w->registerMode(), "normal");
     EXPECT_EQ(text(w, "DBEdit1"), "Alpha"); // not "Alphabet", the first that begins with it
     EXPECT_EQ(gridCurrent(), "Alpha");
