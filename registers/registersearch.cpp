@@ -113,6 +113,7 @@ void RegisterWindow::selectGridRow(int row) {
     DBGrid1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                           QItemSelectionModel::Rows);
     DBGrid1->scrollTo(index, QAbstractItemView::PositionAtTop); // the rows that follow it show too
+    DBGrid1->viewport()->update(); // the row left behind loses its mark although no signal said so
 }
 
 void RegisterWindow::syncGridToRows() {

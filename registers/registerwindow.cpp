@@ -339,6 +339,8 @@ void RegisterWindow::FormSetup() {
     DBGrid1->setModel(m_grid);
     if (m_def.searchKeys.size() > 1)
         DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    else
+        DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { DBGrid1RowChange(current.row()); });
     if (DBGrid2) {
@@ -448,7 +450,6 @@ void RegisterWindow::syncRecordGrid(bool reload) {
         if (reload)
             m_recordGrid->reload();
         const int row = m_rows && m_rows->hasCurrent() ? m_recordGrid->rowOfCode(m_rows->code()) : -1;
-        const QSignalBlocker quiet(DBGrid2->selectionModel());
         if (row < 0) {
             DBGrid2->clearSelection();
             return;
