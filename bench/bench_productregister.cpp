@@ -31,11 +31,12 @@ void fill(Connection& c) {
     const QString series = k == DbKind::Postgres
                                ? QStringLiteral("generate_series(1, %1) AS g(n)").arg(kProducts)
                                : QStringLiteral("g");
-    const QString with = k == DbKind::Postgres
-                             ? QString()
-                             : QStringLiteral("WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g "
-                                              "WHERE n < %1) ")
-                                   .arg(kProducts);
+    const QString with =
+        k == DbKind::Postgres
+            ? QString()
+            : QStringLiteral("WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g "
+                             "WHERE n < %1) ")
+                  .arg(kProducts);
     const QString pad = k == DbKind::Postgres ? QStringLiteral("lpad(n::text, 6, '0')")
                                               : QStringLiteral("substr('000000' || n, -6, 6)");
     tamra::db::Transaction tx(c);
@@ -114,15 +115,17 @@ void run(DbKind kind) {
     clickNamed(w, "BitBtn1"); // the search page
     for (int i = 0; i < kRepeats; ++i)
         key.push_back(ms([&] {
-            w->findChild<QRadioButton*>(QString::fromLatin1(i % 2 ? "RadioGroup1_0" : "RadioGroup1_1"))->click();
+            w->findChild<QRadioButton*>(QString::fromLatin1(i % 2 ? "RadioGroup1_0" : "RadioGroup1_1"))
+                ->click();
             QApplication::processEvents();
         }));
     const int rows = w->rowCount();
-    std::printf("%s: %d products, median (max) of %d: open to first record %s, save %s%s, delete %s, refresh %s, "
-                "search key change %s (%d rows after the deletes)\n",
-                name, kProducts, kRepeats, qPrintable(figure(open)), qPrintable(figure(save)),
-                saved ? "" : " (NOT SAVED)", qPrintable(figure(remove)), qPrintable(figure(refresh)),
-                qPrintable(figure(key)), rows);
+    std::printf(
+        "%s: %d products, median (max) of %d: open to first record %s, save %s%s, delete %s, refresh %s, "
+        "search key change %s (%d rows after the deletes)\n",
+        name, kProducts, kRepeats, qPrintable(figure(open)), qPrintable(figure(save)),
+        saved ? "" : " (NOT SAVED)", qPrintable(figure(remove)), qPrintable(figure(refresh)),
+        qPrintable(figure(key)), rows);
     w->close();
     QApplication::processEvents();
 }

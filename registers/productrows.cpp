@@ -40,10 +40,9 @@ const ProductRows::Row& ProductRows::row(int i) {
     const int page = i / kPage;
     auto it = m_pages.find(page);
     if (it == m_pages.end()) {
-        QSqlQuery q = m_db.exec(tamra::sql::page(m_db.kind(),
-                                                 QStringLiteral("SELECT pro_no, pro_name, pro_group FROM product") +
-                                                     orderBy(),
-                                                 page * kPage, kPage));
+        QSqlQuery q = m_db.exec(tamra::sql::page(
+            m_db.kind(), QStringLiteral("SELECT pro_no, pro_name, pro_group FROM product") + orderBy(),
+            page * kPage, kPage));
         std::vector<Row> rows;
         rows.reserve(kPage);
         while (q.next())
@@ -60,11 +59,14 @@ int ProductRows::positionOf(const QString& code, const QVariant& value) {
         return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product WHERE pro_no < ?"), {code}).toInt();
     const QString c = column();
     if (value.isNull())
-        return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM product WHERE %1 IS NULL AND pro_no < ?").arg(c), {code})
+        return m_db
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM product WHERE %1 IS NULL AND pro_no < ?").arg(c),
+                    {code})
             .toInt();
     const QString v = value.toString();
     return m_db
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM product WHERE %1 IS NULL OR %1 < ? OR (%1 = ? AND pro_no < ?)")
+        .scalar(QStringLiteral(
+                    "SELECT COUNT(*) FROM product WHERE %1 IS NULL OR %1 < ? OR (%1 = ? AND pro_no < ?)")
                     .arg(c),
                 {v, v, code})
         .toInt();
@@ -74,9 +76,11 @@ int ProductRows::indexOfCode(const QString& code) {
     const QString cols = QStringLiteral("SELECT pro_no, %1 FROM product WHERE ").arg(column());
     QSqlQuery q = m_db.exec(cols + QStringLiteral("pro_no = ?"), {emptyIfNull(code)});
     if (!q.next()) {
-        const tamra::sql::Condition same = tamra::sql::equalsIgnoringCase(m_db.kind(), QStringLiteral("pro_no"), code);
-        q = m_db.exec(tamra::sql::firstRows(m_db.kind(), cols + same.sql + QStringLiteral(" ORDER BY pro_no"), 1),
-                      same.params);
+        const tamra::sql::Condition same =
+            tamra::sql::equalsIgnoringCase(m_db.kind(), QStringLiteral("pro_no"), code);
+        q = m_db.exec(
+            tamra::sql::firstRows(m_db.kind(), cols + same.sql + QStringLiteral(" ORDER BY pro_no"), 1),
+            same.params);
         if (!q.next())
             return -1;
     }
@@ -87,7 +91,8 @@ int ProductRows::indexOfPrefix(const QString& text) {
     const QString c = column();
     const QString select = QStringLiteral("SELECT pro_no, %1 FROM product WHERE ").arg(c);
     const tamra::sql::Condition begins = tamra::sql::startsWithIgnoringCase(m_db.kind(), c, text);
-    QSqlQuery q = m_db.exec(tamra::sql::firstRows(m_db.kind(), select + begins.sql + orderBy(), 1), begins.params);
+    QSqlQuery q =
+        m_db.exec(tamra::sql::firstRows(m_db.kind(), select + begins.sql + orderBy(), 1), begins.params);
     if (!q.next())
         return -1;
     return positionOf(q.value(0).toString(), q.value(1));

@@ -46,12 +46,12 @@ QString productPictureName(const QString& code) {
     }
     // Windows opens a device for these names, whatever the extension.
     static const QStringList devices = [] {
-        QStringList d{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL"),
-                      QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+        QStringList d{QStringLiteral("CON"), QStringLiteral("PRN"),    QStringLiteral("AUX"),
+                      QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
         for (int i = 0; i <= 9; ++i)
             d << QStringLiteral("COM%1").arg(i) << QStringLiteral("LPT%1").arg(i);
-        d << QStringLiteral("COM¹") << QStringLiteral("COM²") << QStringLiteral("COM³") << QStringLiteral("LPT¹")
-          << QStringLiteral("LPT²") << QStringLiteral("LPT³");
+        d << QStringLiteral("COM¹") << QStringLiteral("COM²") << QStringLiteral("COM³")
+          << QStringLiteral("LPT¹") << QStringLiteral("LPT²") << QStringLiteral("LPT³");
         return d;
     }();
     const QString stem = code.section(u'.', 0, 0).trimmed();

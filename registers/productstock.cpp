@@ -8,15 +8,15 @@ using tamra::db::emptyIfNull;
 
 namespace {
 
-const QString kBalanceSql = QStringLiteral(
-    "SELECT (SELECT COALESCE(SUM(pro_qty), 0) FROM order1 WHERE pro_no = ?)"
-    " - (SELECT COALESCE(SUM(pro_qty), 0) FROM invoice1 WHERE pro_no = ?)"
-    " - (SELECT COALESCE(SUM(qty), 0) FROM service1 WHERE spr_no = ?)");
+const QString kBalanceSql =
+    QStringLiteral("SELECT (SELECT COALESCE(SUM(pro_qty), 0) FROM order1 WHERE pro_no = ?)"
+                   " - (SELECT COALESCE(SUM(pro_qty), 0) FROM invoice1 WHERE pro_no = ?)"
+                   " - (SELECT COALESCE(SUM(qty), 0) FROM service1 WHERE spr_no = ?)");
 
-const QString kLotBalanceSql = QStringLiteral(
-    "SELECT (SELECT COALESCE(SUM(pro_qty), 0) FROM order1 WHERE pro_no = ? AND attrib = ?)"
-    " - (SELECT COALESCE(SUM(pro_qty), 0) FROM invoice1 WHERE pro_no = ? AND attrib = ?)"
-    " - (SELECT COALESCE(SUM(qty), 0) FROM service1 WHERE spr_no = ? AND attrib = ?)");
+const QString kLotBalanceSql =
+    QStringLiteral("SELECT (SELECT COALESCE(SUM(pro_qty), 0) FROM order1 WHERE pro_no = ? AND attrib = ?)"
+                   " - (SELECT COALESCE(SUM(pro_qty), 0) FROM invoice1 WHERE pro_no = ? AND attrib = ?)"
+                   " - (SELECT COALESCE(SUM(qty), 0) FROM service1 WHERE spr_no = ? AND attrib = ?)");
 
 } // namespace
 
@@ -36,9 +36,10 @@ double ProductLotBalance(tamra::db::Connection& c, const QString& code, const QS
 }
 
 QStringList ProductLots(tamra::db::Connection& c, const QString& code) {
-    QSqlQuery q = c.exec(QStringLiteral("SELECT DISTINCT attrib FROM order1 WHERE pro_no = ? AND attrib IS NOT NULL "
-                                        "ORDER BY attrib"),
-                         {emptyIfNull(code)});
+    QSqlQuery q =
+        c.exec(QStringLiteral("SELECT DISTINCT attrib FROM order1 WHERE pro_no = ? AND attrib IS NOT NULL "
+                              "ORDER BY attrib"),
+               {emptyIfNull(code)});
     QStringList lots;
     while (q.next())
         lots << q.value(0).toString();

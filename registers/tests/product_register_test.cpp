@@ -5,8 +5,8 @@
 
 #include "core/modules.h"
 #include "platform/desktop.h"
-#include "registers/modules.h"
 #include "printing/pricelabels.h"
+#include "registers/modules.h"
 #include "registers/productrows.h"
 #include "registers/productstock.h"
 #include "registers/tref_part_sql.h"
@@ -45,16 +45,19 @@ public:
         return w;
     }
     void addProduct(const QString& code, const QString& name, const QString& lot = {}, double total = 0) {
-        db->c->exec(QStringLiteral("INSERT INTO product (pro_no, pro_name, pro_unit, pro_group, tax_rate, cut_stock, "
-                                   "pro_sprice, pro_sp2, warn_term, lot_default, pro_total, pro_mix, how_no) "
-                                   "VALUES (?, ?, 'ชิ้น', 'G1', 7, '1', 120, 110, '1 ป.', ?, ?, 'XYZ', 'H1')"),
-                    {code, name, tamra::db::emptyIfNull(lot), total});
+        db->c->exec(
+            QStringLiteral("INSERT INTO product (pro_no, pro_name, pro_unit, pro_group, tax_rate, cut_stock, "
+                           "pro_sprice, pro_sp2, warn_term, lot_default, pro_total, pro_mix, how_no) "
+                           "VALUES (?, ?, 'ชิ้น', 'G1', 7, '1', 120, 110, '1 ป.', ?, ?, 'XYZ', 'H1')"),
+            {code, name, tamra::db::emptyIfNull(lot), total});
     }
-    void line(const char* table, const QString& code, const QVariant& lot, const QVariant& qty, int post = 1) {
+    void line(const char* table, const QString& code, const QVariant& lot, const QVariant& qty,
+              int post = 1) {
         const QString t = QString::fromLatin1(table);
         if (t == "service1")
-            db->c->exec("INSERT INTO service1 (serv_no, spr_no, attrib, qty, stk_post) VALUES ('S1', ?, ?, ?, ?)",
-                        {code, lot, qty, post});
+            db->c->exec(
+                "INSERT INTO service1 (serv_no, spr_no, attrib, qty, stk_post) VALUES ('S1', ?, ?, ?, ?)",
+                {code, lot, qty, post});
         else
             db->c->exec(QStringLiteral("INSERT INTO %1 (inv_no, pro_no, attrib, pro_qty, stk_post) "
                                        "VALUES ('D1', ?, ?, ?, ?)")
@@ -106,7 +109,7 @@ TEST_P(Products, BalancesCountEveryLineWhateverItsStockFlag) {
     EXPECT_DOUBLE_EQ(ProductLotBalance(c, "P1", "A"), 11 - 2 - 1);
     EXPECT_DOUBLE_EQ(ProductLotBalance(c, "P1", "B"), 4);
     EXPECT_DOUBLE_EQ(ProductLotBalance(c, "P1", "C"), -2);
-    EXPECT_DOUBLE_EQ(ProductLotBalance(c, "P1", ""), -1);       // the empty lot, never a NULL one
+    EXPECT_DOUBLE_EQ(ProductLotBalance(c, "P1", ""), -1);        // the empty lot, never a NULL one
     EXPECT_DOUBLE_EQ(ProductLotBalance(c, "P1", QString()), -1); // a null text is the empty lot
     EXPECT_DOUBLE_EQ(ProductBalance(c, "NONE"), 0);
     EXPECT_DOUBLE_EQ(ProductLotBalance(c, "NONE", "A"), 0);
@@ -192,7 +195,7 @@ TEST_P(Products, AddWritesTheFixedColumnsAndTheStepsOfNow) {
     ASSERT_EQ(w->registerMode(), "normal") << messages.last().toStdString();
     EXPECT_EQ(text(w, "DBEdit1"), "8850001112224"); // the new product is current
     const QString k = "8850001112224";
-    EXPECT_EQ(column(k, "cut_stock").toString(), "1");     // carried from the shown product
+    EXPECT_EQ(column(k, "cut_stock").toString(), "1"); // carried from the shown product
     EXPECT_EQ(column(k, "warn_term").toString(), QStringLiteral("1 ป."));
     EXPECT_EQ(column(k, "lot_default").toString(), "");
     EXPECT_EQ(column(k, "pro_mix").toString(), "000");
@@ -382,7 +385,8 @@ TEST_P(Products, EnglishCaptionsAndTheHelpVideo) {
     });
     click(w, "Image1");
     tamra::desktop::setOpener({});
-    EXPECT_TRUE(opened.toLocalFile().endsWith("help_tamraservice/kvl_ref_part.mp4")) << opened.toString().toStdString();
+    EXPECT_TRUE(opened.toLocalFile().endsWith("help_tamraservice/kvl_ref_part.mp4"))
+        << opened.toString().toStdString();
 }
 
 TEST_P(Products, MenuItemsOpenTheRegisterInTheirModes) {

@@ -13,12 +13,12 @@ TEST(ProductRules, Ean13CheckDigitRewrite) {
         bool valid; // a label may print it as EAN-13
     };
     for (const Case& c : {
-             Case{"885000111222", "8850001112224", false}, // 12: the digit appended
+             Case{"885000111222", "8850001112224", false},  // 12: the digit appended
              Case{"8850001112220", "8850001112224", false}, // 13: a wrong 13th replaced
              Case{"8850001112224", "8850001112224", true},
              Case{"4006381333931", "4006381333931", true},
              Case{"0000000000000", "0000000000000", true},
-             Case{"88500011122", "88500011122", false},     // shorter: as typed
+             Case{"88500011122", "88500011122", false}, // shorter: as typed
              Case{"88500011122245", "88500011122245", false},
              Case{"88500A1112224", "88500A1112224", false}, // a letter among the first twelve
              Case{"885000111222X", "8850001112224", false},
@@ -48,8 +48,9 @@ TEST(ProductRules, PictureNamesOfCodes) {
     EXPECT_EQ(productPictureName("A.1"), "A.1.jpg");
     EXPECT_EQ(productPictureName("CONE"), "CONE.jpg");
     EXPECT_EQ(productPictureName(""), "temp.jpg");
-    for (const char* unsafe : {"../x", "a/b", "a\\b", "..", "a..b", "C:x", "a<b", "a>b", "a\"b", "a|b", "a?", "a*",
-                               "a.", "a ", "CON", "con", "nul.txt", "LPT1", "com9", "AUX", "a\tb"})
+    for (const char* unsafe :
+         {"../x", "a/b", "a\\b", "..",  "a..b", "C:x",     "a<b",  "a>b",  "a\"b", "a|b", "a?",
+          "a*",   "a.",  "a ",   "CON", "con",  "nul.txt", "LPT1", "com9", "AUX",  "a\tb"})
         EXPECT_TRUE(productPictureName(unsafe).isEmpty()) << unsafe;
     EXPECT_TRUE(productPictureName(QString("a") + QChar(0x85)).isEmpty()); // a control character
 }
