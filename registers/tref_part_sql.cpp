@@ -285,6 +285,11 @@ bool TRef_Part_Sql::eventFilter(QObject* watched, QEvent* event) {
                 DBGrid1Enter();
                 return true;
             }
+            // Enter on Save (where the Enter order ends) saves; on Detail (after the grid) shows it.
+            if (watched == Button8 || watched == Button1) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
             for (int i = 0; i < kFieldCount; ++i)
                 if (watched == m_fields[size_t(i)]) {
                     if (i == cUsedWith && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier))

@@ -57,6 +57,7 @@ void TRef_Part_Sql::buildWidgets() {
     SpeedButton6 = tool("SpeedButton6");
     Button8 = new QPushButton(this);
     Button8->setObjectName(QStringLiteral("Button8"));
+    Button8->installEventFilter(this);
     bar->addWidget(Button8);
     bar->addStretch();
     SpeedButton2 = tool("SpeedButton2");
@@ -251,6 +252,7 @@ void TRef_Part_Sql::buildWidgets() {
     left->addWidget(DBGrid1);
     Button1 = new QPushButton(TabSheet2);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->installEventFilter(this);
     left->addWidget(Button1);
     sp->addLayout(left);
     auto* right = new QVBoxLayout;

@@ -191,7 +191,7 @@ TEST_P(Products, AddWritesTheFixedColumnsAndTheStepsOfNow) {
     pressEnter(child<QWidget>(w, "DBEdit16"));
     EXPECT_EQ(focusName(), "Button8");
     db->c->exec("UPDATE scale SET scale1 = 2, scale5 = 96"); // changed after the window opened
-    click(w, "Button8");
+    pressEnter(child<QWidget>(w, "Button8"));               // Enter on Save saves
     ASSERT_EQ(w->registerMode(), "normal") << messages.last().toStdString();
     EXPECT_EQ(text(w, "DBEdit1"), "8850001112224"); // the new product is current
     const QString k = "8850001112224";
@@ -330,7 +330,9 @@ TEST_P(Products, SearchPageFindsByNameAndShowsPictures) {
     QTest::keyClick(search, Qt::Key_Backspace);
     EXPECT_EQ(grid->currentIndex().row(), 0);
     EXPECT_EQ(text(w, "LabelPicture"), "P2.jpg");
-    click(w, "Button1");
+    pressEnter(grid); // Enter in the grid: on to Detail, where Enter shows the product
+    EXPECT_EQ(focusName(), "Button1");
+    pressEnter(child<QWidget>(w, "Button1"));
     EXPECT_EQ(w->currentValue("pro_no"), "P2");
     EXPECT_TRUE(enabled(w, "SpeedButton1"));
 
