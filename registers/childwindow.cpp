@@ -1,6 +1,9 @@
 #include "childwindow.h"
 
 #include <QGuiApplication>
+#include <QLayout>
+
+#include <memory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -64,10 +67,29 @@ void closeChild(QWidget* window) {
 }
 
 void minimiseChild(QWidget* window) {
-    if (QMdiSubWindow* sub = frameOf(window))
-        sub->showMinimized();
-    else
+    QMdiSubWindow* sub = frameOf(window);
+    if (!sub) {
         window->showMinimized();
+        return;
+    }
+    // A frame window held at its window's size cannot shrink to its minimised title bar: it
+    // lets go of the size while minimised and takes it again when restored.
+    QLayout* l = sub->layout();
+    if (l && l->sizeConstraint() == QLayout::SetFixedSize) {
+        l->setSizeConstraint(QLayout::SetDefaultConstraint);
+        sub->setMinimumSize(0, 0);
+        sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        auto restored = std::make_shared<QMetaObject::Connection>();
+        *restored = QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+                                     [sub, restored](Qt::WindowStates, Qt::WindowStates now) {
+                                         if (now & Qt::WindowMinimized)
+                                             return;
+                                         QObject::disconnect(*restored);
+                                         if (QLayout* fixed = sub->layout())
+                                             fixed->setSizeConstraint(QLayout::SetFixedSize);
+                                     });
+    }
+    sub->showMinimized();
 }
 
 } // namespace tamra::registers
