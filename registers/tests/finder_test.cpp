@@ -1,6 +1,7 @@
 // The product finder: its LIKE rules on each database kind, value lists and the clipboard.
 #include "registers/tests/registerfixture.h"
 
+#include "platform/sqldialect.h"
 #include "registers/productfinder.h"
 #include "registers/productpagemodel.h"
 #include "registers/tsearch.h"
@@ -33,6 +34,21 @@ const Product kProducts[] = {
     {"P06", "Sharp", "S!1", "bracket [A]"},
     {"P07", "ยี่ห้อไทย", "รุ่นหนึ่ง", "ใช้กับทีวี"},
 };
+
+// MS SQL Server has no server here: its text is checked as text. "[" opens a character set
+// there and must match itself as it does on the other kinds.
+TEST(FinderLike, EachKindEscapesWhatItWouldReadAsAPattern) {
+    using tamra::sql::likeText;
+    EXPECT_EQ(likeText(DbKind::MsSql, QStringLiteral("[a]!%_\\")), QStringLiteral("![a]!!%_\\"));
+    EXPECT_EQ(likeText(DbKind::Sqlite, QStringLiteral("[a]!%_\\")), QStringLiteral("[a]!!%_\\"));
+    EXPECT_EQ(likeText(DbKind::Postgres, QStringLiteral("[a]!%_\\")), QStringLiteral("[a]!!%_\\"));
+    FinderCriteria f;
+    f.brand = QStringLiteral("[x");
+    const auto c = tamra::registers::finderCondition(DbKind::MsSql, f);
+    EXPECT_TRUE(c.where.startsWith(QStringLiteral("UPPER(pro_brand) LIKE UPPER(?) ESCAPE '!'")))
+        << c.where.toStdString();
+    EXPECT_EQ(c.params, QVariantList{QStringLiteral("![x")});
+}
 
 class Finder : public testing::TestWithParam<DbKind> {
 protected:
