@@ -11,9 +11,10 @@ class QWidget;
 namespace tamra::modules {
 
 // Creates (and returns) the module's window. The menu handler has already set the module's
-// selector in the shared state. A window that lives in the main frame is returned unshown and
-// the main window adds it to its multi-document area; a modal dialog is shown by the factory
-// itself, which then returns nullptr.
+// selector in the shared state. The window is returned unshown, having stated its placement
+// (platform/placement.h): the main window puts an in-frame window into its multi-document area
+// and shows a top-level one as a window of its own; a window that states none goes into the
+// frame. A modal dialog is shown by the factory itself, which then returns nullptr.
 using Factory = std::function<QWidget*(QWidget* mainWindow)>;
 
 void registerFactory(const QString& menuItemName, Factory factory);

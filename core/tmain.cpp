@@ -192,6 +192,7 @@ void TMAIN::MenuItemClick(const Item& item) {
             } else {
                 open->showNormal();
                 open->raise();
+                open->activateWindow();
             }
         }
         return;
