@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -178,7 +179,9 @@ void RegisterWindow::buildWidgets() {
         } else if (f.kind == FieldKind::Memo) {
             auto* m = new QPlainTextEdit(form);
             m->setTabChangesFocus(true);
-            m->setFixedHeight(60);
+            // Three lines of the memo's own font.
+            m->setFixedHeight(m->fontMetrics().lineSpacing() * 3 + 2 * m->frameWidth() +
+                              2 * int(m->document()->documentMargin()));
             w = m;
         } else {
             auto* e = new QLineEdit(form);
@@ -259,7 +262,9 @@ void RegisterWindow::buildWidgets() {
         DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
         DBGrid2->verticalHeader()->hide();
         DBGrid2->horizontalHeader()->setStretchLastSection(true);
-        DBGrid2->setMinimumHeight(240);
+        // Room for the header and eight rows at the grid's own font.
+        DBGrid2->setMinimumHeight(DBGrid2->horizontalHeader()->sizeHint().height() +
+                                  8 * DBGrid2->verticalHeader()->defaultSectionSize() + 2 * DBGrid2->frameWidth());
         top->addWidget(DBGrid2);
         connect(DBGrid2, &QTableView::clicked, this, &RegisterWindow::DBGrid2Click);
     }
