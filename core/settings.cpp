@@ -60,20 +60,35 @@ Row readServsys(Connection& c) {
     return readFirst(c, QStringLiteral("servsys"));
 }
 
-void writeBusinessData(Connection& c, const BusinessData& d) {
-    Transaction tx(c);
-    c.exec(QStringLiteral(
+namespace {
+
+// Runs an update of the settings row; with requireRow it throws unless exactly one row changed.
+void update(Connection& c, bool requireRow, const QString& sql, const QVariantList& params) {
+    if (requireRow)
+        c.execOne(sql, params);
+    else
+        c.exec(sql, params);
+}
+
+} // namespace
+
+void updateBusinessData(Connection& c, const BusinessData& d, bool requireRow) {
+    update(c, requireRow, QStringLiteral(
                "UPDATE Sorvigsys SET OF_NAME = ?, OF_NO = ?, OF_BRANCH = ?, OF_TAXID = ?, OF_ADD1 = ?, "
                "OF_ADD2 = ?, OF_ADD4 = ?, OF_ZIP = ?, OF_TEL = ?, OF_FAX = ?, OF_EMAIL = ? WHERE OF_ID = 1"),
            values({d.name, d.officeNo, d.officeNo, d.taxId, d.addr1, d.addr2, d.province, d.zip, d.tel, d.fax,
                    d.email}));
-    c.exec(QStringLiteral("UPDATE servsys SET of_no = ? WHERE of_id = 1"), values({d.officeNo}));
+    update(c, requireRow, QStringLiteral("UPDATE servsys SET of_no = ? WHERE of_id = 1"), values({d.officeNo}));
+}
+
+void writeBusinessData(Connection& c, const BusinessData& d) {
+    Transaction tx(c);
+    updateBusinessData(c, d, false);
     tx.commit();
 }
 
-void writeSystemSettings(Connection& c, const SystemSettings& d) {
-    Transaction tx(c);
-    c.exec(QStringLiteral(
+void updateSystemSettings(Connection& c, const SystemSettings& d, bool requireRow) {
+    update(c, requireRow, QStringLiteral(
                "UPDATE Sorvigsys SET SKIN_BUSINESS = ?, PREFIX1 = ?, PREFIX2 = ?, PREFIX3 = ?, PREFIX4 = ?, "
                "PREFIX5 = ?, PREFIX6 = ?, PREFIX7 = ?, PREFIX8 = ?, COM_PORT = ?, TYPE_VAT = ?, "
                "POS_CHK_STK = ?, HAVE_VAT = ?, LANGQUE = ?, FG_STOCK = ?, auto_mix = ?, pos_pass = ?, "
@@ -81,20 +96,30 @@ void writeSystemSettings(Connection& c, const SystemSettings& d) {
            values({d.skinBusiness, d.prefix[1], d.prefix[2], d.prefix[3], d.prefix[4], d.prefix[5],
                    d.prefix[5], d.prefix[7], d.prefix[7], d.comPort, QStringLiteral("0"), d.posCheckStock,
                    d.haveVat, d.langQue, d.fgStock, d.autoMix, d.posPass, d.autoPilot}));
-    c.exec(QStringLiteral(
+    update(c, requireRow,
+           QStringLiteral(
                "UPDATE servsys SET prefix1 = ?, prefix2 = ?, catagory = ?, f_per1 = ? WHERE of_id = 1"),
            values({d.servicePrefix1, d.servicePrefix2, d.repairCategory, d.haveVat}));
+}
+
+void writeSystemSettings(Connection& c, const SystemSettings& d) {
+    Transaction tx(c);
+    updateSystemSettings(c, d, false);
     tx.commit();
 }
 
-void writeSalesPrintSettings(Connection& c, const SalesPrintSettings& d) {
-    Transaction tx(c);
-    c.exec(QStringLiteral(
+void updateSalesPrintSettings(Connection& c, const SalesPrintSettings& d, bool requireRow) {
+    update(c, requireRow, QStringLiteral(
                "UPDATE Sorvigsys SET LINE1 = ?, LINE4 = ?, LINE5 = ?, LINE6 = ?, VIEW1 = ?, FOOT1 = ?, "
                "PRN_TOP = ?, PRN_LEFT = ?, PRN_C_TOP = ?, PRN_C_LEFT = ?, POS_PRINT = ?, HIDE_DATE = ? "
                "WHERE OF_ID = 1"),
            values({d.line1, d.line4, d.line5, d.line6, d.view1, d.foot1, d.prnTop, d.prnLeft, d.chequeTop,
                    d.chequeLeft, d.posPrint, d.hideDate}));
+}
+
+void writeSalesPrintSettings(Connection& c, const SalesPrintSettings& d) {
+    Transaction tx(c);
+    updateSalesPrintSettings(c, d, false);
     tx.commit();
 }
 

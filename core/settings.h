@@ -28,6 +28,8 @@ struct BusinessData {
 };
 // Sorvigsys (OF_BRANCH takes the office number) and servsys.of_no, in one transaction.
 void writeBusinessData(tamra::db::Connection& c, const BusinessData& d);
+// The same updates inside the caller's transaction; with requireRow each must change one row.
+void updateBusinessData(tamra::db::Connection& c, const BusinessData& d, bool requireRow);
 
 // System settings window.
 struct SystemSettings {
@@ -38,6 +40,7 @@ struct SystemSettings {
 };
 // Sorvigsys and servsys (f_per1 := HAVE_VAT; TYPE_VAT := "0") in one transaction.
 void writeSystemSettings(tamra::db::Connection& c, const SystemSettings& d);
+void updateSystemSettings(tamra::db::Connection& c, const SystemSettings& d, bool requireRow);
 
 // Sales print settings window.
 struct SalesPrintSettings {
@@ -45,6 +48,7 @@ struct SalesPrintSettings {
     double prnTop = 0, prnLeft = 0, chequeTop = 0, chequeLeft = 0;
 };
 void writeSalesPrintSettings(tamra::db::Connection& c, const SalesPrintSettings& d);
+void updateSalesPrintSettings(tamra::db::Connection& c, const SalesPrintSettings& d, bool requireRow);
 
 // Repair print settings window: the servsys row whose of_no is the start-up office number.
 struct ServicePrintSettings {

@@ -159,4 +159,40 @@ QString nullsFirst(DbKind kind, const QString& expr) {
     return expr;
 }
 
+Statement highestNumberWithHead(DbKind kind, const QString& table, const QString& column,
+                                const QString& head) {
+    const QString head5 = substr(kind, column, 1, 5);
+    switch (kind) {
+    case DbKind::Sqlite:
+    case DbKind::Postgres:
+        // Both keep an index on (first five characters, number).
+        return {QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(column, table, head5), {head}};
+    case DbKind::MsSql:
+    case DbKind::MySql: {
+        // A range of the number key itself; the cut keeps it exact.
+        QString upper = head;
+        if (!upper.isEmpty())
+            upper[upper.size() - 1] = QChar(upper.at(upper.size() - 1).unicode() + 1);
+        return {QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %1 >= ? AND %1 < ? AND %3 = ?").arg(column, table, head5),
+                {head, upper, head}};
+    }
+    case DbKind::Unknown:
+        break;
+    }
+    return {};
+}
+
+QString boundedLockWait(DbKind kind, int seconds) {
+    switch (kind) {
+    case DbKind::Postgres:
+        return QStringLiteral("SET LOCAL lock_timeout = '%1s'").arg(seconds);
+    case DbKind::MsSql:
+        return QStringLiteral("SET LOCK_TIMEOUT %1").arg(seconds * 1000);
+    case DbKind::MySql:
+        return QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(seconds);
+    default:
+        return {};
+    }
+}
+
 } // namespace tamra::sql

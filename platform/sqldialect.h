@@ -34,6 +34,17 @@ QString toText(DbKind kind, const QString& expr);
 QString firstRows(DbKind kind, const QString& selectSql, int n);
 // Rows [offset, offset+n) of a SELECT statement that has an ORDER BY.
 QString page(DbKind kind, const QString& selectSqlWithOrder, int offset, int n);
+// The greatest document number of a table whose first five characters are the head:
+// a range of the number key (the head's own index where the kind has one). params holds the
+// bound values; sql is empty for a kind this program cannot talk to.
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+Statement highestNumberWithHead(DbKind kind, const QString& table, const QString& column, const QString& head);
+// The statement that bounds this transaction's waits on another workstation's row locks
+// ("" where the connection's own busy timeout already does, as on SQLite).
+QString boundedLockWait(DbKind kind, int seconds);
 // The auto-increment column type, for work tables a window creates itself.
 QString identityColumn(DbKind kind);
 

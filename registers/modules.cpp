@@ -2,6 +2,7 @@
 
 #include "core/modules.h"
 #include "core/sharedstate.h"
+#include "registers/tref_branch.h"
 #include "registers/tref_cust_sql.h"
 #include "registers/tref_maker_sql.h"
 #include "registers/tref_part_sql.h"
@@ -17,6 +18,7 @@
 namespace tamra::registers {
 
 void registerModules() {
+    tamra::modules::registerFactory(QStringLiteral("N18"), [](QWidget*) -> QWidget* { return new TRef_Branch; });
     // A register opened from the menu is never a pick, whatever a document form left behind.
     tamra::modules::registerFactory(QStringLiteral("mmref_customer"), [](QWidget*) -> QWidget* {
         shared().CustomerPickMode = QStringLiteral("0");
