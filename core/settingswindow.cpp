@@ -1,5 +1,6 @@
 #include "settingswindow.h"
 
+#include "core/links.h"
 #include "core/settings.h"
 #include "core/sharedstate.h"
 #include "platform/desktop.h"
@@ -534,8 +535,9 @@ void SettingsWindow::closeEvent(QCloseEvent* e) {
 
 void SettingsWindow::openHelp() {
     if (m_def.helpVideo)
-        tamra::desktop::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
-                                                                  QString::fromLatin1(m_def.helpVideo)));
+        tamra::links::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
+                                                                QString::fromLatin1(m_def.helpVideo)),
+                               this);
 }
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
