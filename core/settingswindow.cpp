@@ -5,6 +5,7 @@
 #include "core/sharedstate.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 #include "platform/sqldialect.h"
 
 #include <QButtonGroup>
@@ -262,6 +263,7 @@ void SettingsWindow::buildWidgets() {
     connect(m_closeButton, &QToolButton::clicked, this, &SettingsWindow::CloseClick);
     setBrowsing(true);
     lockControls(true);
+    tamra::ui::place(this, tamra::ui::Placement::InFrame);
 }
 
 QWidget* SettingsWindow::control(const char* objectName) const {
@@ -276,14 +278,8 @@ void SettingsWindow::showEvent(QShowEvent* e) {
     if (!m_placed) {
         m_placed = true;
         QWidget* frame = parentWidget();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
-            sub->adjustSize();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
             sub->move(m_def.left, m_def.top);
-        } else if (isWindow()) {
-            adjustSize();
-            if (QScreen* sc = screen())
-                move(sc->availableGeometry().topLeft() + QPoint(m_def.left, m_def.top));
-        }
     }
     QWidget::showEvent(e);
     if (!m_activated) {
@@ -527,10 +523,7 @@ void SettingsWindow::CloseClick() {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* e) {
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
+    QWidget::closeEvent(e); // the frame window goes with the window
 }
 
 void SettingsWindow::openHelp() {

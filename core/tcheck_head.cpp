@@ -2,6 +2,7 @@
 
 #include "core/sharedstate.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,6 +75,7 @@ Tcheck_head::Tcheck_head(QWidget* parent) : QWidget(parent) {
     outer->addLayout(buttons);
     connect(m_adjust, &QPushButton::clicked, this, &Tcheck_head::AdjustClick);
     connect(m_close, &QPushButton::clicked, this, &Tcheck_head::CloseClick);
+    tamra::ui::place(this, tamra::ui::Placement::InFrame);
 }
 
 Tcheck_head::~Tcheck_head() = default;
@@ -82,7 +84,6 @@ void Tcheck_head::showEvent(QShowEvent* e) {
     if (!m_placed) {
         m_placed = true;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            sub->adjustSize();
             if (QMdiArea* area = sub->mdiArea())
                 sub->move(area->viewport()->rect().center() - sub->rect().center());
         }
@@ -147,8 +148,6 @@ void Tcheck_head::CloseClick() {
 
 void Tcheck_head::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
 }
 
 } // namespace tamra

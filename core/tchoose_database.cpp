@@ -5,6 +5,7 @@
 #include "core/startup.h"
 #include "core/tmain.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -39,14 +40,14 @@ QString TChoose_Database::digitForItem(int item) {
     return item >= 0 && item < 4 ? QString::fromLatin1(Digits[item]) : QString();
 }
 
-TChoose_Database* TChoose_Database::create(QWidget* parent) {
+TChoose_Database* TChoose_Database::create(QWidget* messageParent) {
     const startup::FileText file =
         startup::readConfigFile(shared().AppPath + QStringLiteral("App_Database.txt"));
     if (!file.ok) {
-        tamra::ui::error(file.error, parent);
+        tamra::ui::error(file.error, messageParent);
         return nullptr;
     }
-    return new TChoose_Database(file.text.trimmed(), parent);
+    return new TChoose_Database(file.text.trimmed(), nullptr);
 }
 
 TChoose_Database::TChoose_Database(const QString& digit, QWidget* parent) : QWidget(parent) {
@@ -78,6 +79,7 @@ TChoose_Database::TChoose_Database(const QString& digit, QWidget* parent) : QWid
     connect(m_items, &QButtonGroup::idClicked, this, &TChoose_Database::RadioGroup1Click);
     connect(save, &QPushButton::clicked, this, &TChoose_Database::SaveClick);
     connect(quit, &QPushButton::clicked, this, &TChoose_Database::CloseClick);
+    tamra::ui::place(this, tamra::ui::Placement::InFrame);
 }
 
 int TChoose_Database::selectedItem() const {
@@ -88,9 +90,6 @@ void TChoose_Database::showEvent(QShowEvent* e) {
     if (!m_placed) {
         m_placed = true;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            sub->adjustSize();
             if (QMdiArea* area = sub->mdiArea())
                 sub->move(area->viewport()->rect().center() - sub->rect().center());
         }
@@ -132,8 +131,6 @@ void TChoose_Database::closeEvent(QCloseEvent* e) {
     if (!e->isAccepted() || m_ending)
         return;
     m_ending = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
     // However the window closes, the program ends, through the main window's close path once
     // this window is gone.
     QTimer::singleShot(0, qApp, [] { tamra::requestProgramEnd(); });

@@ -11,7 +11,7 @@ class TChoose_Database : public QWidget {
     Q_OBJECT
 public:
     // Reads "App_Database.txt"; nullptr (after the file error) when it cannot be read.
-    static TChoose_Database* create(QWidget* parent = nullptr);
+    static TChoose_Database* create(QWidget* messageParent = nullptr);
 
     // Item (0..3) that a file's digit selects: "4" first, "2" second, "1" third, else "3" fourth.
     static int itemForDigit(const QString& digit);

@@ -5,6 +5,7 @@
 #include "core/tmain.h"
 #include "platform/db.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -85,6 +86,7 @@ TRef_Branch::TRef_Branch(QWidget* parent) : QWidget(parent) {
     connect(m_save, &QPushButton::clicked, this, &TRef_Branch::SaveClick);
     connect(m_cancel, &QPushButton::clicked, this, &TRef_Branch::CancelClick);
     setBrowsing(true);
+    tamra::ui::place(this, tamra::ui::Placement::InFrame);
     try {
         m_code->setText(readCode());
     } catch (const DbError& e) {
@@ -102,9 +104,6 @@ void TRef_Branch::showEvent(QShowEvent* e) {
     if (!m_placed) {
         m_placed = true;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            sub->adjustSize();
             if (QMdiArea* area = sub->mdiArea())
                 sub->move(area->viewport()->rect().center() - sub->rect().center());
         }
@@ -136,8 +135,6 @@ void TRef_Branch::SaveClick() {
 
 void TRef_Branch::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
 }
 
 } // namespace tamra::registers

@@ -203,6 +203,10 @@ TEST_F(MenuWindows, EachOpensInPlaceAtAFixedSizeThatHoldsItsControls) {
             EXPECT_TRUE(window.isNull());
             EXPECT_EQ(frameWindows(), 0);
             EXPECT_TRUE(topLevels().isEmpty());
+            if (!main->isVisible()) { // the window ended the program (the database-kind chooser)
+                main->show();
+                settle();
+            }
         }
     }
 }
