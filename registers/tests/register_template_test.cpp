@@ -470,6 +470,68 @@ TEST_P(RegisterTemplate, EnterMovesThroughTheFieldsInOrder) {
     EXPECT_EQ(focusName(), order.last());
 }
 
+// The grid reads its rows a page at a time: over several pages, a located row is the one the
+// grid selects, rows without a name come first, and letter case only matters for the order.
+TEST_P(RegisterTemplate, SearchFindsTheRightRowOverManyPages) {
+    struct Row {
+        QString code;
+        QVariant name;
+    };
+    std::vector<Row> rows = {{"A1", "Cobra"}, {"B2", "Alpha"}, {"C3", "Bravo"}};
+    {
+        tamra::db::Transaction tx(*db->c);
+        for (int i = 0; i < 260; ++i) {
+            const QString code = QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'));
+            QVariant name = QStringLiteral("%1 %2").arg(i % 2 ? "Name" : "name").arg(259 - i, 3, 10,
+                                                                                      QLatin1Char('0'));
+            if (i % 100 == 7)
+                name = QVariant(QMetaType::fromType<QString>()); // NULL
+            db->c->exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                            .arg(rc().table, rc().col("no"), rc().col("name")),
+                        {code, name});
+            rows.push_back({code, name});
+        }
+        tx.commit();
+    }
+    // The list order: NULL names first, then by name (byte order here), then by code.
+    std::vector<Row> byName = rows;
+    std::sort(byName.begin(), byName.end(), [](const Row& a, const Row& b) {
+        if (a.name.isNull() != b.name.isNull())
+            return a.name.isNull();
+        const int c = a.name.toString().compare(b.name.toString());
+        return c != 0 ? c < 0 : a.code < b.code;
+    });
+    auto firstMatch = [](const std::vector<Row>& in, const QString& prefix) {
+        for (const Row& r : in)
+            if (!r.name.isNull() && r.name.toString().startsWith(prefix, Qt::CaseInsensitive))
+                return r.code;
+        return QString();
+    };
+    open();
+    click(w, "BitBtn1"); // name key
+    QAbstractItemModel* m = grid(w)->model();
+    ASSERT_EQ(m->rowCount(), 263);
+    const char* back = rc().searchListGrid ? "Button4" : "BitBtn4";
+    for (const QString& prefix : {QStringLiteral("NAME 01"), QStringLiteral("name 25"), QStringLiteral("bra")}) {
+        SCOPED_TRACE(prefix.toStdString());
+        setText(w, "Edit101", prefix);
+        const QString expected = rc().searchListGrid ? firstMatch(byName, prefix) : firstMatch(rows, prefix);
+        const int row = grid(w)->currentIndex().row();
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(gridText(w, row, 0), expected);
+        click(w, back);
+        EXPECT_EQ(code(), expected);
+        click(w, "BitBtn1");
+    }
+    if (rc().searchListGrid) {
+        EXPECT_EQ(gridText(w, 0, 1), ""); // a NULL name, first
+        EXPECT_EQ(gridText(w, 0, 0), "R007");
+        EXPECT_EQ(gridText(w, 262, 0), byName.back().code);
+    } else {
+        EXPECT_EQ(gridText(w, 262, 0), "R259");
+    }
+}
+
 TEST_P(RegisterTemplate, SearchByEachKey) {
     open();
     goTo("A1");
