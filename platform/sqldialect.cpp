@@ -153,6 +153,14 @@ Condition before(DbKind kind, const QString& first, const QString& second, const
     return {QStringLiteral("(%1, %2) < (?, ?)").arg(first, second), {firstValue, secondValue}};
 }
 
+Condition notBefore(DbKind kind, const QString& first, const QString& second, const QVariant& firstValue,
+                    const QVariant& secondValue) {
+    if (kind == DbKind::MsSql)
+        return {QStringLiteral("(%1 > ? OR (%1 = ? AND %2 >= ?))").arg(first, second),
+                {firstValue, firstValue, secondValue}};
+    return {QStringLiteral("(%1, %2) >= (?, ?)").arg(first, second), {firstValue, secondValue}};
+}
+
 QString nullsFirst(DbKind kind, const QString& expr) {
     if (kind == DbKind::Postgres)
         return expr + QStringLiteral(" NULLS FIRST");

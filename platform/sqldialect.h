@@ -65,6 +65,9 @@ Condition startsWithIgnoringCase(DbKind kind, const QString& expr, const QString
 // value NULL); a row value where the server has them, so that an index on both is used.
 Condition before(DbKind kind, const QString& first, const QString& second, const QVariant& firstValue,
                  const QVariant& secondValue);
+// The opposite of before: (first, second) sorts at or after the two values.
+Condition notBefore(DbKind kind, const QString& first, const QString& second, const QVariant& firstValue,
+                    const QVariant& secondValue);
 // An ORDER BY term that puts NULL first, as SQLite and SQL Server do by themselves.
 QString nullsFirst(DbKind kind, const QString& expr);
 

@@ -164,16 +164,29 @@ int RegisterListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
-const std::vector<QStringList>* RegisterListModel::page(int pageIndex) const {
-    if (const auto it = m_pages.find(pageIndex); it != m_pages.end())
-        return &it->second;
+QString RegisterListModel::selectColumns() const {
+    return QStringLiteral("SELECT %1 FROM %2").arg(m_columns.join(QStringLiteral(", ")), m_table);
+}
+
+void RegisterListModel::keep(int firstRow, std::vector<QStringList> rows) const {
     if (m_pages.size() >= 50)
         m_pages.clear(); // a long scroll: keep memory to a few thousand rows
+    m_pages[firstRow] = std::move(rows);
+}
+
+const QStringList* RegisterListModel::rowAt(int row) const {
+    auto it = m_pages.upper_bound(row);
+    if (it != m_pages.begin()) {
+        --it;
+        const int at = row - it->first;
+        if (at < int(it->second.size()))
+            return &it->second[at];
+    }
+    const int first = row / kPageSize * kPageSize;
     std::vector<QStringList> rows;
     try {
-        const QString text = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                 .arg(m_columns.join(QStringLiteral(", ")), m_table, orderBy());
-        QSqlQuery q = m_db.exec(sql::page(m_db.kind(), text, pageIndex * kPageSize, kPageSize));
+        const QString text = selectColumns() + QStringLiteral(" ORDER BY ") + orderBy();
+        QSqlQuery q = m_db.exec(sql::page(m_db.kind(), text, first, kPageSize));
         while (q.next()) {
             QStringList r;
             for (int c = 0; c < m_columns.size(); ++c)
@@ -183,17 +196,51 @@ const std::vector<QStringList>* RegisterListModel::page(int pageIndex) const {
     } catch (const DbError&) {
         return nullptr; // shown empty; the next look tries again
     }
-    return &m_pages.emplace(pageIndex, std::move(rows)).first->second;
+    const int at = row - first;
+    const bool found = at < int(rows.size());
+    keep(first, std::move(rows));
+    return found ? &m_pages[first][at] : nullptr;
+}
+
+void RegisterListModel::readFrom(int row, const QString& key, const QString& code) {
+    QString where;
+    QVariantList params;
+    if (m_order == 0) {
+        where = m_columns.first() + QStringLiteral(" >= ?");
+        params = {code};
+    } else {
+        const auto c = sql::notBefore(m_db.kind(), m_columns.at(m_order), m_columns.first(), key, code);
+        where = c.sql;
+        params = c.params;
+    }
+    QSqlQuery q = m_db.exec(sql::firstRows(m_db.kind(),
+                                           selectColumns() + QStringLiteral(" WHERE ") + where +
+                                               QStringLiteral(" ORDER BY ") + orderBy(),
+                                           kPageSize),
+                            params);
+    std::vector<QStringList> rows;
+    while (q.next()) {
+        QStringList r;
+        for (int c = 0; c < m_columns.size(); ++c)
+            r << q.value(c).toString();
+        rows.push_back(r);
+    }
+    // Pages read earlier that overlap these rows would disagree with them after a change
+    // elsewhere: they go.
+    for (auto it = m_pages.begin(); it != m_pages.end();)
+        if (it->first < row + int(rows.size()) && it->first + int(it->second.size()) > row)
+            it = m_pages.erase(it);
+        else
+            ++it;
+    if (!rows.empty())
+        keep(row, std::move(rows));
 }
 
 QString RegisterListModel::value(int row, int column) const {
     if (row < 0 || row >= m_count || column < 0 || column >= m_columns.size())
         return {};
-    const auto* rows = page(row / kPageSize);
-    const int at = row % kPageSize;
-    if (!rows || at >= int(rows->size()))
-        return {};
-    return (*rows)[at].at(column);
+    const QStringList* r = rowAt(row);
+    return r ? r->at(column) : QString();
 }
 
 QVariant RegisterListModel::data(const QModelIndex& index, int role) const {
@@ -239,7 +286,11 @@ int RegisterListModel::findPrefix(const QString& text) {
     QSqlQuery q = m_db.exec(sql::firstRows(m_db.kind(), select, 1), c.params);
     if (!q.next())
         return -1;
-    return rowsBefore(q.value(1), q.value(0).toString());
+    const QString code = q.value(0).toString();
+    const QString key = q.value(1).toString();
+    const int row = rowsBefore(key, code);
+    readFrom(row, key, code);
+    return row;
 }
 
 int RegisterListModel::rowOfCode(const QString& code) {
@@ -248,7 +299,10 @@ int RegisterListModel::rowOfCode(const QString& code) {
     QSqlQuery q = m_db.exec(select, {tamra::db::emptyIfNull(code)});
     if (!q.next())
         return -1;
-    return rowsBefore(q.value(1), q.value(0).toString());
+    const int row = rowsBefore(q.value(1), q.value(0).toString());
+    if (!q.value(1).isNull())
+        readFrom(row, q.value(1).toString(), q.value(0).toString());
+    return row;
 }
 
 } // namespace tamra::registers

@@ -100,9 +100,14 @@ public:
 
 private:
     QString orderBy() const;
-    const std::vector<QStringList>* page(int pageIndex) const;
+    QString selectColumns() const;
+    // The row from the pages read so far, reading its page (by offset) when it is not there.
+    const QStringList* rowAt(int row) const;
+    void keep(int firstRow, std::vector<QStringList> rows) const;
     // Rows before (key, code) in the order; key null: a row whose ordering value is NULL.
     int rowsBefore(const QVariant& key, const QString& code);
+    // A located row and the page after it, read from the index at the row (no offset to walk).
+    void readFrom(int row, const QString& key, const QString& code);
 
     tamra::db::Connection& m_db;
     QString m_table;
@@ -110,7 +115,7 @@ private:
     QStringList m_titles;
     int m_order = 0;
     int m_count = 0;
-    mutable std::map<int, std::vector<QStringList>> m_pages;
+    mutable std::map<int, std::vector<QStringList>> m_pages; // first row -> the rows read from it
 };
 
 } // namespace tamra::registers

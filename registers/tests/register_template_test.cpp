@@ -519,6 +519,13 @@ TEST_P(RegisterTemplate, SearchFindsTheRightRowOverManyPages) {
         const int row = grid(w)->currentIndex().row();
         ASSERT_GE(row, 0);
         EXPECT_EQ(gridText(w, row, 0), expected);
+        // The rows around it are the grid's neighbours in its order.
+        const std::vector<Row>& order = rc().searchListGrid ? byName : rows;
+        ASSERT_LT(row + 1, int(order.size()));
+        EXPECT_EQ(order[row].code, expected);
+        EXPECT_EQ(gridText(w, row + 1, 0), order[row + 1].code);
+        if (row > 0)
+            EXPECT_EQ(gridText(w, row - 1, 0), order[row - 1].code);
         click(w, back);
         EXPECT_EQ(code(), expected);
         click(w, "BitBtn1");
