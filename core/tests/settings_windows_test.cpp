@@ -5,6 +5,7 @@
 #include "core/tref_office_sql.h"
 #include "core/tref_print.h"
 #include "core/tref_sys_sql.h"
+#include "platform/desktop.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
@@ -343,6 +344,19 @@ TEST_P(SettingsWindows, OfficeWindowRules) {
     EXPECT_EQ(messages.texts(), QStringList{TRef_Office_Sql::NameMissing});
     EXPECT_TRUE(find<QLineEdit>("OfficeTaxId")->hasFocus() || !window->isActiveWindow());
 
+    // Leaving the office number with other than three characters says so and comes back.
+    QLineEdit* no = find<QLineEdit>("OfficeNo");
+    no->setFocus();
+    type("OfficeNo", QStringLiteral("01"));
+    messages.clear();
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(no, &out);
+    EXPECT_EQ(messages.texts(), QStringList{TRef_Office_Sql::OfficeNoLength});
+    type("OfficeNo", QStringLiteral("000"));
+    messages.clear();
+    QCoreApplication::sendEvent(no, &out);
+    EXPECT_TRUE(messages.shown.empty());
+
     // Cancel keeps what was typed; the next save writes it.
     type("OfficeName", QStringLiteral("  "));
     type("OfficeTel", QStringLiteral("02-123-4567"));
@@ -364,6 +378,23 @@ TEST_P(SettingsWindows, OfficeWindowRules) {
     EXPECT_EQ(value("SELECT OF_NO FROM Sorvigsys"), "005");
     EXPECT_EQ(value("SELECT OF_BRANCH FROM Sorvigsys"), "005");
     EXPECT_EQ(value("SELECT of_no FROM servsys"), "005");
+}
+
+TEST_P(SettingsWindows, StockCheckWarningAndHelpVideo) {
+    QStringList opened;
+    tamra::desktop::setOpener([&](const QUrl& u) {
+        opened << u.toLocalFile();
+        return true;
+    });
+    open<TRef_Sys_Sql>();
+    click("PosCheckStock_1");
+    EXPECT_TRUE(messages.shown.empty());
+    click("PosCheckStock_0");
+    EXPECT_EQ(messages.texts(), QStringList{TRef_Sys_Sql::NoStockCheckWarning});
+    click("HelpImage");
+    tamra::desktop::setOpener({});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().endsWith("help_tamraservice/kvl_ref_sys.mp4"));
 }
 
 TEST(SettingsRules, ChoiceValues) {
