@@ -91,16 +91,16 @@ bool writeTextFileWhole(const QString& path, const QString& text, QString* error
     return false;
 }
 
-int choiceIndex(const QString& stored, int itemCount) {
+int choiceIndex(const QString& stored, int itemCount, int firstItemValue) {
     if (stored.size() != 1 || !stored.at(0).isDigit())
         return -1;
-    const int i = stored.at(0).digitValue();
-    return i < itemCount ? i : -1;
+    const int i = stored.at(0).digitValue() - firstItemValue;
+    return i >= 0 && i < itemCount ? i : -1;
 }
 
-std::optional<QString> choiceValue(int chosen, const QString& stored) {
+std::optional<QString> choiceValue(int chosen, const QString& stored, int firstItemValue) {
     if (chosen >= 0)
-        return QString::number(chosen);
+        return QString::number(chosen + firstItemValue);
     if (stored.size() == 1 && stored.at(0).isDigit())
         return std::nullopt; // a digit that names no item: the user must choose
     if (stored.isNull())
@@ -296,12 +296,26 @@ void SettingsWindow::FormActivate() {
 void SettingsWindow::load() {
     try {
         m_sorvigsys = rowTexts(settings::readSorvigsys(*m_db));
-        m_servsys = rowTexts(settings::readServsys(*m_db));
+        if (m_def.servsysRow == ServsysRow::OfId1) {
+            m_servsys = rowTexts(settings::readServsys(*m_db));
+        } else {
+            QSqlQuery q =
+                m_db->exec(QStringLiteral("SELECT * FROM servsys WHERE ") + servsysWhere(), servsysParams());
+            settings::Row row;
+            if (q.next()) {
+                row.present = true;
+                row.record = q.record();
+            }
+            m_servsys = rowTexts(row);
+        }
     } catch (const DbError& e) {
         tamra::ui::error(e.message(), this);
         return;
     }
-    m_rowPresent = !m_sorvigsys.isEmpty();
+    // The settings row of the table the window edits; a window of servsys alone needs no Sorvigsys row.
+    m_rowPresent = m_def.sorvigsysColumns.isEmpty() && !m_def.servsysColumns.isEmpty()
+                       ? !m_servsys.isEmpty()
+                       : !m_sorvigsys.isEmpty();
     fill();
 }
 
@@ -326,7 +340,7 @@ void SettingsWindow::fill() {
                 // Each choice on its own: a bad value leaves only this one without an item.
                 m_loaded.insert(name, row.isEmpty() ? QString() : db::emptyIfNull(stored));
                 QButtonGroup* g = m_choices.value(name);
-                const int i = choiceIndex(stored, int(g->buttons().size()));
+                const int i = choiceIndex(stored, int(g->buttons().size()), c.firstItemValue);
                 g->setExclusive(false);
                 for (QAbstractButton* b : g->buttons())
                     b->setChecked(false);
@@ -370,7 +384,7 @@ Values SettingsWindow::currentValues(QStringList* missing) const {
                                    ? m_choices.value(name)->checkedId()
                                    : qobject_cast<QComboBox*>(control(c.objectName))->currentIndex();
             const std::optional<QString> value =
-                c.kind == ControlKind::Choice ? choiceValue(chosen, m_loaded.value(name))
+                c.kind == ControlKind::Choice ? choiceValue(chosen, m_loaded.value(name), c.firstItemValue)
                 : chosen >= 0                 ? std::optional<QString>(QString::number(chosen))
                                               : std::nullopt;
             if (value)

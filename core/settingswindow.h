@@ -46,6 +46,7 @@ struct ControlDefinition {
     int layoutColumn = 0;            // 0 left, 1 right
     int warnItem = -1;               // choosing this item shows warnText
     QString warnText = {};
+    int firstItemValue = 0; // the stored digit of the first item (1 for layouts numbered from 1)
 };
 
 // Captions in Thai with an English twin; an empty twin shows the Thai text.
@@ -164,9 +165,9 @@ QString readCashPort(const QString& appPath);
 // Writes the file whole or not at all; false (with the reason) when it cannot be written.
 bool writeTextFileWhole(const QString& path, const QString& text, QString* error = nullptr);
 // The item a stored choice selects: its digit when it is one within the items, else -1.
-int choiceIndex(const QString& stored, int itemCount);
+int choiceIndex(const QString& stored, int itemCount, int firstItemValue = 0);
 // What a save writes for a choice: the chosen digit; with nothing chosen, a stored value that
 // is not a digit goes back unchanged; std::nullopt when nothing can be written.
-std::optional<QString> choiceValue(int chosen, const QString& stored);
+std::optional<QString> choiceValue(int chosen, const QString& stored, int firstItemValue = 0);
 
 } // namespace tamra::settingswindow

@@ -397,6 +397,49 @@ TEST_P(SettingsWindows, StockCheckWarningAndHelpVideo) {
     EXPECT_TRUE(opened.first().endsWith("help_tamraservice/kvl_ref_sys.mp4"));
 }
 
+// The pattern also serves a window of the repair settings row alone, keyed by the office
+// number read at start-up, with layouts numbered from 1.
+TEST_P(SettingsWindows, ServsysRowKeyedByTheStartOfficeNumber) {
+    static const SettingsDefinition def = [] {
+        SettingsDefinition d;
+        d.className = "ServiceSettingsProbe";
+        d.caption = QStringLiteral("probe");
+        ControlDefinition paper{"Paper", ControlKind::Choice,      Table::Servsys,
+                                "paper", QStringLiteral("layout"), {"1", "2", "3", "4", "5", "6", "7", "8"}};
+        paper.firstItemValue = 1;
+        d.controls = {
+            {"Remark1", ControlKind::Text, Table::Servsys, "remark1", QStringLiteral("remark"), {}, 100},
+            paper};
+        d.servsysColumns = {"remark1", "paper"};
+        d.servsysRow = ServsysRow::StartOfficeNo;
+        d.saveFailed = {QStringLiteral("failed")};
+        d.write = [](db::Connection& c, const Values& v) {
+            c.execOne("UPDATE servsys SET remark1 = ?, paper = ? WHERE of_no = ?",
+                      {v.value("Remark1"), v.value("Paper").toInt(), shared().StartOfficeNo});
+        };
+        return d;
+    }();
+    shared().StartOfficeNo = QStringLiteral("000");
+    c->exec("UPDATE servsys SET paper = 3, remark1 = 'old'");
+    window = new SettingsWindow(def);
+    window->show();
+    EXPECT_TRUE(checked("Paper_2"));
+    EXPECT_EQ(boxText("Remark1"), "old");
+    click("EditButton");
+    click("Paper_7");
+    type("Remark1", QStringLiteral("รับประกัน 30 วัน"));
+    click("SaveButton");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(c->scalar("SELECT paper FROM servsys").toInt(), 8);
+    EXPECT_EQ(value("SELECT remark1 FROM servsys"), QStringLiteral("รับประกัน 30 วัน"));
+
+    // The office number changed since start-up: no row is the window's, and the save says so.
+    c->exec("UPDATE servsys SET of_no = '001'");
+    click("EditButton");
+    click("SaveButton");
+    EXPECT_EQ(messages.texts(), QStringList{"failed"});
+}
+
 TEST(SettingsRules, ChoiceValues) {
     struct Case {
         int chosen;
@@ -415,6 +458,9 @@ TEST(SettingsRules, ChoiceValues) {
     EXPECT_EQ(choiceIndex("2", 2), -1);
     EXPECT_EQ(choiceIndex("12", 20), -1);
     EXPECT_EQ(choiceIndex(" 1", 2), -1);
+    EXPECT_EQ(choiceIndex("8", 8, 1), 7); // layouts stored from 1
+    EXPECT_EQ(choiceIndex("0", 8, 1), -1);
+    EXPECT_EQ(choiceValue(0, "3", 1), QString("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsWindows, ::testing::ValuesIn(tamra::test::testedKinds()),
