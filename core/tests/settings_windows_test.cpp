@@ -440,6 +440,22 @@ TEST_P(SettingsWindows, ServsysRowKeyedByTheStartOfficeNumber) {
     EXPECT_EQ(messages.texts(), QStringList{"failed"});
 }
 
+TEST_P(SettingsWindows, EnterMovesThroughTheOfficeBoxesAndWraps) {
+    open<TRef_Office_Sql>();
+    (void)QTest::qWaitForWindowActive(window, 2000);
+    click("EditButton");
+    const char* order[] = {"OfficeName",     "OfficeNo",  "OfficeTaxId", "OfficeAddr1", "OfficeAddr2",
+                           "OfficeProvince", "OfficeZip", "OfficeTel",   "OfficeFax",   "OfficeEmail"};
+    find<QLineEdit>("OfficeName")->setFocus();
+    for (int i = 0; i < 10; ++i) {
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_EQ(now, find<QLineEdit>(order[i])) << order[i];
+        QTest::keyClick(now, Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), find<QLineEdit>("OfficeName"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST(SettingsRules, ChoiceValues) {
     struct Case {
         int chosen;
