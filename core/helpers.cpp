@@ -371,7 +371,7 @@ void showNoData(QWidget* parent) {
 }
 
 // Writes the whole file or nothing, and says which.
-void writeCsvFile(const QString& path, const QString& text, QWidget* parent) {
+bool writeCsvFile(const QString& path, const QString& text, QWidget* parent) {
     const QByteArray bytes = codepage::toWindows874(text);
     QSaveFile file(path);
     // No bytes from a text means the code page is not available here.
@@ -385,11 +385,12 @@ void writeCsvFile(const QString& path, const QString& text, QWidget* parent) {
     if (!ok) {
         ui::warning(thai() ? QStringLiteral("ไม่สามารถดำเนิการได้...") : QStringLiteral(" File not save..."),
                     parent);
-        return;
+        return false;
     }
     ui::info(thai() ? QStringLiteral("บันทึกลงแฟ้ม  ") + path + QStringLiteral(" สำเร็จ...")
                     : QStringLiteral("Save  ") + path + QStringLiteral(" OK..."),
              parent);
+    return true;
 }
 
 // Positions a query on its first row; false when it has none.
@@ -574,14 +575,14 @@ QString PadTimeText(const QString& text) {
     return QLatin1Char('0') + text;
 }
 
-void ExportDatasetCsv(const QString& path, QSqlQuery& table, QWidget* parent) {
+bool ExportDatasetCsv(const QString& path, QSqlQuery& table, QWidget* parent) {
     if (!table.isActive() || !table.isSelect())
         throw db::DbError(QStringLiteral("The result table is not open"));
     if (!moveToFirst(table)) {
         if (table.lastError().isValid())
             throw db::DbError(table.lastError().text());
         showNoData(parent);
-        return;
+        return false;
     }
     const QSqlRecord record = table.record();
     const int columns = record.count();
@@ -592,10 +593,10 @@ void ExportDatasetCsv(const QString& path, QSqlQuery& table, QWidget* parent) {
     } while (table.next());
     if (table.lastError().isValid())
         throw db::DbError(table.lastError().text());
-    writeCsvFile(path, text, parent);
+    return writeCsvFile(path, text, parent);
 }
 
-void ExportDatasetCsv(const QString& path, QSqlQueryModel& table, QWidget* parent) {
+bool ExportDatasetCsv(const QString& path, QSqlQueryModel& table, QWidget* parent) {
     while (table.canFetchMore())
         table.fetchMore();
     if (table.lastError().isValid())
@@ -603,7 +604,7 @@ void ExportDatasetCsv(const QString& path, QSqlQueryModel& table, QWidget* paren
     const int rows = table.rowCount();
     if (rows <= 0) {
         showNoData(parent);
-        return;
+        return false;
     }
     const QSqlRecord header = table.record();
     const int columns = header.count();
@@ -613,7 +614,7 @@ void ExportDatasetCsv(const QString& path, QSqlQueryModel& table, QWidget* paren
         const QSqlRecord row = table.record(r);
         appendRow(text, columns, [&row](int c) { return row.value(c); });
     }
-    writeCsvFile(path, text, parent);
+    return writeCsvFile(path, text, parent);
 }
 
 } // namespace tamra

@@ -60,9 +60,10 @@ QString PadTimeText(const QString& text);
 // Writes a result table to a CSV file: field names and values in single quotes, "," between,
 // CRLF after every line, Windows-874 bytes; shows the outcome. An empty table writes no file.
 // The query is walked from its first row and left after its last row. A query that is not
-// active or fails while being read throws tamra::db::DbError and writes nothing.
-void ExportDatasetCsv(const QString& path, QSqlQuery& table, QWidget* parent = nullptr);
+// active or fails while being read throws tamra::db::DbError and writes nothing. True when the
+// file was written.
+bool ExportDatasetCsv(const QString& path, QSqlQuery& table, QWidget* parent = nullptr);
 // The same for the result behind a grid (every row is fetched first).
-void ExportDatasetCsv(const QString& path, QSqlQueryModel& table, QWidget* parent = nullptr);
+bool ExportDatasetCsv(const QString& path, QSqlQueryModel& table, QWidget* parent = nullptr);
 
 } // namespace tamra

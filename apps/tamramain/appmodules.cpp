@@ -2,12 +2,14 @@
 
 #include "core/settingsmodules.h"
 #include "registers/modules.h"
+#include "service/modules.h"
 
 namespace tamra::app {
 
 void registerModules() {
     tamra::registers::registerModules();
     tamra::registerSettingsModules();
+    tamra::service::registerModules();
 }
 
 } // namespace tamra::app
