@@ -232,14 +232,6 @@ Thistory_na::~Thistory_na() {
     disconnect(m_list, nullptr, this, nullptr);
 }
 
-void Thistory_na::showEvent(QShowEvent* e) {
-    ReportFrame::showEvent(e);
-    if (!m_moved && isWindow()) {
-        m_moved = true;
-        move(2, 5);
-    }
-}
-
 void Thistory_na::firstActivation() {
     m_pages->setCurrentIndex(0);
     m_from->setDate(QDate::currentDate());

@@ -34,7 +34,6 @@ public:
 
 protected:
     void firstActivation() override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -71,7 +70,6 @@ private:
     ResultModel* m_job = nullptr;
     ResultModel* m_parts = nullptr;
     bool m_searching = false; // "search" mode, else "all"
-    bool m_moved = false;
     QString m_fromText, m_toText;
 };
 
