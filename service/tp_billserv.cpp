@@ -87,8 +87,8 @@ TP_BillServ::TP_BillServ(QWidget* parent) : ReportFrame(parent) {
     m_closeButton = button("CloseButton", QStringLiteral("เลิก"));
     m_billGrid = makeGrid("BillGrid", m_bills, this);
     m_jobGrid = makeGrid("JobGrid", m_jobs, this);
-    m_billGrid->setMinimumSize(420, 280);
-    m_jobGrid->setMinimumSize(480, 280);
+    m_billGrid->setMinimumSize(300, 300);
+    m_jobGrid->setMinimumSize(360, 300);
     m_billTotalLabel = new QLabel(QStringLiteral("0.00"), this);
     m_billTotalLabel->setObjectName(QStringLiteral("BillTotal"));
     m_grandTotalLabel = new QLabel(QStringLiteral("0.00"), this);
@@ -137,6 +137,7 @@ TP_BillServ::TP_BillServ(QWidget* parent) : ReportFrame(parent) {
         auto* e = new QLineEdit(panel);
         e->setObjectName(QStringLiteral("PayBox%1").arg(i));
         e->setReadOnly(true);
+        e->setMaximumWidth(110);
         m_payment.push_back(e);
         pl->addWidget(new QLabel(QString::fromUtf8(captions[i][0]), panel), i + 1, 0);
         pl->addWidget(e, i + 1, 1, 1, 2);
