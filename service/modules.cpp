@@ -3,6 +3,7 @@
 #include "core/modules.h"
 #include "service/thistory_na.h"
 #include "service/tp_billserv.h"
+#include "service/trstatus_service.h"
 
 namespace tamra::service {
 
@@ -10,6 +11,10 @@ void registerModules() {
     tamra::modules::registerFactory(QStringLiteral("mmrep_history_service"),
                                     [](QWidget*) -> QWidget* { return new Thistory_na; });
     tamra::modules::registerFactory(QStringLiteral("mmpbillserv"), [](QWidget*) -> QWidget* { return new TP_BillServ; });
+    for (const char* item : {"mmrep_status1", "mmrep_status2", "mmrep_status3", "mmrep_status4", "mmrep_status5",
+                             "mmrep_status_all"})
+        tamra::modules::registerFactory(QString::fromLatin1(item),
+                                        [](QWidget*) -> QWidget* { return new Trstatus_service; });
 }
 
 } // namespace tamra::service
