@@ -125,6 +125,12 @@ void writeSalesPrintSettings(Connection& c, const SalesPrintSettings& d) {
 
 int writeServicePrintSettings(Connection& c, const ServicePrintSettings& d, const QString& startOfficeNo) {
     Transaction tx(c);
+    const int n = updateServicePrintSettings(c, d, startOfficeNo);
+    tx.commit();
+    return n;
+}
+
+int updateServicePrintSettings(Connection& c, const ServicePrintSettings& d, const QString& startOfficeNo) {
     QSqlQuery q = c.exec(
         QStringLiteral(
             "UPDATE servsys SET paper = ?, paper1 = ?, catagory = ?, remark1 = ?, remark2 = ?, remark3 = ?, "
@@ -132,9 +138,7 @@ int writeServicePrintSettings(Connection& c, const ServicePrintSettings& d, cons
             "prn_barcode = ?, prn_job = ? WHERE of_no = ?"),
         values({d.paper, d.paper1, d.category, d.remark1, d.remark2, d.remark3, d.blank, d.logo, d.line1,
                 d.line2, d.line3, d.prnTop, d.prnLeft, d.prnBarcode, d.prnJob, startOfficeNo}));
-    const int n = q.numRowsAffected();
-    tx.commit();
-    return n;
+    return q.numRowsAffected();
 }
 
 QString readHostConnectionString(const QString& appPath) {

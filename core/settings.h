@@ -59,6 +59,9 @@ struct ServicePrintSettings {
 // Returns the number of rows changed (0 when the office number has changed since start-up).
 int writeServicePrintSettings(tamra::db::Connection& c, const ServicePrintSettings& d,
                               const QString& startOfficeNo);
+// The same update inside the caller's transaction.
+int updateServicePrintSettings(tamra::db::Connection& c, const ServicePrintSettings& d,
+                               const QString& startOfficeNo);
 
 // Provider_Report row "2" of the control database.
 QString readHostConnectionString(const QString& appPath);

@@ -211,7 +211,7 @@ void SettingsWindow::buildWidgets() {
             grid = nullptr;
             auto* g = new QGroupBox(c.caption, this);
             g->setObjectName(name);
-            auto* l = new QVBoxLayout(g);
+            QBoxLayout* l = c.inRow ? static_cast<QBoxLayout*>(new QHBoxLayout(g)) : new QVBoxLayout(g);
             auto* buttons = new QButtonGroup(g);
             for (int i = 0; i < c.items.size(); ++i) {
                 auto* r = new QRadioButton(c.items.at(i), g);

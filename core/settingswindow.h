@@ -47,6 +47,7 @@ struct ControlDefinition {
     int warnItem = -1;               // choosing this item shows warnText
     QString warnText = {};
     int firstItemValue = 0; // the stored digit of the first item (1 for layouts numbered from 1)
+    bool inRow = false;     // a choice's items side by side rather than one under another
 };
 
 // Captions in Thai with an English twin; an empty twin shows the Thai text.

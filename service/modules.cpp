@@ -2,6 +2,7 @@
 
 #include "core/modules.h"
 #include "service/thistory_na.h"
+#include "service/tref_print_serv.h"
 #include "service/tp_billserv.h"
 #include "service/trstatus_service.h"
 
@@ -10,6 +11,8 @@ namespace tamra::service {
 void registerModules() {
     tamra::modules::registerFactory(QStringLiteral("mmrep_history_service"),
                                     [](QWidget*) -> QWidget* { return new Thistory_na; });
+    tamra::modules::registerFactory(QStringLiteral("mmref_print_serv"),
+                                    [](QWidget*) -> QWidget* { return new Tref_print_serv; });
     tamra::modules::registerFactory(QStringLiteral("mmpbillserv"), [](QWidget*) -> QWidget* { return new TP_BillServ; });
     for (const char* item : {"mmrep_status1", "mmrep_status2", "mmrep_status3", "mmrep_status4", "mmrep_status5",
                              "mmrep_status_all"})

@@ -2,6 +2,7 @@
 #include "core/startup.h"
 #include "core/tmain.h"
 #include "apps/tamramain/appmodules.h"
+#include "service/repairdocument.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     // The modules the menu opens (each subsystem's line is in appmodules.cpp).
     tamra::app::registerModules();
     tamra::TMAIN main;
+    // Four repair slips live for the whole run; they are never laid out (each print makes its own).
+    const auto repairSlips = tamra::service::residentRepairSlips();
     if (main.terminateRequested()) {
         // The end takes effect once the message loop runs; the window never becomes usable.
         QTimer::singleShot(0, &app, [] { QApplication::exit(0); });
