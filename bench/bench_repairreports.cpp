@@ -1,0 +1,236 @@
+// The repair history, the billing list and the job status report over 100,000 jobs and
+// 300,000 job lines, run through their windows (the buttons clicked, the grids filled), against
+// the same SQL with the values written in, run by the database's own client (sqlite3, psql).
+//
+// SQLite always; PostgreSQL as well when TAMRA_PG_PORT names a running server. Prints the median
+// of seven runs in milliseconds.
+#include "core/reportframe.h"
+#include "core/sharedstate.h"
+#include "service/billing.h"
+#include "service/historyquery.h"
+#include "service/thistory_na.h"
+#include "service/tp_billserv.h"
+#include "service/trstatus_service.h"
+#include "tests/support/testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableView>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using tamra::db::Connection;
+using tamra::db::DbKind;
+
+namespace {
+
+constexpr int kJobs = 100000;
+constexpr int kRuns = 7;
+
+QString withSeries(DbKind kind, int count) {
+    if (kind == DbKind::Postgres)
+        return {};
+    return QStringLiteral("WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) ").arg(count);
+}
+QString series(DbKind kind, int count) {
+    return kind == DbKind::Postgres ? QStringLiteral("generate_series(1, %1) AS g(n)").arg(count) : QStringLiteral("g");
+}
+QString pad(DbKind kind, const QString& expr, int width) {
+    if (kind == DbKind::Postgres)
+        return QStringLiteral("lpad((%1)::text, %2, '0')").arg(expr).arg(width);
+    return QStringLiteral("substr('00000000' || (%1), -%2, %2)").arg(expr).arg(width);
+}
+
+// Jobs over the twelve months of 2567, 1,000 customers, statuses 0 to 4, three lines each.
+void fill(Connection& c) {
+    const DbKind k = c.kind();
+    tamra::db::Transaction tx(c);
+    const QString day = pad(k, QStringLiteral("1 + n % 28"), 2), month = pad(k, QStringLiteral("1 + (n / 28) % 12"), 2);
+    const QString date = day + QStringLiteral(" || '/' || ") + month + QStringLiteral(" || '/2567'");
+    const QString cust = QStringLiteral("'C' || ") + pad(k, QStringLiteral("n % 1000"), 4);
+    c.exec(QStringLiteral("INSERT INTO service (serv_no, pbill, of_no, serv_date, cust_no, cust_name, ser_no1, maker_name, "
+                          "fini_date, recv_date, due_date, total, process, fg_ok, FG_BILL, type, brand, model, damage) %1"
+                          "SELECT 'S001' || CASE WHEN n % 3 = 0 THEN '2' ELSE '1' END || %2, "
+                          "'067' || %3 || CASE WHEN n % 3 = 0 THEN '2' ELSE '1' END || %4, '000', %5, %4, "
+                          "'ลูกค้า ' || %6, 'SN' || %2, 'ช่าง ' || (n % 20), %5, %5, %5, 100 + n % 900, n % 5, (n / 3) % 3, 0, "
+                          "'โทรศัพท์', 'ยี่ห้อ', 'รุ่น', 'จอไม่ติด' FROM %7")
+               .arg(withSeries(k, kJobs), pad(k, QStringLiteral("n"), 6), month, cust, date,
+                    pad(k, QStringLiteral("n % 1000"), 4), series(k, kJobs)));
+    c.exec(QStringLiteral("INSERT INTO service1 (serv_no, spr_no, descrip, qty, p_peru, sum, tax_rate) %1"
+                          "SELECT 'S001' || CASE WHEN (n / 3 + 1) % 3 = 0 THEN '2' ELSE '1' END || %2, "
+                          "'P' || (n % 500), 'อะไหล่', 1, 50, 50, 7 FROM %3")
+               .arg(withSeries(k, 3 * kJobs), pad(k, QStringLiteral("n / 3 + 1"), 6), series(k, 3 * kJobs)));
+    c.exec(QStringLiteral("INSERT INTO customer (cust_no, cust_name, cust_tel) %1 SELECT 'C' || %2, 'ลูกค้า ' || %2, "
+                          "'08' || %2 FROM %3")
+               .arg(withSeries(k, 999), pad(k, QStringLiteral("n"), 4), series(k, 999)));
+    tx.commit();
+    c.exec(k == DbKind::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
+}
+
+QString literal(const QString& sql, const QVariantList& params) {
+    QString out;
+    int p = 0;
+    for (QChar ch : sql) {
+        if (ch == QLatin1Char('?') && p < params.size()) {
+            const QVariant& v = params[p++];
+            if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+                out += v.toString();
+            else
+                out += QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+QString part(const QString& cs, const QString& key) {
+    return QRegularExpression(key + QStringLiteral("=([^;]*)"), QRegularExpression::CaseInsensitiveOption)
+        .match(cs)
+        .captured(1);
+}
+
+// Median time of the statement in the database's own client, its rows read and thrown away.
+double nativeMs(const tamra::test::TestDatabase& db, const QString& sql) {
+    const bool lite = db.kind() == DbKind::Sqlite;
+    QByteArray script = lite ? ".timer on\n.output /dev/null\n" : "\\timing on\n\\o /dev/null\n";
+    for (int i = 0; i < kRuns + 1; ++i)
+        script += sql.toUtf8() + ";\n";
+    QProcess p;
+    if (lite)
+        p.start(QStringLiteral("sqlite3"), {part(db.connectionString(), QStringLiteral("Database"))});
+    else
+        p.start(QStringLiteral("psql"), {"-X", "-q", "-h", "127.0.0.1", "-p", part(db.connectionString(), "Port"), "-U",
+                                         part(db.connectionString(), "Uid"), part(db.connectionString(), "Database")});
+    p.waitForStarted();
+    p.write(script);
+    p.closeWriteChannel();
+    p.waitForFinished(600000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+    QRegularExpression re(lite ? QStringLiteral("Run Time: real ([0-9.]+)") : QStringLiteral("Time: ([0-9.]+) ms"));
+    std::vector<double> t;
+    for (auto it = re.globalMatch(out); it.hasNext();)
+        t.push_back(it.next().captured(1).toDouble() * (lite ? 1000.0 : 1.0));
+    if (t.size() < 2)
+        return -1;
+    t.erase(t.begin()); // warm-up
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+double medianMs(const std::function<void()>& f) {
+    f(); // warm-up
+    std::vector<double> t;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer e;
+        e.start();
+        f();
+        t.push_back(double(e.nsecsElapsed()) / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+template <typename T> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no %s", name);
+    return c;
+}
+
+void line(const char* what, double ours, double native, int rows) {
+    std::printf("  %-58s %9.1f ms   client %9.1f ms   ratio %.2f   (%d rows)\n", what, ours, native,
+                native > 0 ? ours / native : 0.0, rows);
+}
+
+void bench(DbKind kind) {
+    auto db = tamra::test::TestDatabase::create(kind);
+    auto c = db->connect();
+    QElapsedTimer t;
+    t.start();
+    fill(*c);
+    std::printf("%s: %d jobs, %d lines filled in %.1f s\n", tamra::test::kindLabel(kind).c_str(), kJobs, 3 * kJobs,
+                t.elapsed() / 1000.0);
+    tamra::resetShared();
+    // TAMRA_BENCH_EXTRA: options added to the connection string (e.g. "StepAPI=1;" for SQLite).
+    tamra::shared().DbConnectionString = db->connectionString() + qEnvironmentVariable("TAMRA_BENCH_EXTRA");
+    tamra::shared().DbDialect = tamra::db::kindText(kind);
+    tamra::shared().LangCode = QStringLiteral("0");
+    const QDate from(2024, 3, 1), to(2024, 3, 31), yearFrom(2023, 1, 1), yearTo(2024, 12, 31);
+
+    {   // History: a customer over the whole year, read whole; and view all of the year, first screen.
+        tamra::service::Thistory_na w;
+        w.show();
+        child<QDateEdit>(&w, "DateTimePicker1")->setDate(yearFrom);
+        child<QDateEdit>(&w, "DateTimePicker2")->setDate(yearTo);
+        auto* text = child<QLineEdit>(&w, "Edit1");
+        const double search = medianMs([&] {
+            text->setText(QStringLiteral("ลูกค้า 0123"));
+            child<QAbstractButton>(&w, "SearchButton")->click();
+            w.list().fetchAll();
+            QApplication::processEvents();
+        });
+        const int searchRows = w.list().rowCount();
+        line("history search by customer name, one year, all rows", search,
+             nativeMs(*db, literal(w.list().query().sql, w.list().query().params)), searchRows);
+        const double all = medianMs([&] {
+            child<QAbstractButton>(&w, "ViewAllButton")->click();
+            QApplication::processEvents();
+        });
+        std::printf("  %-58s %9.1f ms   (first %d of %d rows on screen)\n", "history view all, one year, first screen",
+                    all, w.list().rowCount(), kJobs);
+        const QString allSql = literal(w.list().query().sql, w.list().query().params);
+        const double allRead = medianMs([&] {
+            child<QAbstractButton>(&w, "ViewAllButton")->click();
+            w.list().fetchAll();
+        });
+        line("history view all, one year, every row read", allRead, nativeMs(*db, allSql), w.list().rowCount());
+    }
+    {   // Billing: one month's bill list and the last bill's jobs.
+        tamra::service::TP_BillServ w;
+        w.show();
+        child<QDateEdit>(&w, "DateTimePicker1")->setDate(from);
+        child<QDateEdit>(&w, "DateTimePicker2")->setDate(to);
+        const double ms = medianMs([&] {
+            child<QAbstractButton>(&w, "ProcessButton")->click();
+            QApplication::processEvents();
+        });
+        const auto q = tamra::service::billListQuery(kind, w.filter());
+        line("billing list, one month (bill list + focus bill's jobs)", ms, nativeMs(*db, literal(q.sql, q.params)),
+             w.bills().rowCount());
+    }
+    {   // Job status report, every status, one month, read whole and totalled.
+        tamra::shared().JobStatusPreset = 5;
+        tamra::service::Trstatus_service w;
+        w.show();
+        child<QDateEdit>(&w, "DateTimePicker1")->setDate(from);
+        child<QDateEdit>(&w, "DateTimePicker2")->setDate(to);
+        const double ms = medianMs([&] {
+            child<QAbstractButton>(&w, "ProcessButton")->click();
+            QApplication::processEvents();
+        });
+        line("job status report, all statuses, one month", ms,
+             nativeMs(*db, literal(w.result().query().sql, w.result().query().params)), w.result().rowCount());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tamra::test::ScriptedMessages quiet;
+    bench(DbKind::Sqlite);
+    if (tamra::test::postgresAvailable())
+        bench(DbKind::Postgres);
+    return 0;
+}
