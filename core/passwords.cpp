@@ -69,3 +69,13 @@ Check verify(const QString& stored, const QString& typed) {
 }
 
 } // namespace tamra::passwords
+
+namespace tamra::passwords {
+
+void spendCheckTime(const QString& typed) {
+    static const QByteArray salt(SaltBytes, '\x5a');
+    volatile char sink = derive(typed, salt, Iterations).at(0);
+    Q_UNUSED(sink);
+}
+
+} // namespace tamra::passwords

@@ -20,5 +20,8 @@ struct Check {
     bool needsUpgrade = false; // the stored value is a clear password: write hash(typed)
 };
 Check verify(const QString& stored, const QString& typed);
+// As long as checking a typed password against a hash: a login that had no hash to check
+// (an unknown name, a clear password) spends the same time, so timing does not tell names apart.
+void spendCheckTime(const QString& typed);
 
 } // namespace tamra::passwords

@@ -29,6 +29,18 @@ FileText readConfigFile(const QString& path) {
     return r;
 }
 
+QString settingsFailureMessage(const DbError& e) {
+    QString text = QStringLiteral("ระบบฐานข้อมูลไม่รองรับ ...");
+    switch (e.failure()) {
+    case tamra::db::Failure::Other:
+    case tamra::db::Failure::NoConnectionString: // the provider message has said so
+        break;
+    default:
+        text += QLatin1Char('\n') + e.message();
+    }
+    return text;
+}
+
 QString captionFor(const QString& os, const QString& langCode) {
     if (os == QLatin1String("0") || os == QLatin1String("1"))
         return langCode == QLatin1String("0") ? ThaiCaption : EnglishCaption;
@@ -137,6 +149,7 @@ Result run(SharedState& s, const Options& options) {
         read.StartOfficeNo = read.OfficeNo;
         s = read;
         r.settingsRead = true;
+        tamra::db::setEnglishMessages(s.LangCode != QLatin1String("0"));
 
         // Step 9.
         if (options.checkVersion && version != RequiredVersion) {
@@ -150,9 +163,9 @@ Result run(SharedState& s, const Options& options) {
                               "Database not support.....Application will Terminate...Contact Support"));
         }
         r.versionOk = !r.terminate;
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         os.clear();
-        tamra::ui::error(QStringLiteral("ระบบฐานข้อมูลไม่รองรับ ..."));
+        tamra::ui::error(settingsFailureMessage(e));
     }
 
     r.caption = captionFor(os, s.LangCode);

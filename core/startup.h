@@ -2,6 +2,7 @@
 // The creation sequence of the main window: configuration files, the control database,
 // the settings row and the database version test. Fills the shared state.
 #include "core/sharedstate.h"
+#include "platform/db.h"
 
 #include <QString>
 
@@ -45,6 +46,10 @@ struct FileText {
     QString error;
 };
 FileText readConfigFile(const QString& path);
+
+// The message of a settings row that cannot be read: a connection that failed or a lock that
+// was not released in time adds its plain reason on a second line.
+QString settingsFailureMessage(const tamra::db::DbError& e);
 
 // The caption rule of step 10.
 QString captionFor(const QString& os, const QString& langCode);

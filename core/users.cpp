@@ -57,9 +57,43 @@ std::vector<User> loadAll(Connection& c) {
     return out;
 }
 
+namespace {
+
+// A user row as the login found it, with which of its key columns hold NULL (older databases).
+struct Candidate {
+    User user;
+    bool perNoNull = false;
+    bool passwdNull = false;
+};
+
+// column = value, or column IS NULL for a NULL read from the row: NULL never equals a parameter.
+QString keyTerm(const QString& column, bool isNull, const QString& value, QVariantList& params) {
+    if (isNull)
+        return column + QStringLiteral(" IS NULL");
+    params << emptyIfNull(value);
+    return column + QStringLiteral(" = ?");
+}
+
+// Writes the hash over the clear password of exactly that row, or throws DbError and writes nothing.
+void upgradePassword(Connection& c, const Candidate& row, const QString& hashed) {
+    QVariantList params{hashed};
+    const QStringList terms{keyTerm(QStringLiteral("usrname"), false, row.user.usrname, params),
+                            keyTerm(QStringLiteral("per_no"), row.perNoNull, row.user.perNo, params),
+                            keyTerm(QStringLiteral("passwd"), row.passwdNull, row.user.passwd, params)};
+    tamra::db::Transaction t(c);
+    const int n = c.execCount(QStringLiteral("UPDATE market SET passwd = ? WHERE ") +
+                                  terms.join(QStringLiteral(" AND ")),
+                              params);
+    if (n != 1)
+        throw tamra::db::DbError(QStringLiteral("%1 rows match the user instead of one").arg(n));
+    t.commit();
+}
+
+} // namespace
+
 std::optional<User> login(Connection& c, const QString& name, const QString& password) {
     const auto kind = c.kind();
-    std::vector<User> candidates;
+    std::vector<Candidate> candidates;
     {
         QSqlQuery q =
             c.exec(selectUsers() + QStringLiteral(" WHERE ") +
@@ -67,23 +101,26 @@ std::optional<User> login(Connection& c, const QString& name, const QString& pas
                        tamra::sql::upper(kind, QStringLiteral("?")) + QStringLiteral(" ORDER BY per_no"),
                    {emptyIfNull(name)});
         while (q.next())
-            candidates.push_back(rowOf(q));
+            candidates.push_back({rowOf(q), q.value(3).isNull(), q.value(1).isNull()});
     }
-    for (User& u : candidates) {
+    bool hashChecked = false;
+    for (Candidate& row : candidates) {
+        User& u = row.user;
         if (u.usrname.compare(name, Qt::CaseInsensitive) != 0)
             continue;
+        hashChecked = hashChecked || passwords::isHash(u.passwd);
         const passwords::Check check = passwords::verify(u.passwd, password);
         if (!check.ok)
             continue;
         if (check.needsUpgrade) {
             const QString hashed = passwords::hash(password);
-            c.exec(QStringLiteral(
-                       "UPDATE market SET passwd = ? WHERE usrname = ? AND per_no = ? AND passwd = ?"),
-                   {hashed, emptyIfNull(u.usrname), emptyIfNull(u.perNo), emptyIfNull(u.passwd)});
+            upgradePassword(c, row, hashed);
             u.passwd = hashed;
         }
         return u;
     }
+    if (!hashChecked)
+        passwords::spendCheckTime(password);
     return std::nullopt;
 }
 

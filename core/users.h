@@ -25,7 +25,9 @@ struct User {
 std::vector<User> loadAll(tamra::db::Connection& c);
 
 // The first user (lowest employee code) whose login name and password match, letter case
-// ignored in both. A match on a clear password has its hash written at once.
+// ignored in both. A match on a clear password (also an empty or NULL one) has its hash
+// written at once; when that write does not change exactly that row, DbError is thrown and
+// nobody is logged in. A refused login takes as long whether or not the name exists.
 std::optional<User> login(tamra::db::Connection& c, const QString& name, const QString& password);
 
 // sale_name of the staff row with that code; std::nullopt when there is none.

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -22,16 +23,49 @@ DbKind kindFromText(const QString& digit); // "1".."4"; anything else Unknown
 QString kindText(DbKind kind);             // "1".."4", "" for Unknown
 QString kindName(DbKind kind);             // "MySQL", "MS SQL Server", "SQLite", "PostgreSQL"
 
-// A failed statement. what() never carries a connection string.
+// Why a connection or a statement failed, as far as a user needs to know.
+enum class Failure {
+    Other,              // anything else: the message is the database's own text
+    Locked,             // another workstation held a lock longer than lockWait()
+    NoConnectionString, // nothing to connect with
+    CannotReach,        // no server answered (down, wrong host or port)
+    Refused,            // the server refused the login
+    NoDatabase,         // the server has no such database
+    MissingFile,        // the SQLite database file is not there
+    CannotOpen,         // any other failure to connect (no such ODBC driver, a damaged file)
+};
+
+// A failed statement or connection. what() never carries a connection string: a failure to
+// connect or to get a lock reads as a plain reason (failureText).
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message);
+    explicit DbError(const QString& message, Failure failure = Failure::Other);
     QString message() const { return QString::fromUtf8(what()); }
+    Failure failure() const { return m_failure; }
+
+private:
+    Failure m_failure;
 };
+
+// The plain reason shown for a failure ("file" names the missing database file). Thai unless
+// setEnglishMessages(true); empty for Failure::Other.
+QString failureText(Failure failure, const QString& file = {});
+void setEnglishMessages(bool english);
+
+// How long a statement waits for a lock that another workstation holds before it fails with
+// Failure::Locked. One setting for every connection opened after it is set.
+std::chrono::milliseconds lockWait();
+void setLockWait(std::chrono::milliseconds wait);
+constexpr std::chrono::milliseconds DefaultLockWait{10000};
+
+// The database file named by a SQLite ODBC connection string ("Database=..."), else empty.
+QString sqliteDatabaseFile(const QString& odbcConnectionString);
 
 class Connection {
 public:
     // Opens the business database from an ODBC connection string. isOpen() tells the result.
+    // Every wait for another workstation's lock is bounded by lockWait(); a SQLite database
+    // file that is missing is reported, never created.
     Connection(const QString& odbcConnectionString, DbKind kind);
     // Opens a local SQLite file ("data_control.abs" and the other local files).
     static std::unique_ptr<Connection> openLocal(const QString& path, bool readOnly = false);
@@ -41,7 +75,9 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     bool isOpen() const;
+    // Why the connection could not be opened: a plain reason, without connection details.
     QString lastError() const { return m_error; }
+    Failure failure() const { return m_failure; }
     DbKind kind() const { return m_kind; }
     QSqlDatabase database() const;
     QString name() const { return m_name; }
@@ -69,6 +105,7 @@ private:
     DbKind m_kind = DbKind::Unknown;
     QString m_error;
     std::map<QString, QSqlQuery> m_prepared; // by SQL text; dropped before the database closes
+    Failure m_failure = Failure::Other;
 };
 
 // Rolled back in the destructor unless committed.

@@ -1,6 +1,63 @@
 #include "sqldialect.h"
 
 namespace tamra::sql {
+namespace {
+
+// "KEY=value;" entries of an ODBC connection string; a value in braces may hold ";".
+QStringList connectionEntries(const QString& text) {
+    QStringList out;
+    QString current;
+    bool braced = false;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('{'))
+            braced = true;
+        else if (ch == QLatin1Char('}'))
+            braced = false;
+        if (ch == QLatin1Char(';') && !braced) {
+            if (!current.trimmed().isEmpty())
+                out << current;
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        out << current;
+    return out;
+}
+
+QString entryKey(const QString& entry) {
+    return entry.section(QLatin1Char('='), 0, 0).trimmed();
+}
+
+} // namespace
+
+QString boundedConnectionString(DbKind kind, const QString& odbcConnectionString, int lockWaitMs) {
+    if (kind != DbKind::Sqlite || odbcConnectionString.trimmed().isEmpty())
+        return odbcConnectionString;
+    // The driver waits up to its timeout twice for one statement (preparing, then running it).
+    const QStringList own{QStringLiteral("Timeout"), QStringLiteral("NoCreat")};
+    QString out;
+    for (const QString& entry : connectionEntries(odbcConnectionString))
+        if (!own.contains(entryKey(entry), Qt::CaseInsensitive))
+            out += entry + QLatin1Char(';');
+    return out + QStringLiteral("Timeout=%1;NoCreat=1;").arg(qMax(1, lockWaitMs / 2));
+}
+
+QString lockWaitStatement(DbKind kind, int lockWaitMs) {
+    switch (kind) {
+    case DbKind::Postgres:
+        return QStringLiteral("SET lock_timeout = %1").arg(lockWaitMs);
+    case DbKind::MsSql:
+        return QStringLiteral("SET LOCK_TIMEOUT %1").arg(lockWaitMs);
+    case DbKind::MySql:
+        return QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(qMax(1, (lockWaitMs + 999) / 1000));
+    case DbKind::Sqlite:
+    case DbKind::Unknown:
+        break;
+    }
+    return {};
+}
 
 QString substr(DbKind kind, const QString& expr, int start, int length) {
     const QString fn = (kind == DbKind::MsSql || kind == DbKind::MySql) ? QStringLiteral("SUBSTRING")

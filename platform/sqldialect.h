@@ -45,6 +45,11 @@ Statement highestNumberWithHead(DbKind kind, const QString& table, const QString
 // The statement that bounds this transaction's waits on another workstation's row locks
 // ("" where the connection's own busy timeout already does, as on SQLite).
 QString boundedLockWait(DbKind kind, int seconds);
+// The connection string with the driver's own bound on lock waits (SQLite: its busy timeout)
+// and, for SQLite, the option that refuses to create a missing database file.
+QString boundedConnectionString(DbKind kind, const QString& odbcConnectionString, int lockWaitMs);
+// The statement that bounds lock waits of a new session; empty where the connection string does it.
+QString lockWaitStatement(DbKind kind, int lockWaitMs);
 // The auto-increment column type, for work tables a window creates itself.
 QString identityColumn(DbKind kind);
 

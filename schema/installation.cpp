@@ -39,6 +39,15 @@ bool writeTextFile(const QString& path, const QString& text) {
     return f.write(text.toUtf8()) >= 0;
 }
 
+// Database files hold password hashes and the business's data: readable by their owner only.
+// SQLite gives its journal files the mode of the database file.
+bool createOwnerOnlyFile(const QString& path) {
+    if (path.isEmpty() || QFile::exists(path))
+        return true;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 QString aboutText() {
@@ -146,17 +155,24 @@ QString createInstallation(const InstallationOptions& o) {
 
         const QString tamraPath = appPath + QStringLiteral("data_tamra.abs");
         if (!QFile::exists(tamraPath)) {
+            if (!createOwnerOnlyFile(tamraPath))
+                return QStringLiteral("Cannot create data_tamra.abs");
             auto local = Connection::openLocal(tamraPath);
             local->execScript(tamraLocalSchema());
         }
 
         if (o.createBusiness) {
+            // A SQLite database is never created by connecting to it.
+            if (o.kind == DbKind::Sqlite && !createOwnerOnlyFile(tamra::db::sqliteDatabaseFile(business)))
+                return QStringLiteral("Cannot create the business database file");
             Connection c(business, o.kind);
             if (!c.isOpen())
                 return QStringLiteral("Cannot connect to the business database: ") + c.lastError();
             createBusinessDatabase(c);
         }
         if (o.hostConnectionString.isEmpty() && !QFile::exists(appPath + QStringLiteral("host.s3db"))) {
+            if (!createOwnerOnlyFile(appPath + QStringLiteral("host.s3db")))
+                return QStringLiteral("Cannot create host.s3db");
             Connection h(host, DbKind::Sqlite);
             if (h.isOpen())
                 h.execScript(hostSchema(DbKind::Sqlite));

@@ -5,6 +5,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -109,8 +110,10 @@ std::unique_ptr<TestDatabase> TestDatabase::create(DbKind kind, bool withSchema)
         t->m_connectionString = pgConnectionString(t->m_pgName);
     } else {
         t->m_dir = std::make_unique<QTemporaryDir>();
-        t->m_connectionString =
-            tamra::install::sqliteConnectionString(t->m_dir->filePath(QStringLiteral("tamraservice.s3db")));
+        const QString file = t->m_dir->filePath(QStringLiteral("tamraservice.s3db"));
+        // Connections never create a SQLite database: an empty file is an empty database.
+        QFile(file).open(QIODevice::WriteOnly);
+        t->m_connectionString = tamra::install::sqliteConnectionString(file);
     }
     if (withSchema) {
         auto c = t->connect();
