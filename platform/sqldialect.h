@@ -45,6 +45,16 @@ Statement highestNumberWithHead(DbKind kind, const QString& table, const QString
 // The statement that bounds this transaction's waits on another workstation's row locks
 // ("" where the connection's own busy timeout already does, as on SQLite).
 QString boundedLockWait(DbKind kind, int seconds);
+// A statement that serialises the writers of one numbered series (job or document numbers)
+// until the transaction it runs in ends. PostgreSQL: a transaction-scoped advisory lock; MS SQL
+// Server: a transaction-owned application lock; both take the series' name as their one "?"
+// parameter (takesName). SQLite locks the whole file: the statement only makes the transaction
+// a writer from its start, on a table the transaction writes anyway (table).
+struct SerialLock {
+    QString sql;
+    bool takesName = false;
+};
+SerialLock serialLock(DbKind kind, const QString& table);
 // The auto-increment column type, for work tables a window creates itself.
 QString identityColumn(DbKind kind);
 
