@@ -74,6 +74,7 @@ struct SharedState {
     bool PurchaseFormOpen = false;
     bool CreditNoteFormOpen = false;
     bool MoveOrderFormOpen = false;
+    bool ServiceFormOpen = false; // a repair job form is open (the front desk allows one)
 
     // Read once at start-up but not otherwise used.
     int PrintCopies = 0;

@@ -151,6 +151,20 @@ QString page(DbKind kind, const QString& selectSqlWithOrder, int offset, int n) 
     return selectSqlWithOrder.trimmed() + QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(offset);
 }
 
+SerialLock serialLock(DbKind kind, const QString& table) {
+    switch (kind) {
+    case DbKind::Postgres:
+        return {QStringLiteral("SELECT pg_advisory_xact_lock(7, hashtext(?))"), true};
+    case DbKind::MsSql:
+        return {QStringLiteral("DECLARE @r INT; EXEC @r = sp_getapplock @Resource = ?, @LockMode = 'Exclusive', "
+                               "@LockOwner = 'Transaction', @LockTimeout = 10000; "
+                               "IF @r < 0 RAISERROR('serial lock not granted', 16, 1)"),
+                true};
+    default:
+        return {QStringLiteral("DELETE FROM %1 WHERE 1 = 0").arg(table), false};
+    }
+}
+
 QString identityColumn(DbKind kind) {
     switch (kind) {
     case DbKind::MsSql:

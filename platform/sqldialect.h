@@ -50,6 +50,16 @@ QString boundedLockWait(DbKind kind, int seconds);
 QString boundedConnectionString(DbKind kind, const QString& odbcConnectionString, int lockWaitMs);
 // The statement that bounds lock waits of a new session; empty where the connection string does it.
 QString lockWaitStatement(DbKind kind, int lockWaitMs);
+// A statement that serialises the writers of one numbered series (job or document numbers)
+// until the transaction it runs in ends. PostgreSQL: a transaction-scoped advisory lock; MS SQL
+// Server: a transaction-owned application lock; both take the series' name as their one "?"
+// parameter (takesName). SQLite locks the whole file: the statement only makes the transaction
+// a writer from its start, on a table the transaction writes anyway (table).
+struct SerialLock {
+    QString sql;
+    bool takesName = false;
+};
+SerialLock serialLock(DbKind kind, const QString& table);
 // The auto-increment column type, for work tables a window creates itself.
 QString identityColumn(DbKind kind);
 

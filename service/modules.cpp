@@ -5,10 +5,13 @@
 #include "service/tref_print_serv.h"
 #include "service/tp_billserv.h"
 #include "service/trstatus_service.h"
+#include "service/tserv_pro_wide.h"
 
 namespace tamra::service {
 
 void registerModules() {
+    tamra::modules::registerFactory(QStringLiteral("mmservice"),
+                                    [](QWidget*) -> QWidget* { return new TServ_Pro_Wide; });
     tamra::modules::registerFactory(QStringLiteral("mmrep_history_service"),
                                     [](QWidget*) -> QWidget* { return new Thistory_na; });
     tamra::modules::registerFactory(QStringLiteral("mmref_print_serv"),

@@ -1,0 +1,210 @@
+#pragma once
+// The repair job form: the jobs of one tax series, the current job with its customer, item,
+// dates, status, technician, parts, tasks and totals, and the search pages. The window owns its
+// connection and its working values; the rules and queries are the plain functions of
+// servicerules.h and servicejobs.h.
+#include "platform/db.h"
+#include "service/servicejobs.h"
+#include "service/servicepicktarget.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QToolButton;
+
+namespace tamra::service {
+
+class PagedList;
+
+// The working values of one job window. Nothing here is shared with another job window: two
+// windows side by side never save, print or reprice each other's job.
+struct JobFormValues {
+    int JobSeries = 1;                  // 1 lump-sum tax, 2 VAT-registered
+    QString JobFormState = "normal";    // "normal", "add", "edit", "Delete"
+    // Copies of the repair settings row, read at the first activation.
+    QString prefix1, prefix2, prefix3, prefix4, line1, line2, line3, line4, remark1, remark2, catagory,
+        prn_job;
+    int after_fi = 0, blank = 0, paper = 0, paper1 = 0, logo = 0;
+    QString officeNo; // OF_NO of the settings row; new jobs take it
+    QString vatMode;  // VatType at the first activation
+    int vatRate = 7;
+
+    QString currentJob;    // the job shown: the list position as its key
+    QString rememberedJob; // the job being edited
+    qlonglong partLineKey = 0;
+    int fgOk = 0;
+    double commissionPercent = 0;
+    ServiceTotals totals;
+    NumberingOutcome numbering;
+    QString creditTerm; // the term of the job shown
+    // The job shown as stored, for the columns the form has no field for and the customer of
+    // a job whose customer row is gone.
+    std::optional<ServiceJob> stored;
+    bool customerChanged = false;
+};
+
+class TServ_Pro_Wide : public QWidget, public ServiceCustomerPickTarget {
+    Q_OBJECT
+public:
+    explicit TServ_Pro_Wide(QWidget* parent = nullptr);
+    ~TServ_Pro_Wide() override;
+
+    const JobFormValues& values() const { return v; }
+    QString seriesHead() const;
+    // Shows the job of the series with that number (letter case ignored); false when none.
+    bool showJob(const QString& number);
+
+    void receiveServiceCustomer(const PickedServiceCustomer& customer) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void FormActivate();
+    void SpeedButton1Click();  // Add
+    void SpeedButton3Click();  // Edit
+    void SpeedButton6Click();  // Cancel
+    void Button8Click();       // Save
+    void SpeedButton2Click();  // Exit
+    void NavigatorPrior();
+    void NavigatorNext();
+    void SpeedButton11Click(); // "?" customer register
+    void SpeedButton12Click(); // "R" technicians again
+    void Image3Click();        // help video
+    // Job search page.
+    void BitBtn3Click();
+    void RadioGroup2Click();
+    void Edit100Enter();
+    void DBGrid4CellClick(const QModelIndex& index);
+    void BitBtn5Click(); // "กลับใช้งาน"
+    // Sold-item serial page.
+    void SpeedButton15Click();
+    void Edit102Enter();
+    void DBGrid6CellClick(const QModelIndex& index);
+    void BitBtn6Click(); // "ตกลง"
+    // Customer search page.
+    void showCustomerSearch();
+    void RadioGroup3Click();
+    void Edit103Enter();
+    void DBGrid7CellClick(const QModelIndex& index);
+    void BitBtn8Click(); // "ตกลง"
+    // Sold-item panel.
+    void BitBtn7Click();
+    void RadioGroup5Click();
+    void Edit104Enter();
+    void BitBtn9Click(); // "กลับ"
+
+private:
+    void buildWidgets();
+    QWidget* buildJobPage();
+    QWidget* buildJobSearchPage();
+    QWidget* buildSerialPage();
+    QWidget* buildCustomerPage();
+    QWidget* buildSoldItemPage();
+    void applyCaptions();
+    void applyCategoryLabels();
+    void connectEnterChain();
+
+    void showCurrentJob();
+    void clearJobFields();
+    void showTotals();
+    void setBrowseLock(bool locked);
+    void setButtonStates(bool browsing);
+    void backToJobPage();
+    bool english() const;
+    QString t(const char* thai, const char* eng) const;
+    void reportError(const QString& text);
+
+    // The job built from the fields for a save.
+    ServiceJob jobFromFields();
+
+    JobFormValues v;
+    std::unique_ptr<tamra::db::Connection> m_db;
+    bool m_activated = false;
+    bool m_placed = false;
+
+    QStackedWidget* Pages = nullptr;
+    QFrame* ToolBar1 = nullptr;
+    std::vector<QAbstractButton*> m_toolButtons;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
+                *SpeedButton5 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr,
+                *SpeedButton10 = nullptr, *SpeedButton6 = nullptr, *SpeedButton13 = nullptr,
+                *SpeedButton14 = nullptr, *SpeedButton2 = nullptr, *Prior = nullptr, *Next = nullptr;
+    QPushButton* Button8 = nullptr;
+    QLabel *Label19 = nullptr, *Label57 = nullptr, *Image3 = nullptr, *Image1 = nullptr;
+
+    // Job page.
+    QLineEdit *MaskEdit1 = nullptr, *MaskEdit2 = nullptr, *MaskEdit3 = nullptr, *MaskEdit4 = nullptr,
+              *MaskEdit5 = nullptr, *MaskEdit7 = nullptr, *MaskEdit8 = nullptr, *Edit12 = nullptr,
+              *Edit18 = nullptr, *Edit119 = nullptr, *Edit120 = nullptr, *Edit121 = nullptr,
+              *Edit122 = nullptr, *Edit123 = nullptr, *Edit10 = nullptr, *Edit124 = nullptr,
+              *Edit11 = nullptr, *Edit132 = nullptr, *Edit127 = nullptr, *Edit129 = nullptr,
+              *Edit130 = nullptr, *Edit125 = nullptr, *Edit126 = nullptr, *EditColor = nullptr,
+              *EditLocate = nullptr, *EditDiscount = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr, *Memo2 = nullptr;
+    QGroupBox *RadioGroup8 = nullptr, *RadioGroup9 = nullptr;
+    QButtonGroup *m_status = nullptr, *m_business = nullptr;
+    QToolButton *BitBtn3 = nullptr, *SpeedButton11 = nullptr, *SpeedButton12 = nullptr,
+                *SpeedButton15 = nullptr, *BitBtn7 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QTableWidget *DBGrid2 = nullptr, *DBGrid3 = nullptr;
+    std::vector<QAbstractButton*> m_partButtons, m_taskButtons;
+    QLabel *Label20 = nullptr, *Label25 = nullptr, *Label28 = nullptr, *LabelVat = nullptr;
+    QFrame *Panel5 = nullptr; // the part panel
+    std::vector<std::pair<QLabel*, QString>> m_fieldLabels; // label, control name
+
+    // Job search page.
+    QGroupBox* RadioGroup2 = nullptr;
+    QButtonGroup* m_sort = nullptr;
+    QLabel* Label100 = nullptr;
+    QLineEdit* Edit100 = nullptr;
+    QTableView* DBGrid4 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QLabel* Label101 = nullptr;
+    PagedList* m_jobList = nullptr;
+
+    // Sold-item serial page.
+    QLabel* Label102 = nullptr;
+    QLineEdit* Edit102 = nullptr;
+    QTableView* DBGrid6 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    PagedList* m_serials = nullptr;
+
+    // Customer search page.
+    QGroupBox* RadioGroup3 = nullptr;
+    QButtonGroup* m_custKey = nullptr;
+    QLabel* Label103 = nullptr;
+    QLineEdit* Edit103 = nullptr;
+    QTableView* DBGrid7 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    PagedList* m_customers = nullptr;
+
+    // Sold-item panel.
+    QGroupBox* RadioGroup5 = nullptr;
+    QButtonGroup* m_soldKey = nullptr;
+    QLineEdit* Edit104 = nullptr;
+    QTableView* DBGrid8 = nullptr;
+    QPushButton* BitBtn9 = nullptr;
+    PagedList* m_sold = nullptr;
+};
+
+} // namespace tamra::service
