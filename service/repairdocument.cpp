@@ -289,7 +289,7 @@ void RepairDocument::buildIntakeShortForm() {
     pair(h, "capDate", QStringLiteral("วันที่รับ"), "serv_date", 150, 12 + kLine, 15, 40);
     double y = 28;
     pair(h, "capCust", QStringLiteral("ลูกค้า"), "cust_name", 0, y, 16, 100);
-    pair(h, "capCustTaxId", QStringLiteral("เลขประจำตัวผู้เสียภาษี"), "cust_card", 118, y, 30, 32);
+    pair(h, "capCustTaxId", QStringLiteral("เลขประจำตัวผู้เสียภาษี"), "cust_card", 112, y, 36, 32);
     y += kLine;
     pair(h, "capAddress", QStringLiteral("ที่อยู่"), "custLine", 0, y, 16, 130);
     pair(h, "capCredit", QStringLiteral("กำหนดชำระเงิน"), "cust_cre", 150, y, 25, 30);
@@ -305,6 +305,7 @@ void RepairDocument::buildIntakeShortForm() {
             .withAlign(Align::Center)
             .withFont(kText);
     h.hline(QStringLiteral("ruleCols"), 0, y + kLine + 1, kWidth);
+    h.height = y + kLine + 1.5;
 
     Band& d = m_report.addBand(BandKind::Detail, kLine);
     d.text(QStringLiteral("lineNo"), {0, 0, 14, kLine}, QStringLiteral("1")).withAlign(Align::Center).withFont(kText);
@@ -489,7 +490,7 @@ void RepairDocument::buildReturn() {
     }
     f.text(QStringLiteral("words"), {0, fy + 0.5, 130, ln}, {}).withFont(kBold);
     double ry = fy + ln + 1;
-    if (l.remark && l.body != ReturnBody::Summary) {
+    if (l.remark && l.body != ReturnBody::Summary && !l.part5) { // the delivery-note form has its footer line
         const bool captioned = !half || QLatin1String(l.name) == QLatin1String("TrOut7") || l.body == ReturnBody::TotalsOnly;
         if (captioned)
             f.text(QStringLiteral("capRemark"), {0, ry, 16, ln}, QStringLiteral("หมายเหตุ")).withFont(kSmall);
@@ -659,6 +660,8 @@ void RepairDocument::buildQuotation() {
     f.text(QStringLiteral("vatPercentSign"), {165, 1 + 2 * kLine, 5, kLine}, QStringLiteral("%")).withFont(kText);
     f.text(QStringLiteral("totalVat"), {175, 1 + 2 * kLine, 30.74, kLine}, {}).withAlign(Align::Right).withFont(kText);
     pair(f, "capGrand", QStringLiteral("ยอดรวม"), "totalGrand", 135, 1 + 3 * kLine, 40, 30.74, kBold);
+    for (const char* value : {"totalSum", "totalGrand"})
+        f.find(QLatin1String(value))->align = Align::Right;
     f.text(QStringLiteral("words"), {0, 1, 130, kLine}, {}).withFont(kBold);
     f.hline(QStringLiteral("signQuoterLine"), 130, 40, 70);
     f.text(QStringLiteral("capQuoter"), {130, 40.5, 70, kLine}, QStringLiteral("ผู้เสนอราคา")).withAlign(Align::Center).withFont(kText);

@@ -37,7 +37,7 @@ QTableView* makeGrid(const char* name, QAbstractItemModel* model, QWidget* paren
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // every column in view
     return g;
 }
 
@@ -121,8 +121,9 @@ TP_BillServ::TP_BillServ(QWidget* parent) : ReportFrame(parent) {
     auto* pl = new QGridLayout(panel);
     m_status = new QComboBox(panel);
     m_status->setObjectName(QStringLiteral("StatusChoice"));
-    m_status->addItems({QStringLiteral("&0 : ยังไม่ดำเนินการ"), QStringLiteral("&1 : ได้รับเงินแล้ว"),
-                        QStringLiteral("&2 : รอเรียกเก็บ")});
+    // The choices' captions without their accelerator marks, which a drop-down list would show.
+    m_status->addItems({QStringLiteral("0 : ยังไม่ดำเนินการ"), QStringLiteral("1 : ได้รับเงินแล้ว"),
+                        QStringLiteral("2 : รอเรียกเก็บ")});
     m_edit = new QPushButton(QStringLiteral("แก้ไข"), panel);
     m_edit->setObjectName(QStringLiteral("EditButton"));
     m_save = new QPushButton(QStringLiteral("บันทึก"), panel);

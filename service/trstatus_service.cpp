@@ -165,8 +165,8 @@ Trstatus_service::Trstatus_service(QWidget* parent) : ReportFrame(parent) {
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setMinimumSize(780, 360);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->setMinimumSize(860, 360);
 
     auto* top = new QGridLayout;
     top->addWidget(m_fromCaption, 0, 0);
