@@ -1,4 +1,5 @@
 // tamramain: the main program.
+#include "core/appicon.h"
 #include "core/startup.h"
 #include "core/tmain.h"
 #include "apps/tamramain/appmodules.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tamra::startup::ApplicationTitle);
+    QApplication::setWindowIcon(tamra::applicationIcon());
     // The modules the menu opens (each subsystem's line is in appmodules.cpp).
     tamra::app::registerModules();
     tamra::TMAIN main;

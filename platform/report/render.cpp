@@ -1,5 +1,6 @@
 // Painting the page model, and the outputs: preview, printer, PDF and page images.
 #include "platform/messages.h"
+#include "platform/report/printqueue.h"
 #include "platform/report/report.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -191,6 +192,11 @@ bool Report::print(const QString& printerName) {
         printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
     if (target.isNull()) {
         tamra::ui::error(QStringLiteral("ไม่พบเครื่องพิมพ์ %1").arg(printerName).trimmed());
+        return false;
+    }
+    // A queue that rejects jobs would take the job and print nothing, and say nothing.
+    if (const QueueState queue = queueState(target.printerName()); !queue.acceptsJobs) {
+        tamra::ui::error(queueRefusesText(target.printerName(), queue));
         return false;
     }
     QPrinter printer(target, QPrinter::HighResolution);
