@@ -81,6 +81,7 @@ bool replaceWith(const QString& temp, const QString& target, QString* error) {
     return !ec;
 }
 
+// The path on a line of its own, then the system's reason.
 QString joined(const QString& path, const QString& reason) {
     const QString shown = QDir::toNativeSeparators(path);
     return reason.isEmpty() ? shown : shown + QStringLiteral("\n") + reason;
@@ -135,18 +136,18 @@ QString copyFailedMessage(const CopyResult& r, bool thai) {
     case CopyFailure::None:
         return {};
     case CopyFailure::NoSource:
-        return (thai ? QStringLiteral("สำรองข้อมูลไม่สำเร็จ ไม่พบแฟ้มฐานข้อมูล ")
-                     : QStringLiteral("Backup failed: the database file does not exist: ")) +
+        return (thai ? QStringLiteral("สำรองข้อมูลไม่สำเร็จ ไม่พบแฟ้มฐานข้อมูล\n")
+                     : QStringLiteral("Backup failed: the database file does not exist:\n")) +
                r.detail;
     case CopyFailure::NoFolder:
-        return (thai ? QStringLiteral("สำรองข้อมูลไม่สำเร็จ สร้างโฟลเดอร์ backup ไม่ได้ ")
-                     : QStringLiteral("Backup failed: cannot create the backup folder ")) +
+        return (thai ? QStringLiteral("สำรองข้อมูลไม่สำเร็จ สร้างโฟลเดอร์ backup ไม่ได้\n")
+                     : QStringLiteral("Backup failed: cannot create the backup folder:\n")) +
                r.detail;
     case CopyFailure::NotWritten:
         break;
     }
-    return (thai ? QStringLiteral("สำรองข้อมูลไม่สำเร็จ เขียนแฟ้มสำรองไม่ได้ ")
-                 : QStringLiteral("Backup failed: cannot write the copy ")) +
+    return (thai ? QStringLiteral("สำรองข้อมูลไม่สำเร็จ เขียนแฟ้มสำรองไม่ได้\n")
+                 : QStringLiteral("Backup failed: cannot write the copy:\n")) +
            r.detail;
 }
 

@@ -29,6 +29,8 @@ const char* const QueColumns[] = {"que_inv_n",  "que_inv_v", "que_ord_n", "que_o
 class Counters : public ::testing::TestWithParam<db::DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         resetShared();
         database = TestDatabase::create(GetParam());
         c = database->connect();

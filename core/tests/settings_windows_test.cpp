@@ -38,6 +38,8 @@ using Row = QHash<QString, QString>;
 class SettingsWindows : public ::testing::TestWithParam<db::DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         resetShared();
         database = TestDatabase::create(GetParam());
         c = database->connect();

@@ -18,6 +18,8 @@ const QString kSaveFailed = QStringLiteral("ขณะนี้ ไม่สา�
 class SmallRegisters : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         db = std::make_unique<RegisterDb>(GetParam());
         for (const char* b : {"Alphabet", "Beta", "Gamma"})
             db->c->exec(QStringLiteral("INSERT INTO brand (brand) VALUES (?)"), {QString::fromLatin1(b)});

@@ -53,6 +53,8 @@ TEST(FinderLike, EachKindEscapesWhatItWouldReadAsAPattern) {
 class Finder : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         db = std::make_unique<RegisterDb>(GetParam());
         for (const Product& p : kProducts)
             db->c->exec(QStringLiteral("INSERT INTO product (pro_no, pro_name, pro_brand, pro_type, pro_search) "

@@ -23,7 +23,11 @@ const QString kOutOfOrder = QStringLiteral("ข้อมูลจะต้อง
 
 class PriceScales : public testing::TestWithParam<DbKind> {
 protected:
-    void SetUp() override { db = std::make_unique<RegisterDb>(GetParam()); }
+    void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
+        db = std::make_unique<RegisterDb>(GetParam());
+    }
     void TearDown() override {
         delete scale.data();
         delete mix.data();

@@ -30,7 +30,11 @@ const char* const kSaveFailed = "ขณะนี้ ไม่สามารถ�
 
 class Products : public testing::TestWithParam<DbKind> {
 public:
-    void SetUp() override { db = std::make_unique<RegisterDb>(GetParam()); }
+    void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
+        db = std::make_unique<RegisterDb>(GetParam());
+    }
     void TearDown() override {
         TRef_Part_Sql::setLabelPreview({});
         for (auto& w : windows)

@@ -33,6 +33,8 @@ TEST(QuickSalePicture, OnlyTheNumberedCodesNameAPicture) {
 class QuickSale : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         db = std::make_unique<RegisterDb>(GetParam());
         for (const char* p : {"005", "017", "X1"})
             db->c->exec(QStringLiteral("INSERT INTO product (pro_no, pro_name) VALUES (?, ?)"),
