@@ -6,6 +6,7 @@
 #include "service/tp_billserv.h"
 #include "service/trstatus_service.h"
 #include "service/tserv_pro_wide.h"
+#include "service/trep_appointment.h"
 
 namespace tamra::service {
 
@@ -17,6 +18,8 @@ void registerModules() {
     tamra::modules::registerFactory(QStringLiteral("mmref_print_serv"),
                                     [](QWidget*) -> QWidget* { return new Tref_print_serv; });
     tamra::modules::registerFactory(QStringLiteral("mmpbillserv"), [](QWidget*) -> QWidget* { return new TP_BillServ; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_appointment"),
+                                    [](QWidget*) -> QWidget* { return new Trep_appointment; });
     for (const char* item : {"mmrep_status1", "mmrep_status2", "mmrep_status3", "mmrep_status4", "mmrep_status5",
                              "mmrep_status_all"})
         tamra::modules::registerFactory(QString::fromLatin1(item),

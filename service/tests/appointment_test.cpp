@@ -1,0 +1,71 @@
+// The next-appointment report: both ends of the range, the order by date, the telephone.
+#include "service/tests/repairfixture.h"
+
+#include "service/trep_appointment.h"
+
+#include <QDateEdit>
+#include <QPointer>
+
+using namespace tamra::test;
+using namespace tamra::service;
+
+namespace {
+
+class Appointments : public testing::TestWithParam<DbKind> {
+protected:
+    void SetUp() override {
+        if (skipWithoutServer(GetParam()))
+            return;
+        db = std::make_unique<RepairDb>(GetParam());
+        db->addCustomer("A1", "สมชาย", "081-111");
+        const struct {
+            const char *no, *cust, *next, *time;
+        } jobs[] = {{"S0011000001", "A1", "01/03/2567", "10:00"},
+                    {"S0011000002", "Z9", "31/03/2567", "09:00"}, // customer no longer registered
+                    {"S0011000003", "A1", "02/01/2567", "08:00"}, // January: outside
+                    {"S0011000004", "A1", "", ""},                // no appointment
+                    {"S0011000005", "A1", "15/02/2567", "11:00"}};
+        for (const auto& j : jobs) {
+            db->addJob({j.no, "01/01/2567", j.cust, "ลูกค้า"});
+            db->c->exec("UPDATE service SET next_date = ?, next_time = ? WHERE serv_no = ?",
+                        {QString::fromLatin1(j.next), QString::fromLatin1(j.time), QString::fromLatin1(j.no)});
+        }
+    }
+    void TearDown() override {
+        delete w.data();
+        db.reset();
+    }
+    QStringList jobs() {
+        QStringList out;
+        for (int r = 0; r < w->result().rowCount(); ++r)
+            out << w->result().value(r, "SERV_NO").toString();
+        return out;
+    }
+    std::unique_ptr<RepairDb> db;
+    ScriptedMessages messages;
+    QPointer<Trep_appointment> w;
+};
+
+TEST_P(Appointments, RangeTakesBothEndsSortsByTheDateAndShowsTheTelephone) {
+    w = new Trep_appointment;
+    showActive(w);
+    EXPECT_FALSE(enabled(w, "PrintButton"));
+    child<QDateEdit>(w, "DateTimePicker1")->setDate(be(15, 2, 2567));
+    child<QDateEdit>(w, "DateTimePicker2")->setDate(be(31, 3, 2567));
+    click(w, "Order1"); // by appointment date: runs at once
+    EXPECT_EQ(jobs(), (QStringList{"S0011000005", "S0011000001", "S0011000002"})); // not by "dd/" text
+    EXPECT_EQ(text(w, "Telephone"), QStringLiteral("081-111"));
+    grid(w)->setCurrentIndex(grid(w)->model()->index(2, 0));
+    EXPECT_EQ(text(w, "Telephone"), QString()); // no such customer
+    EXPECT_TRUE(enabled(w, "ExportButton"));
+    child<QDateEdit>(w, "DateTimePicker1")->setDate(be(1, 4, 2567));
+    click(w, "ProcessButton");
+    EXPECT_TRUE(jobs().isEmpty());
+    EXPECT_FALSE(enabled(w, "PrintButton"));
+    EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Appointments, testing::ValuesIn(testedKinds()),
+                         [](const testing::TestParamInfo<DbKind>& i) { return kindLabel(i.param); });
+
+} // namespace
