@@ -79,6 +79,13 @@ struct SharedState {
     // Read once at start-up but not otherwise used.
     int PrintCopies = 0;
     QString PosConfirm;
+
+    // The repair side as the front-desk program sets and reads it.
+    QString ServiceLangCode;            // language of the repair-side customer register
+    bool NarrowServiceFormOpen = false; // the narrow job form is open
+    QString NarrowPrintServiceNo;       // the job the narrow job form hands to the documents
+    QString HistoryQueryMode;           // "search" or "all"
+    bool SettingsLoaded = false;        // the settings row was read at start-up
 };
 
 // The one record of the running program.
