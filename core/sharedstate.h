@@ -84,7 +84,6 @@ struct SharedState {
     QString ServiceLangCode;            // language of the repair-side customer register
     bool NarrowServiceFormOpen = false; // the narrow job form is open
     QString NarrowPrintServiceNo;       // the job the narrow job form hands to the documents
-    QString HistoryQueryMode;           // "search" or "all"
     bool SettingsLoaded = false;        // the settings row was read at start-up
 };
 

@@ -8,6 +8,8 @@
 #include "core/taboutme.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "service/thistory_na.h"
+#include "service/tref_print_serv.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,6 +44,10 @@ QWidget* fromRegistry(const char* name) {
 Openers serviceOpeners() {
     Openers o;
     o.jobForm = [] { return fromRegistry("mmservice"); };
+    o.history = []() -> QWidget* {
+        return new tamra::service::Thistory_na(nullptr, tamra::service::HistoryVariant::FrontDesk);
+    };
+    o.printSettings = []() -> QWidget* { return new tamra::service::Tref_print_serv; };
     return o;
 }
 

@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace tamra::service {
 
 using namespace tamra::report;
@@ -63,18 +65,22 @@ QDateEdit* makePicker(const char* name, QWidget* parent) {
 
 } // namespace
 
-Thistory_na::Thistory_na(QWidget* parent) : ReportFrame(parent) {
+Thistory_na::Thistory_na(QWidget* parent, HistoryVariant variant) : ReportFrame(parent), m_variant(variant) {
+    const bool technician = variant == HistoryVariant::Main;
     setObjectName(QStringLiteral("Thistory_na"));
     setWindowTitle(QStringLiteral("ประวัติการซ่อม "));
     m_list = new ResultModel(this);
-    m_list->setColumns({{"MAKER_NAME", "ชื่อช่าง", {}},
-                        {"CUST_NAME", "ชื่อลูกค้า", {}},
-                        {"CUST_TEL", "เบอร์โทร.", {}},
-                        {"SER_NO1", "เลขทะเบียน / SN:", {}},
-                        {"SERV_NO", "เลขที่ใบสำคัญ", {}},
-                        {"SERV_DATE", "วันที่ซ่อม", {}},
-                        {"FINI_DATE", "วันที่ซ่อมเสร็จ", {}},
-                        {"RECV_DATE", "วันที่ส่งคืน", {}}});
+    std::vector<ReportColumn> listColumns{{"MAKER_NAME", "ชื่อช่าง", {}},
+                                          {"CUST_NAME", "ชื่อลูกค้า", {}},
+                                          {"CUST_TEL", "เบอร์โทร.", {}},
+                                          {"SER_NO1", "เลขทะเบียน / SN:", {}},
+                                          {"SERV_NO", "เลขที่ใบสำคัญ", {}},
+                                          {"SERV_DATE", "วันที่ซ่อม", {}},
+                                          {"FINI_DATE", "วันที่ซ่อมเสร็จ", {}},
+                                          {"RECV_DATE", "วันที่ส่งคืน", {}}};
+    if (!technician)
+        listColumns.erase(listColumns.begin());
+    m_list->setColumns(std::move(listColumns));
     m_job = new ResultModel(this);
     m_job->setColumns({{"SERV_NO", "เลขที่ใบสำคัญ", {}},
                        {"SERV_DATE", "วันที่ซ่อม", {}},
@@ -101,6 +107,8 @@ Thistory_na::Thistory_na(QWidget* parent) : ReportFrame(parent) {
     m_searchKind = new QButtonGroup(this);
     int i = 0;
     for (const char* t : {"ชื่อลูกค้า", "เลขสินค้า S/N", "เลขใบสำคัญ", "เบอร์โทร.", "ชื่อช่าง"}) {
+        if (!technician && i == int(HistorySearchKind::Technician))
+            break;
         auto* r = new QRadioButton(QString::fromUtf8(t), kindBox);
         r->setObjectName(QStringLiteral("SearchKind%1").arg(i));
         m_searchKind->addButton(r, i++);
@@ -384,8 +392,14 @@ std::unique_ptr<Report> Thistory_na::buildReport() {
                                {"ser_no1", "เลขทะเบียน / SN :", "SER_NO1", 126, 30},
                                {"fini_date", "วันที่ซ่อมเสร็จ", "FINI_DATE", 157, 20},
                                {"recv_date", "วันที่ส่งคืน", "RECV_DATE", 177, 20}};
+    // The front desk's list: the job columns alone, spread over the page.
+    static const Col frontCols[] = {{"serv_no", "เลขที่ใบสำคัญ", "SERV_NO", 0, 30},
+                                    {"serv_date", "วันที่ซ่อม", "SERV_DATE", 32, 24},
+                                    {"ser_no1", "เลขทะเบียน / SN :", "SER_NO1", 58, 60},
+                                    {"fini_date", "วันที่ซ่อมเสร็จ", "FINI_DATE", 120, 36},
+                                    {"recv_date", "วันที่ส่งคืน", "RECV_DATE", 158, 38}};
     Band& d = r->addBand(BandKind::Detail, 11);
-    for (const Col& c : cols) {
+    for (const Col& c : m_variant == HistoryVariant::Main ? std::span<const Col>(cols) : std::span<const Col>(frontCols)) {
         h.text(QStringLiteral("head_") + c.name, {c.left, 13, c.width, 6}, QString::fromUtf8(c.head)).withFont(body);
         d.field(QString::fromLatin1(c.name), {c.left, 0, c.width, 5}, QString::fromLatin1(c.field)).withFont(body);
     }

@@ -21,10 +21,15 @@ class Report;
 
 namespace tamra::service {
 
+// The main program's window searches by technician too; the front desk's has no technician
+// search, no technician column and prints neither the technician nor the customer name.
+enum class HistoryVariant { Main, FrontDesk };
+
 class Thistory_na : public tamra::ReportFrame {
     Q_OBJECT
 public:
-    explicit Thistory_na(QWidget* parent = nullptr);
+    explicit Thistory_na(QWidget* parent = nullptr, HistoryVariant variant = HistoryVariant::Main);
+    HistoryVariant variant() const { return m_variant; }
     ~Thistory_na() override;
 
     ResultModel& list() { return *m_list; }
@@ -71,6 +76,7 @@ private:
     ResultModel* m_parts = nullptr;
     bool m_searching = false; // "search" mode, else "all"
     QString m_fromText, m_toText;
+    HistoryVariant m_variant = HistoryVariant::Main;
 };
 
 } // namespace tamra::service
