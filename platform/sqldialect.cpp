@@ -275,3 +275,18 @@ QString boundedLockWait(DbKind kind, int seconds) {
 }
 
 } // namespace tamra::sql
+
+namespace tamra::sql {
+QString allDigits(DbKind kind, const QString& expr) {
+    switch (kind) {
+    case DbKind::Postgres:
+        return QStringLiteral("(%1 ~ '^[0-9]+$')").arg(expr);
+    case DbKind::MsSql:
+        return QStringLiteral("(%1 <> '' AND %1 NOT LIKE '%[^0-9]%')").arg(expr);
+    case DbKind::MySql:
+        return QStringLiteral("(%1 REGEXP '^[0-9]+$')").arg(expr);
+    default:
+        return QStringLiteral("(%1 <> '' AND %1 NOT GLOB '*[^0-9]*')").arg(expr);
+    }
+}
+} // namespace tamra::sql

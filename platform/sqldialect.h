@@ -87,3 +87,8 @@ Condition notBefore(DbKind kind, const QString& first, const QString& second, co
 QString nullsFirst(DbKind kind, const QString& expr);
 
 } // namespace tamra::sql
+
+namespace tamra::sql {
+// expr is a non-empty text of the digits 0-9 only.
+QString allDigits(DbKind kind, const QString& expr);
+} // namespace tamra::sql

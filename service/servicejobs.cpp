@@ -81,6 +81,18 @@ QStringList serviceJobColumns() {
     return names;
 }
 
+bool sameJobApartFromTotals(const ServiceJob& a, const ServiceJob& b) {
+    for (const auto& col : columns()) {
+        const QLatin1String name(col.name);
+        if (name == QLatin1String("sum") || name == QLatin1String("stax") || name == QLatin1String("total") ||
+            name == QLatin1String("for_maker"))
+            continue;
+        if (valueOf(a, col) != valueOf(b, col))
+            return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The job list of a series.
 
@@ -345,6 +357,10 @@ NumberingOutcome insertServiceJob(Connection& c, ServiceJob& job, const QString&
     tx.commit();
     job = row;
     return out;
+}
+
+void insertServiceJobRow(Connection& c, const ServiceJob& job) {
+    writeJob(c, job, true);
 }
 
 void updateServiceJob(Connection& c, ServiceJob& job) {

@@ -116,10 +116,15 @@ NumberingOutcome NextServiceNo(tamra::db::Connection& c, const QString& head, co
 // and leaves nothing written.
 NumberingOutcome insertServiceJob(tamra::db::Connection& c, ServiceJob& job, const QString& head,
                                   const FirstNumberAnswer& answer);
+// Inserts the row as it stands, inside the caller's transaction.
+void insertServiceJobRow(tamra::db::Connection& c, const ServiceJob& job);
 // Rewrites every column but the number of the job's row (and its billing key first).
 void updateServiceJob(tamra::db::Connection& c, ServiceJob& job);
 
 // The columns of service the job form writes, in table order (FG_BILL excluded).
 QStringList serviceJobColumns();
+// Two readings of a job row hold the same values, the totals a save recomputes (sum, stax,
+// total, for_maker) left out.
+bool sameJobApartFromTotals(const ServiceJob& a, const ServiceJob& b);
 
 } // namespace tamra::service

@@ -12,6 +12,7 @@
 #include "platform/placement.h"
 #include "registers/childwindow.h"
 #include "registers/registerrules.h"
+#include "service/jobentry.h"
 #include "service/pagedlist.h"
 #include "service/tref_cust_serv.h"
 
@@ -114,9 +115,9 @@ struct StateSpec {
 };
 const StateSpec kStates[] = {
     {"SpeedButton1", true, false, true},   {"SpeedButton3", true, false, true},
-    {"SpeedButton4", true, false, false},  {"SpeedButton5", true, false, false},
-    {"SpeedButton7", true, false, false},  {"SpeedButton8", true, false, false},
-    {"SpeedButton10", true, false, false}, {"SpeedButton2", true, false, true},
+    {"SpeedButton4", true, false, true},  {"SpeedButton5", true, false, true},
+    {"SpeedButton7", true, false, true},  {"SpeedButton8", true, false, true},
+    {"SpeedButton10", true, false, true}, {"SpeedButton2", true, false, true},
     {"BitBtn3", true, false, true},        {"SpeedButton13", true, false, false},
     {"SpeedButton14", true, false, false}, {"Prior", true, false, true},
     {"Next", true, false, true},           {"Button8", false, true, true},
@@ -316,6 +317,7 @@ void TServ_Pro_Wide::buildWidgets() {
     connect(Prior, &QToolButton::clicked, this, &TServ_Pro_Wide::NavigatorPrior);
     connect(Next, &QToolButton::clicked, this, &TServ_Pro_Wide::NavigatorNext);
     connectEnterChain();
+    connectEntryActions();
     applyCaptions();
 }
 
@@ -810,6 +812,7 @@ void TServ_Pro_Wide::FormActivate() {
         Image1->setPixmap(picture.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // 9.
     applyCategoryLabels();
+    fillTaskList();
     // 6. and 10.
     try {
         v.currentJob = JobSeriesList(*m_db, seriesHead()).last();
@@ -905,7 +908,7 @@ void TServ_Pro_Wide::showCurrentJob() {
     v.stored = job;
     v.customerChanged = false;
     SpeedButton3->setEnabled(job.has_value());
-    SpeedButton4->setEnabled(false);
+    SpeedButton4->setEnabled(job.has_value() && v.JobFormState == QLatin1String("normal"));
     if (!job) {
         v.currentJob.clear();
         clearJobFields();
@@ -1017,12 +1020,16 @@ void TServ_Pro_Wide::setButtonStates(bool browsing) {
     for (const StateSpec& s : kStates)
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(s.name)))
             w->setEnabled(s.wired && (browsing ? s.browse : s.entry));
+    // Lines belong to a saved job: their buttons need one shown (the job-sheet print is the
+    // documents' own).
     for (auto* b : m_partButtons)
-        b->setEnabled(false);
-    for (auto* b : m_taskButtons)
-        b->setEnabled(false);
+        b->setEnabled(browsing && !v.currentJob.isEmpty());
+    for (size_t i = 0; i + 1 < m_taskButtons.size(); ++i)
+        m_taskButtons[i]->setEnabled(browsing && !v.currentJob.isEmpty());
     if (browsing) {
-        SpeedButton3->setEnabled(!v.currentJob.isEmpty());
+        for (QWidget* b : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7,
+                                                          SpeedButton8, SpeedButton10})
+            b->setEnabled(!v.currentJob.isEmpty());
         SpeedButton15->setEnabled(false);
     } else {
         SpeedButton15->setEnabled(m_business->checkedId() == 1);
@@ -1147,55 +1154,62 @@ void TServ_Pro_Wide::Button8Click() {
     const bool adding = v.JobFormState == QLatin1String("add");
     if (!adding && v.JobFormState != QLatin1String("edit"))
         return;
-    if (m_status->checkedId() != 4) {
+    const bool returned = m_status->checkedId() == 4;
+    if (!returned) {
         MaskEdit4->clear();
         MaskEdit5->clear();
     }
+    const QString intake = dateOrBlank(MaskEdit2);
+    if (intake == tamra::blankDateText())
+        return;
+    if (!tamra::IsValidThaiDate(intake)) {
+        tamra::ui::info(QStringLiteral("ข้อมูลวันที่ผิด..."), this);
+        return;
+    }
+    if (returned) {
+        // The due date follows the returned date that is saved.
+        if (!tamra::IsValidThaiDate(MaskEdit4->text())) {
+            tamra::ui::info(QStringLiteral("ข้อมูลวันที่ ผิด แก้ไขด้วย"), this);
+            return;
+        }
+        MaskEdit5->setText(tamra::DueDateFromTerm(MaskEdit4->text(), ComboBox3->currentText(), this));
+    }
     try {
-        // A new customer code when none was given: one after the highest stored code.
-        if (adding && Edit119->text().isEmpty()) {
-            const QString highest =
-                m_db->scalar(tamra::sql::firstRows(m_db->kind(),
-                                                   QStringLiteral("SELECT cust_no FROM customer ORDER BY cust_no DESC"), 1))
-                    .toString();
-            bool ok = highest.isEmpty();
-            const qlonglong n = highest.isEmpty() ? 0 : highest.trimmed().toLongLong(&ok);
-            if (!ok) {
-                tamra::ui::error(QStringLiteral("'%1' is not a valid integer value").arg(highest), this);
-                return;
-            }
-            Edit119->setText(tamra::ZeroPadLeft(QString::number(n + 1), 8));
-        }
-        const QString intake = dateOrBlank(MaskEdit2);
-        if (intake == tamra::blankDateText())
-            return;
-        if (!tamra::IsValidThaiDate(intake)) {
-            tamra::ui::info(QStringLiteral("ข้อมูลวันที่ผิด..."), this);
-            return;
-        }
         ServiceJob job = jobFromFields();
-        const QString number = adding ? QString() : v.rememberedJob;
-        job.serv_no = number;
-        v.totals = serviceTotalsOf(*m_db, adding ? QString() : number, shared().HaveVat, EditDiscount->text());
-        job.sum = v.totals.subtotal;
-        job.stax = v.totals.vat;
-        job.total = v.totals.grandTotal;
-        job.for_maker = serviceCommission(v.totals.subtotal, job.maker_perc);
+        job.serv_no = adding ? QString() : v.rememberedJob;
+        job.for_maker = 0;
         if (adding) {
             const QString head = seriesHead();
             FirstNumberAnswer answer{FirstNumberAnswer::Kind::Taken, {}};
             if (!LastServiceNo(*m_db, head).any)
                 answer = askFirstServiceNo(this);
-            v.numbering = insertServiceJob(*m_db, job, head, answer);
+            // A walk-in job (no customer code) gets its code with its number.
+            v.numbering = insertServiceJobEntry(*m_db, job, head, answer);
             if (!v.numbering.ok()) {
                 showNumberingFailure(v.numbering.failure, this);
                 tamra::ui::info(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."), this);
                 return;
             }
             Edit18->setText(job.serv_no);
+            Edit119->setText(job.cust_no);
         } else {
-            updateServiceJob(*m_db, job);
+            if (!v.stored || updateServiceJobChecked(*m_db, job, *v.stored, shared().HaveVat) != WriteOutcome::Done) {
+                // Another workstation changed the job meanwhile: it is shown as it is now.
+                lockMessage();
+                v.JobFormState = QStringLiteral("normal");
+                setBrowseLock(true);
+                try {
+                    const QString again = JobSeriesList(*m_db, seriesHead()).find(v.rememberedJob);
+                    v.currentJob = again.isEmpty() ? JobSeriesList(*m_db, seriesHead()).last() : again;
+                } catch (const DbError& e) {
+                    reportError(e.message());
+                }
+                showCurrentJob();
+                setButtonStates(true);
+                return;
+            }
         }
+        v.fgOk = job.fg_ok;
         // The form shows the saved job, found by its number.
         v.JobFormState = QStringLiteral("normal");
         setBrowseLock(true);
@@ -1274,6 +1288,7 @@ bool TServ_Pro_Wide::eventFilter(QObject* watched, QEvent* event) {
         if (field == Edit18 || field == Edit119 || field == Edit132)
             static_cast<QLineEdit*>(field)->setStyleSheet(QStringLiteral("background: yellow;"));
     } else if (event->type() == QEvent::FocusOut) {
+        entryFocusOut(field);
         if (field == ComboBox2)
             ComboBox2->setStyleSheet(QString());
         if (field == Edit18 || field == Edit119 || field == Edit132)
@@ -1318,6 +1333,8 @@ bool TServ_Pro_Wide::eventFilter(QObject* watched, QEvent* event) {
             BitBtn6->setFocus(Qt::OtherFocusReason);
             return true;
         }
+        if (entryKey(field))
+            return true;
         for (const auto& [from, to] : chain)
             if (field->objectName() == QLatin1String(from)) {
                 if (auto* next = findChild<QWidget*>(QString::fromLatin1(to)))

@@ -57,6 +57,17 @@ struct JobFormValues {
     // a job whose customer row is gone.
     std::optional<ServiceJob> stored;
     bool customerChanged = false;
+
+    // Part and task lines.
+    QString PartLineMode = "normal"; // "add", "edit", "normal"
+    QString TaskLineMode = "normal";
+    struct PickedPart {
+        QString code, name, lot, unit, stockFlag;
+        double buyPrice = 0;
+        QString oldCode; // the edited line's product and quantity as stored
+        double oldQty = 0;
+        qlonglong lineKey = 0;
+    } part;
 };
 
 class TServ_Pro_Wide : public QWidget, public ServiceCustomerPickTarget {
@@ -112,7 +123,47 @@ private slots:
     void Edit104Enter();
     void BitBtn9Click(); // "กลับ"
 
+    // Status workflow and delete.
+    void SpeedButton4Click();  // Delete
+    void SpeedButton5Click();  // "ช่าง"
+    void SpeedButton7Click();  // "ซ่อมเสร็จ"
+    void SpeedButton8Click();  // "ส่งคืนสินค้า"
+    void SpeedButton10Click(); // "นัด"
+    void Edit119Enter();       // customer code look-up
+    void Edit132Enter();       // serial look-up
+    void dueDateFromTerm();
+    // Part lines.
+    void BitBtn10Click(); // add
+    void BitBtn11Click(); // edit
+    void BitBtn12Click(); // delete
+    void BitBtn13Click(); // parts requisition
+    void PartPanelClose();
+    void PartPanelSave();
+    void RadioGroup4Click();
+    void Edit1Changed(const QString& text);
+    void pickProduct(const QString& code, bool byName, bool enter);
+    // Task lines.
+    void BitBtn14Click();
+    void BitBtn15Click();
+    void BitBtn16Click();
+    void TaskPanelCancel();
+    void TaskPanelSave();
+
 private:
+    void connectEntryActions();
+    void fillTaskList();
+    bool beginEdit();
+    static QString shownDateText(const QString& stored);
+    bool entryKey(QWidget* field);
+    void entryFocusOut(QWidget* field);
+    void buildPartPanel();
+    void buildTaskPanel();
+    void showPartPicture(const QString& code);
+    void loadProductList();
+    void setPartPanelOpen(bool open);
+    void setTaskPanelOpen(bool open);
+    void reloadAndShow(const QString& number);
+    void lockMessage();
     void buildWidgets();
     QWidget* buildJobPage();
     QWidget* buildJobSearchPage();
@@ -170,6 +221,17 @@ private:
     std::vector<QAbstractButton*> m_partButtons, m_taskButtons;
     QLabel *Label20 = nullptr, *Label25 = nullptr, *Label28 = nullptr, *LabelVat = nullptr;
     QFrame *Panel5 = nullptr; // the part panel
+    QLabel *Label42 = nullptr, *Label43 = nullptr, *Label40 = nullptr, *LabelStock = nullptr,
+           *Image2 = nullptr, *LabelPicture = nullptr, *LabelEdit1 = nullptr;
+    QGroupBox* RadioGroup4 = nullptr;
+    QButtonGroup* m_partKey = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit15 = nullptr, *Edit5 = nullptr, *Edit7 = nullptr, *Edit9 = nullptr,
+              *Edit8 = nullptr;
+    QTableWidget* DBGrid5 = nullptr;
+    QPushButton *BitBtnPartClose = nullptr, *BitBtnPartSave = nullptr;
+    QFrame* PanelTask = nullptr; // the task panel
+    QComboBox* ComboBoxTask = nullptr;
+    QPushButton *BitBtnTaskCancel = nullptr, *BitBtnTaskSave = nullptr;
     std::vector<std::pair<QLabel*, QString>> m_fieldLabels; // label, control name
 
     // Job search page.

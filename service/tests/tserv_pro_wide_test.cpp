@@ -146,7 +146,8 @@ TEST_P(JobForm, SaveKeepsTheCustomerOfAJobWhoseRowIsGone) {
               QStringLiteral("ลูกค้าเก่า"));
     EXPECT_EQ(db->value("SELECT rem FROM service WHERE serv_no = 'SV011000002'").toString(), QStringLiteral("ท้ายซอย"));
     EXPECT_EQ(db->value("SELECT pbill FROM service WHERE serv_no = 'SV011000002'").toString(), "0    1GONE");
-    EXPECT_EQ(db->count("service", "serv_no = ? AND fg_ok = ?", {"SV011000002", 1}), 1);
+    // The credit term did not change: the stored payment status stays.
+    EXPECT_EQ(db->count("service", "serv_no = ? AND fg_ok = ?", {"SV011000002", 0}), 1);
     EXPECT_EQ(text(w, "Edit18"), "SV011000002");
 }
 

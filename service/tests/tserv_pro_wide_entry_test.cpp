@@ -1,0 +1,204 @@
+// The job form's entry work driven headless: the statuses with their dates, the save's
+// refusals, a job changed by another workstation, the delete rules, the part and task panels.
+#include "registers/tests/registerfixture.h"
+
+#include "platform/clock.h"
+#include "service/tserv_pro_wide.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QTableWidget>
+
+using namespace tamra::test;
+using tamra::shared;
+using tamra::service::TServ_Pro_Wide;
+
+namespace {
+
+class JobEntryForm : public testing::TestWithParam<DbKind> {
+protected:
+    void SetUp() override {
+        if (skipWithoutServer(GetParam()))
+            return;
+        db = std::make_unique<RegisterDb>(GetParam());
+        shared().HaveVat = "0";
+        shared().StartOfficeNo = "000";
+        tamra::clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        db->c->exec("UPDATE servsys SET prefix1 = 'SV01', prefix2 = 'SV02', catagory = '3'");
+        db->c->exec("INSERT INTO customer (cust_no, cust_name) VALUES ('C1', ?)", {QStringLiteral("สมชาย")});
+        db->c->exec("INSERT INTO maker (mak_no, mak_name, mak_com) VALUES ('M1', 'Tech A', 5)");
+        db->c->exec("INSERT INTO product (pro_no, pro_name, pro_total, cut_stock, lot_default, pro_sprice, pro_unit) "
+                    "VALUES ('P1', 'Part one', 3, '1', 'L1', 100, 'pc')");
+        db->c->exec("INSERT INTO job_table (job_no, job_name) VALUES ('J1', ?)", {QStringLiteral("ล้างเครื่อง")});
+        db->c->exec("INSERT INTO service (serv_no, cust_no, cust_name, serv_date, cust_cre, process) "
+                    "VALUES ('SV011000001', 'C1', ?, '01/03/2567', ?, 0)",
+                    {QStringLiteral("สมชาย"), QStringLiteral("สด")});
+        db->c->exec("INSERT INTO service1 (serv_no, spr_no, qty, sum, tax) VALUES ('SV011000001', 'P9', 1, 100, 0)");
+        db->c->exec("INSERT INTO service (serv_no, cust_no, cust_name, serv_date, cust_cre, process) "
+                    "VALUES ('SV011000002', 'C1', ?, '05/03/2567', ?, 1)",
+                    {QStringLiteral("สมชาย"), QStringLiteral("สด")});
+    }
+    void TearDown() override {
+        for (auto& w : windows)
+            delete w.data();
+        tamra::clock::setFixed({});
+        db.reset();
+    }
+    TServ_Pro_Wide* open() {
+        auto* w = new TServ_Pro_Wide;
+        windows.push_back(w);
+        showActive(w);
+        return w;
+    }
+    QString col(const char* column, const char* job) {
+        return db->value(QStringLiteral("SELECT %1 FROM service WHERE serv_no = ?").arg(column), {QString(job)})
+            .toString();
+    }
+
+    std::unique_ptr<RegisterDb> db;
+    ScriptedMessages messages;
+    std::vector<QPointer<QWidget>> windows;
+};
+
+TEST_P(JobEntryForm, AJobThroughItsStatuses) {
+    if (!db)
+        return;
+    auto* w = open();
+    click(w, "SpeedButton1");
+    EXPECT_EQ(text(w, "Edit18"), "TempX000000");
+    EXPECT_FALSE(enabled(w, "BitBtn10")); // no lines before the job is saved
+    setText(w, "Edit127", "Phone");
+    click(w, "Button8");
+    ASSERT_EQ(text(w, "Edit18"), "SV011000003");
+    EXPECT_EQ(col("cust_no", "SV011000003"), "00000001"); // walk-in: no numeric code stored yet
+    EXPECT_EQ(col("process", "SV011000003"), "0");
+    EXPECT_EQ(col("eval_date", "SV011000003"), "15/03/2567");
+    EXPECT_TRUE(enabled(w, "BitBtn10"));
+
+    click(w, "SpeedButton5"); // technician
+    child<QComboBox>(w, "ComboBox2")->setCurrentText("Tech A");
+    click(w, "Button8");
+    EXPECT_EQ(col("maker_no", "SV011000003"), "M1");
+
+    click(w, "SpeedButton7"); // repaired
+    EXPECT_TRUE(child<QLineEdit>(w, "MaskEdit4")->isReadOnly());
+    setText(w, "MaskEdit4", "16/03/2567"); // typed anyway: not kept below status 4
+    click(w, "Button8");
+    EXPECT_EQ(col("process", "SV011000003"), "3");
+    EXPECT_EQ(col("fini_date", "SV011000003"), "15/03/2567");
+    EXPECT_EQ(col("recv_date", "SV011000003"), tamra::blankDateText());
+
+    click(w, "SpeedButton8"); // returned
+    EXPECT_EQ(text(w, "MaskEdit4"), "15/03/2567");
+    child<QComboBox>(w, "ComboBox3")->setEditText(QStringLiteral("1 ด."));
+    setText(w, "MaskEdit4", "20/03/2567");
+    click(w, "Button8");
+    EXPECT_EQ(col("process", "SV011000003"), "4");
+    EXPECT_EQ(col("recv_date", "SV011000003"), "20/03/2567");
+    EXPECT_EQ(col("due_date", "SV011000003"), "30/04/2567"); // from the saved date and the term
+
+    click(w, "SpeedButton8");
+    setText(w, "MaskEdit4", "");
+    messages.clear();
+    click(w, "Button8");
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("ข้อมูลวันที่ ผิด แก้ไขด้วย")));
+    EXPECT_TRUE(enabled(w, "Button8")); // still editing
+    EXPECT_EQ(col("recv_date", "SV011000003"), "20/03/2567");
+    click(w, "SpeedButton6");
+
+    click(w, "SpeedButton1");
+    setText(w, "MaskEdit2", "32/13/2567");
+    messages.clear();
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ข้อมูลวันที่ผิด...")});
+    setText(w, "MaskEdit2", "");
+    messages.clear();
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(db->count("service"), 3);
+}
+
+TEST_P(JobEntryForm, ASaveOverAJobChangedElsewhereIsRefused) {
+    if (!db)
+        return;
+    auto* w = open();
+    ASSERT_EQ(text(w, "Edit18"), "SV011000002");
+    click(w, "SpeedButton3");
+    setText(w, "Edit126", "mine");
+    db->db->connect()->exec("UPDATE service SET process = 4, recv_date = '16/03/2567' WHERE serv_no = 'SV011000002'");
+    click(w, "Button8");
+    EXPECT_EQ(messages.last(), QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
+    EXPECT_EQ(col("damage", "SV011000002"), "");
+    EXPECT_EQ(col("process", "SV011000002"), "4");
+    EXPECT_EQ(text(w, "MaskEdit4"), "16/03/2567"); // reloaded
+    EXPECT_TRUE(enabled(w, "SpeedButton1"));
+}
+
+TEST_P(JobEntryForm, DeleteRules) {
+    if (!db)
+        return;
+    auto* w = open();
+    click(w, "Prior");
+    ASSERT_EQ(text(w, "Edit18"), "SV011000001");
+    click(w, "SpeedButton4");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("มีข้อมูลการใช้อะไหล่อยู่ ต้องลบข้อมูลออกก่อน...")});
+    click(w, "Next");
+    messages.clear();
+    messages.answers = {tamra::ui::Answer::No};
+    click(w, "SpeedButton4");
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่ดำเนินการลบข้อมูล ..."));
+    messages.clear();
+    click(w, "SpeedButton4");
+    EXPECT_EQ(messages.last(), QStringLiteral("ข้อมูลถูกลบแล้ว  ..."));
+    EXPECT_EQ(db->count("service", "serv_no = 'SV011000002'"), 0);
+    EXPECT_EQ(text(w, "Edit18"), "SV011000001");
+}
+
+TEST_P(JobEntryForm, PartAndTaskPanels) {
+    if (!db)
+        return;
+    auto* w = open();
+    ASSERT_EQ(text(w, "Edit18"), "SV011000002");
+    click(w, "BitBtn11");
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่มีรายการแก้ไข..."));
+    click(w, "BitBtn10");
+    EXPECT_TRUE(child<QWidget>(w, "Panel5")->isVisible());
+    EXPECT_FALSE(child<QWidget>(w, "ToolBar1")->isEnabled());
+    messages.clear();
+    click(w, "BitBtnPartSave");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ใส่รหัสสินค้าก่อน...")});
+    setText(w, "Edit1", "P1");
+    pressEnter(child<QLineEdit>(w, "Edit1"));
+    EXPECT_EQ(text(w, "Edit15"), "L1");
+    EXPECT_EQ(text(w, "Label43"), "3");
+    EXPECT_EQ(text(w, "LabelStock"), QStringLiteral("ปรับ Stock "));
+    setText(w, "Edit5", "4");
+    messages.clear();
+    click(w, "BitBtnPartSave");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("จำนวนไม่พอ...")});
+    setText(w, "Edit5", "2");
+    click(w, "BitBtnPartSave");
+    EXPECT_EQ(db->count("service1", "serv_no = 'SV011000002'"), 1);
+    EXPECT_TRUE(child<QWidget>(w, "Panel5")->isVisible()); // ready for the next part
+    click(w, "BitBtnPartClose");
+    EXPECT_EQ(child<QTableWidget>(w, "DBGrid2")->rowCount(), 1);
+    EXPECT_EQ(col("sum", "SV011000002"), "200");
+    EXPECT_EQ(text(w, "Label28"), "200.00");
+
+    click(w, "BitBtn14");
+    child<QComboBox>(w, "ComboBoxTask")->setEditText(QStringLiteral("ล้างเครื่อง"));
+    click(w, "BitBtnTaskSave");
+    ASSERT_EQ(child<QTableWidget>(w, "DBGrid3")->rowCount(), 1);
+    EXPECT_EQ(db->value("SELECT job_no FROM job WHERE serv_no = 'SV011000002'").toString(), "J1");
+    click(w, "BitBtn14");
+    child<QComboBox>(w, "ComboBoxTask")->setEditText(QString());
+    messages.clear();
+    click(w, "BitBtnTaskSave");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ใส่งานที่จะต้องดำเนินการก่อนก่อน...")});
+    EXPECT_FALSE(child<QWidget>(w, "PanelTask")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JobEntryForm, testing::ValuesIn(testedKinds()),
+                         [](const testing::TestParamInfo<DbKind>& i) { return kindLabel(i.param); });
+
+} // namespace
