@@ -122,7 +122,7 @@ void TServ_Pro_Wide::buildPartPanel() {
     LabelStock->setAutoFillBackground(true);
     Image2 = new QLabel(Panel5);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setFixedSize(150, 110);
+    Image2->setFixedSize(130, 100);
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setFrameShape(QFrame::StyledPanel);
     LabelPicture = new QLabel(Panel5);
@@ -162,7 +162,8 @@ void TServ_Pro_Wide::buildPartPanel() {
     buttons->addWidget(BitBtnPartSave);
     g->addLayout(buttons, 7, 0, 1, 5);
     g->setRowStretch(2, 1);
-    Panel5->setGeometry(374, 201, 620, 400);
+    Panel5->setAutoFillBackground(true);
+    DBGrid5->setMinimumHeight(110);
 
     connect(m_partKey, &QButtonGroup::idClicked, this, &TServ_Pro_Wide::RadioGroup4Click);
     connect(Edit1, &QLineEdit::textEdited, this, &TServ_Pro_Wide::Edit1Changed);
@@ -465,9 +466,15 @@ void TServ_Pro_Wide::entryFocusOut(QWidget* field) {
 // Part lines.
 
 void TServ_Pro_Wide::setPartPanelOpen(bool open) {
-    Panel5->setVisible(open);
-    if (open)
+    if (open) {
+        // At its design place, moved in as far as the page needs to show all of it.
+        QWidget* page = Panel5->parentWidget();
+        Panel5->resize(Panel5->sizeHint().expandedTo(QSize(560, 0)).boundedTo(page->size()));
+        Panel5->move(std::max(0, std::min(374, page->width() - Panel5->width())),
+                     std::max(0, std::min(201, page->height() - Panel5->height())));
         Panel5->raise();
+    }
+    Panel5->setVisible(open);
     ToolBar1->setEnabled(!open);
     DBGrid2->setEnabled(!open);
     BitBtn3->setEnabled(!open);
