@@ -7,6 +7,8 @@
 #include "service/trstatus_service.h"
 #include "service/tserv_pro_wide.h"
 #include "service/trep_appointment.h"
+#include "service/trservice_name.h"
+#include "service/tmaker_percent.h"
 
 namespace tamra::service {
 
@@ -20,6 +22,12 @@ void registerModules() {
     tamra::modules::registerFactory(QStringLiteral("mmpbillserv"), [](QWidget*) -> QWidget* { return new TP_BillServ; });
     tamra::modules::registerFactory(QStringLiteral("mmrep_appointment"),
                                     [](QWidget*) -> QWidget* { return new Trep_appointment; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_service_job"),
+                                    [](QWidget*) -> QWidget* { return new Trservice_name; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_service_budget"),
+                                    [](QWidget*) -> QWidget* { return new Trservice_budget; });
+    tamra::modules::registerFactory(QStringLiteral("mmrepmaker_per"),
+                                    [](QWidget*) -> QWidget* { return new Tmaker_percent; });
     for (const char* item : {"mmrep_status1", "mmrep_status2", "mmrep_status3", "mmrep_status4", "mmrep_status5",
                              "mmrep_status_all"})
         tamra::modules::registerFactory(QString::fromLatin1(item),
