@@ -60,9 +60,6 @@ int firstQueKey(Connection& c) {
 
 Numbers store(Connection& c, DbKind kind, int queKey) {
     db::Transaction tx(c);
-    const QString bound = sql::boundedLockWait(kind, 10);
-    if (!bound.isEmpty())
-        c.exec(bound);
     // The row first: a document numbered meanwhile waits for this commit, or is already seen.
     c.execOne(QStringLiteral("UPDATE que SET of_no = of_no WHERE que_id = ?"), {queKey});
     const Numbers numbers = highestNumbers(c, kind);

@@ -197,7 +197,12 @@ ReportFrame::ReportFrame(QWidget* parent)
     m_db = std::make_unique<tamra::db::Connection>(shared().DbConnectionString, m_kind);
 }
 
-ReportFrame::~ReportFrame() = default;
+ReportFrame::~ReportFrame() {
+    // ~QWidget hides and deletes the controls after this body has run; a date box losing its
+    // focus then still signals the half-destroyed window. Nothing of it may be reached by then.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 void ReportFrame::activate() {
     if (!m_activated) {

@@ -46,8 +46,6 @@ const Caption ChoiceMissing{QStringLiteral("กรุณาเลือกรา
 
 namespace {
 
-constexpr int LockWaitSeconds = 10;
-
 const char* tableName(Table t) {
     return t == Table::Sorvigsys ? "Sorvigsys" : "servsys";
 }
@@ -500,9 +498,6 @@ void SettingsWindow::SaveClick() {
     bool changedMeanwhile = false;
     try {
         Transaction tx(*m_db);
-        const QString bound = tamra::sql::boundedLockWait(m_db->kind(), LockWaitSeconds);
-        if (!bound.isEmpty())
-            m_db->exec(bound);
         if (!m_def.sorvigsysColumns.isEmpty())
             lockRow(*m_db, QStringLiteral("Sorvigsys"), m_def.sorvigsysColumns.first(),
                     QStringLiteral("OF_ID = 1"), {});

@@ -3,6 +3,7 @@
 #include "core/sharedstate.h"
 #include "core/userlist.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -126,7 +127,6 @@ QString t(Txt id) {
 }
 
 constexpr int NarrowWidth = 330;
-constexpr int WideWidth = 1040;
 
 QPushButton* button(QWidget* parent, const char* name, Txt caption) {
     auto* b = new QPushButton(t(caption), parent);
@@ -205,8 +205,7 @@ Tpassword_advance::Tpassword_advance(QWidget* parent) : QDialog(parent) {
     m_db = std::make_unique<tamra::db::Connection>(shared().DbConnectionString,
                                                    tamra::db::kindFromText(shared().DbDialect));
     setNarrow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().topLeft());
+    tamra::ui::place(this, tamra::ui::Placement::Corner);
 }
 
 Tpassword_advance::~Tpassword_advance() = default;
@@ -361,14 +360,10 @@ void Tpassword_advance::done(int result) {
 }
 
 void Tpassword_advance::setNarrow(bool narrow) {
-    m_admin->setVisible(!narrow);
-    if (narrow) {
-        setMinimumWidth(0);
-        resize(NarrowWidth, 260);
-    } else {
+    // The window's size follows its layout: the login panel alone, or with the administration.
+    if (!narrow)
         m_adminStack->setCurrentIndex(0);
-        resize(WideWidth, 620);
-    }
+    m_admin->setVisible(!narrow);
 }
 
 void Tpassword_advance::DisableRightsMenus() {

@@ -21,6 +21,9 @@ public:
         if (event->type() == QEvent::Show && w->isWindow()) {
             if (m_placement == Placement::TopLeft) {
                 w->move(100, 20);
+            } else if (m_placement == Placement::Corner) {
+                if (QScreen* screen = w->screen())
+                    w->move(screen->availableGeometry().topLeft());
             } else if (QScreen* screen = w->screen()) {
                 const QRect free = screen->availableGeometry();
                 QPoint at = free.center() - QPoint(w->width() / 2, w->height() / 2);

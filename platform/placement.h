@@ -11,6 +11,7 @@ enum class Placement {
     Centred, // top-level, fixed size, no maximise, centred on the desktop at its first show
     InFrame, // child window of the main frame, fixed size, not maximisable
     TopLeft, // top-level, fixed size, no maximise, 100 pixels from the left and 20 from the top
+    Corner,  // top-level, fixed size, no maximise, in the top left corner of the desktop
 };
 
 // Gives the window its placement: the size is fixed at what its controls ask for (its layout's

@@ -261,19 +261,6 @@ Statement highestNumberWithHead(DbKind kind, const QString& table, const QString
     return {};
 }
 
-QString boundedLockWait(DbKind kind, int seconds) {
-    switch (kind) {
-    case DbKind::Postgres:
-        return QStringLiteral("SET LOCAL lock_timeout = '%1s'").arg(seconds);
-    case DbKind::MsSql:
-        return QStringLiteral("SET LOCK_TIMEOUT %1").arg(seconds * 1000);
-    case DbKind::MySql:
-        return QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(seconds);
-    default:
-        return {};
-    }
-}
-
 } // namespace tamra::sql
 
 namespace tamra::sql {

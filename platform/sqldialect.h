@@ -42,9 +42,6 @@ struct Statement {
     QVariantList params;
 };
 Statement highestNumberWithHead(DbKind kind, const QString& table, const QString& column, const QString& head);
-// The statement that bounds this transaction's waits on another workstation's row locks
-// ("" where the connection's own busy timeout already does, as on SQLite).
-QString boundedLockWait(DbKind kind, int seconds);
 // The connection string with the driver's own bound on lock waits (SQLite: its busy timeout)
 // and, for SQLite, the option that refuses to create a missing database file.
 QString boundedConnectionString(DbKind kind, const QString& odbcConnectionString, int lockWaitMs);

@@ -14,13 +14,6 @@ using tamra::db::emptyIfNull;
 
 namespace {
 
-// Bounds the waits of this transaction on another workstation's locks.
-void boundWaits(Connection& c) {
-    const QString bound = tamra::sql::boundedLockWait(c.kind(), 10);
-    if (!bound.isEmpty())
-        c.exec(bound);
-}
-
 // The job row's lock: an update that changes nothing. False when the job is gone.
 bool lockJob(Connection& c, const QString& number) {
     return c.execCount(QStringLiteral("UPDATE service SET serv_no = serv_no WHERE serv_no = ?"),
@@ -81,7 +74,6 @@ bool storeServiceTotals(Connection& c, const QString& jobNumber, const QString& 
 
 PartSaveResult SaveServicePart(Connection& c, const PartLine& line, const QString& haveVat) {
     tamra::db::Transaction tx(c);
-    boundWaits(c);
     PartSaveResult r;
     if (!lockJob(c, line.serv_no)) {
         r.outcome = WriteOutcome::JobGone;
@@ -138,7 +130,6 @@ PartSaveResult SaveServicePart(Connection& c, const PartLine& line, const QStrin
 
 WriteOutcome deleteServicePart(Connection& c, const QString& jobNumber, qlonglong autoKey, const QString& haveVat) {
     tamra::db::Transaction tx(c);
-    boundWaits(c);
     if (!lockJob(c, jobNumber))
         return WriteOutcome::JobGone;
     if (c.execCount(QStringLiteral("DELETE FROM service1 WHERE auto = ? AND serv_no = ?"),
@@ -167,7 +158,6 @@ QStringList taskNames(Connection& c) {
 
 WriteOutcome saveServiceTask(Connection& c, const QString& jobNumber, qlonglong jobAuto, const QString& name) {
     tamra::db::Transaction tx(c);
-    boundWaits(c);
     if (!lockJob(c, jobNumber))
         return WriteOutcome::JobGone;
     const QString code = taskCodeByName(c, name);
@@ -184,7 +174,6 @@ WriteOutcome saveServiceTask(Connection& c, const QString& jobNumber, qlonglong 
 
 WriteOutcome deleteServiceTask(Connection& c, qlonglong jobAuto) {
     tamra::db::Transaction tx(c);
-    boundWaits(c);
     if (c.execCount(QStringLiteral("DELETE FROM job WHERE job_auto = ?"), {jobAuto}) != 1)
         return WriteOutcome::Changed;
     tx.commit();
@@ -193,7 +182,6 @@ WriteOutcome deleteServiceTask(Connection& c, qlonglong jobAuto) {
 
 WriteOutcome updateServiceJobChecked(Connection& c, ServiceJob& job, const ServiceJob& before, const QString& haveVat) {
     tamra::db::Transaction tx(c);
-    boundWaits(c);
     if (!lockJob(c, job.serv_no))
         return WriteOutcome::Changed;
     const auto now = readServiceJob(c, job.serv_no);
@@ -232,7 +220,6 @@ QString nextWalkInCustomerCode(Connection& c) {
 NumberingOutcome insertServiceJobEntry(Connection& c, ServiceJob& job, const QString& head,
                                        const FirstNumberAnswer& answer) {
     tamra::db::Transaction tx(c);
-    boundWaits(c);
     NumberingOutcome out = NextServiceNo(c, head, answer);
     if (!out.ok())
         return out;
@@ -255,7 +242,6 @@ NumberingOutcome insertServiceJobEntry(Connection& c, ServiceJob& job, const QSt
 
 WriteOutcome deleteServiceJob(Connection& c, const QString& jobNumber) {
     tamra::db::Transaction tx(c);
-    boundWaits(c);
     if (!lockJob(c, jobNumber))
         return WriteOutcome::Changed;
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM service1 WHERE serv_no = ?"), {emptyIfNull(jobNumber)}).toInt() > 0)

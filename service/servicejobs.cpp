@@ -301,10 +301,7 @@ void showNumberingFailure(NumberingOutcome::Failure failure, QWidget* parent) {
 }
 
 NumberingOutcome NextServiceNo(Connection& c, const QString& head, const FirstNumberAnswer& answer) {
-    // Another workstation holding the series is waited for, but not for ever.
-    const QString bound = tamra::sql::boundedLockWait(c.kind(), 10);
-    if (!bound.isEmpty())
-        c.exec(bound);
+    // Another workstation holding the series is waited for within the connection's lock bound.
     const auto lock = tamra::sql::serialLock(c.kind(), QStringLiteral("service"));
     if (lock.takesName)
         c.exec(lock.sql, {QStringLiteral("tamra.service.") + head});

@@ -22,6 +22,8 @@ namespace {
 class StartupDb : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         resetShared();
         db::setLockWait(1000ms);
         inst = std::make_unique<test::TempInstallation>(GetParam());
@@ -107,6 +109,8 @@ namespace {
 class LegacyPasswords : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (test::skipWithoutServer(GetParam()))
+            return;
         database = test::TestDatabase::create(GetParam());
         c = database->connect();
     }

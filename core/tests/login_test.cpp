@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -127,6 +128,12 @@ TEST_P(Login, OpeningDisablesTheMenuAndShowsNoDefaults) {
     EXPECT_EQ(w<QLineEdit>("Password")->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(w<QPushButton>("btnEnterWork")->isVisible());
     EXPECT_FALSE(adminVisible());
+    // Narrow, in the top left corner, fixed, without a maximise button.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->pos(), window->screen()->availableGeometry().topLeft());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_LT(window->width(), 450);
 }
 
 TEST_P(Login, LetterCaseIsIgnoredAndTheUserValuesAreSet) {
@@ -146,6 +153,11 @@ TEST_P(Login, LetterCaseIsIgnoredAndTheUserValuesAreSet) {
     EXPECT_TRUE(w<QPushButton>("btnEnterWork")->isVisible());
     EXPECT_TRUE(w<QPushButton>("btnLogout")->isEnabled());
     EXPECT_TRUE(adminVisible());
+    // Widened to the whole administration page: every control inside the window.
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->width(), window->sizeHint().width());
+    auto* save = w<QPushButton>("btnSave");
+    EXPECT_LE(save->mapTo(window.get(), QPoint(save->width(), save->height())).x(), window->width());
     EXPECT_TRUE(messages.shown.empty());
     // The page never shows a stored password.
     EXPECT_TRUE(w<QLineEdit>("editPassword")->text().isEmpty());

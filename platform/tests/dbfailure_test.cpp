@@ -22,6 +22,8 @@ namespace {
 class LockWait : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         db::setLockWait(1000ms);
         database = test::TestDatabase::create(GetParam(), false);
         holder = database->connect();

@@ -27,7 +27,7 @@ struct Window {
 };
 
 TEST(Placement, TopLevelWindowsAreFixedWithoutMaximiseAndPlacedOnceAtFirstShow) {
-    for (Placement p : {Placement::Centred, Placement::TopLeft}) {
+    for (Placement p : {Placement::Centred, Placement::TopLeft, Placement::Corner}) {
         SCOPED_TRACE(int(p));
         Window win;
         tamra::ui::place(win.w.get(), p);
@@ -37,9 +37,9 @@ TEST(Placement, TopLevelWindowsAreFixedWithoutMaximiseAndPlacedOnceAtFirstShow) 
         QCoreApplication::processEvents();
         EXPECT_EQ(win.w->minimumSize(), win.w->maximumSize());
         const QRect screen = win.w->screen()->availableGeometry();
-        const QPoint expected = p == Placement::TopLeft
-                                    ? QPoint(100, 20)
-                                    : screen.center() - QPoint(win.w->width() / 2, win.w->height() / 2);
+        const QPoint expected = p == Placement::TopLeft  ? QPoint(100, 20)
+                                : p == Placement::Corner ? screen.topLeft()
+                                                         : screen.center() - QPoint(win.w->width() / 2, win.w->height() / 2);
         EXPECT_EQ(win.w->pos(), expected);
 
         // Moved by the user, hidden and shown again: it stays where the user put it.

@@ -16,6 +16,8 @@ namespace {
 class RegisterLock : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         tamra::db::setLockWait(1000ms);
         db = std::make_unique<RegisterDb>(GetParam());
         db->c->exec(QStringLiteral("INSERT INTO customer (cust_no, cust_name, cust_cre) VALUES (?, ?, ?)"),

@@ -19,7 +19,11 @@ namespace {
 
 class ServiceJobs : public testing::TestWithParam<DbKind> {
 protected:
-    void SetUp() override { db = std::make_unique<RegisterDb>(GetParam()); }
+    void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
+        db = std::make_unique<RegisterDb>(GetParam());
+    }
     void addJob(const QString& number, const QString& cust = QStringLiteral("C1")) {
         db->c->exec("INSERT INTO service (serv_no, cust_no, process) VALUES (?, ?, ?)", {number, cust, 0});
     }

@@ -18,6 +18,8 @@ namespace {
 class JobForm : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
         db = std::make_unique<RegisterDb>(GetParam());
         shared().HaveVat = "0";
         shared().StartOfficeNo = "000";
