@@ -1037,9 +1037,13 @@ void TServ_Pro_Wide::setButtonStates(bool browsing) {
 }
 
 void TServ_Pro_Wide::setBrowseLock(bool locked) {
-    for (QLineEdit* e : {MaskEdit2, MaskEdit1, MaskEdit3, MaskEdit4, MaskEdit5, MaskEdit7, MaskEdit8, Edit12,
-                         Edit127, Edit129, Edit130, Edit132, Edit125, Edit126})
+    for (QLineEdit* e : {MaskEdit2, MaskEdit1, MaskEdit3, MaskEdit4, Edit127, Edit129, Edit130, Edit132, Edit125,
+                         Edit126})
         e->setReadOnly(locked);
+    // The due date follows the returned date and the term; the appointment is opened by its
+    // own button.
+    for (QLineEdit* e : {MaskEdit5, MaskEdit7, MaskEdit8, Edit12})
+        e->setReadOnly(true);
     // Customer fields are filled by the look-up or the register, never typed.
     for (QLineEdit* e : {Edit120, Edit121, Edit122, Edit123, Edit10, Edit124, Edit11})
         e->setReadOnly(true);
@@ -1074,12 +1078,9 @@ void TServ_Pro_Wide::SpeedButton1Click() {
 }
 
 void TServ_Pro_Wide::SpeedButton3Click() {
-    if (v.currentJob.isEmpty())
+    if (!beginEdit())
         return;
-    v.JobFormState = QStringLiteral("edit");
-    v.rememberedJob = v.currentJob;
     setBrowseLock(false);
-    setButtonStates(false);
     SpeedButton11->setFocus(Qt::OtherFocusReason);
 }
 

@@ -3,7 +3,11 @@
 #include "registers/tests/registerfixture.h"
 
 #include "platform/clock.h"
+#include "service/tref_cust_serv.h"
 #include "service/tserv_pro_wide.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QPointer>
@@ -39,6 +43,7 @@ protected:
                     {QStringLiteral("สมชาย"), QStringLiteral("สด")});
     }
     void TearDown() override {
+        shared().AutoPilot.clear();
         for (auto& w : windows)
             delete w.data();
         tamra::clock::setFixed({});
@@ -196,6 +201,75 @@ TEST_P(JobEntryForm, PartAndTaskPanels) {
     click(w, "BitBtnTaskSave");
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ใส่งานที่จะต้องดำเนินการก่อนก่อน...")});
     EXPECT_FALSE(child<QWidget>(w, "PanelTask")->isVisible());
+}
+
+// With the automatic pick, Add opens the repair-side customer register in pick mode; its pick
+// fills this window's customer and the technician list comes next.
+TEST_P(JobEntryForm, AutoPilotPicksTheCustomerForANewJob) {
+    if (!db)
+        return;
+    db->c->exec("UPDATE customer SET cust_add1 = 'Soi 5', cust_cre = ?, cust_favorite = 'near the temple'",
+                {QStringLiteral("30 ว.")});
+    auto* w = open();
+    shared().AutoPilot = "1";
+    QString modeWhileOpen;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* reg = qobject_cast<tamra::service::TRef_Cust_Serv*>(top)) {
+                modeWhileOpen = reg->isModal() ? QStringLiteral("modal") : QStringLiteral("modeless");
+                click(reg, "SpeedButton2"); // back with this customer
+            }
+    });
+    click(w, "SpeedButton1");
+    EXPECT_EQ(modeWhileOpen, "modal");
+    EXPECT_EQ(shared().ServiceCustomerPickMode, "0");
+    EXPECT_EQ(text(w, "Edit119"), "C1");
+    EXPECT_EQ(text(w, "Edit120"), QStringLiteral("สมชาย"));
+    EXPECT_EQ(text(w, "Edit121"), "Soi 5");
+    EXPECT_EQ(child<QComboBox>(w, "ComboBox3")->currentText(), QStringLiteral("30 ว."));
+    // The window's focus child: the register's closing leaves no window active offscreen.
+    ASSERT_NE(w->focusWidget(), nullptr);
+    EXPECT_TRUE(w->focusWidget() == child<QWidget>(w, "ComboBox2") ||
+                child<QWidget>(w, "ComboBox2")->isAncestorOf(w->focusWidget()));
+    click(w, "Button8");
+    EXPECT_EQ(col("cust_no", "SV011000003"), "C1");
+    EXPECT_EQ(col("rem", "SV011000003"), "near the temple");
+}
+
+// Add and Edit open the job's own fields; the customer's fields are never typed, its code only
+// for a new job; the due date and the appointment stay closed until their buttons open them.
+TEST_P(JobEntryForm, EntryOpensTheJobFieldsOnly) {
+    if (!db)
+        return;
+    auto* w = open();
+    auto readOnly = [&](const char* name) { return child<QLineEdit>(w, name)->isReadOnly(); };
+    const char* jobFields[] = {"MaskEdit2", "MaskEdit1", "MaskEdit3", "MaskEdit4", "Edit127",
+                               "Edit129",   "Edit130",   "Edit132",   "Edit125",   "Edit126"};
+    const char* closed[] = {"Edit120", "Edit121", "Edit124", "MaskEdit5", "MaskEdit7", "MaskEdit8", "Edit12"};
+    for (const char* f : jobFields)
+        EXPECT_TRUE(readOnly(f)) << f;
+    EXPECT_FALSE(child<QComboBox>(w, "ComboBox1")->isEnabled());
+    click(w, "SpeedButton1");
+    for (const char* f : jobFields)
+        EXPECT_FALSE(readOnly(f)) << f;
+    for (const char* f : closed)
+        EXPECT_TRUE(readOnly(f)) << f;
+    EXPECT_FALSE(readOnly("Edit119"));
+    EXPECT_TRUE(child<QComboBox>(w, "ComboBox1")->isEnabled());
+    EXPECT_TRUE(enabled(w, "SpeedButton11"));
+    EXPECT_FALSE(enabled(w, "SpeedButton1"));
+    EXPECT_FALSE(enabled(w, "BitBtn14"));
+    click(w, "SpeedButton6");
+    click(w, "SpeedButton3");
+    EXPECT_TRUE(readOnly("Edit119"));
+    EXPECT_FALSE(readOnly("Edit126"));
+    EXPECT_TRUE(readOnly("MaskEdit7"));
+    click(w, "SpeedButton6");
+    click(w, "SpeedButton10");
+    for (const char* f : {"MaskEdit7", "MaskEdit8", "Edit12"})
+        EXPECT_FALSE(readOnly(f)) << f;
+    EXPECT_TRUE(readOnly("MaskEdit2"));
+    EXPECT_EQ(focusName(), "MaskEdit7");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JobEntryForm, testing::ValuesIn(testedKinds()),
