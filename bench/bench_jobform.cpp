@@ -1,7 +1,7 @@
 // Repair job form speed with 100,000 jobs in one series (and 100,000 sales lines with serials):
 // the form opened and showing its first job, moving through the list and to its far end, and
 // each search page to its first screen, on SQLite and (when TAMRA_PG_PORT names a running
-// server) PostgreSQL. Prints milliseconds, best and worst of several runs.
+// server) PostgreSQL. Prints milliseconds, best, median and worst of several runs.
 #include "core/sharedstate.h"
 #include "service/tserv_pro_wide.h"
 #include "tests/support/testsupport.h"
@@ -65,7 +65,8 @@ double timed(const std::function<void()>& f) {
 
 void report(const char* what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    std::printf("  %-44s best %7.1f ms  worst %7.1f ms\n", what, ms.front(), ms.back());
+    std::printf("  %-44s best %7.1f ms  median %7.1f ms  worst %7.1f ms\n", what, ms.front(), ms[ms.size() / 2],
+                ms.back());
 }
 
 template <typename T> T* child(QWidget* w, const char* name) {
