@@ -42,37 +42,62 @@ JobDocumentResult show(const QString& layout, const RepairPrintValues& v, QWidge
     return previewRepairDocument(layout, v, form) ? JobDocumentResult::Shown : JobDocumentResult::Failed;
 }
 
+// The job form's own hand-over of the job: the narrow form names it in NarrowPrintServiceNo.
+void handOver(const QString& servNo, JobFormKind kind) {
+    SharedState& s = shared();
+    if (kind == JobFormKind::Narrow) {
+        s.NarrowPrintServiceNo = servNo;
+        s.ServicePrintVariant = 1;
+    } else {
+        s.ServicePrintVariant = 2;
+    }
+}
+
 } // namespace
 
 JobDocumentResult printIntakeSlip(QWidget* form, tamra::db::Connection& c, const QString& servNo,
-                                  const JobTotals& totals) {
+                                  const JobTotals& totals, JobFormKind kind) {
     SharedState& s = shared();
     s.PrintServiceNo = servNo;
     s.QuotationPrintNo = servNo;
-    s.ServicePrintVariant = 2;
+    handOver(servNo, kind);
     const tamra::settings::Row serv = tamra::settings::readServsys(c);
     RepairPrintValues v = valuesFor(servNo, serv, totals);
     v.taxSystem = serv.text("f_per1");
-    return show(intakeLayoutName(serv.integer("paper")), v, form);
+    const int paper = serv.integer("paper");
+    return show(intakeLayoutName(kind == JobFormKind::Narrow && paper == 8 ? 1 : paper), v, form);
 }
 
-JobDocumentResult printReturnSlip(QWidget* form, tamra::db::Connection& c, const QString& servNo, int shownStatus) {
+JobDocumentResult printReturnSlip(QWidget* form, tamra::db::Connection& c, const QString& servNo, int shownStatus,
+                                  JobFormKind kind) {
     if (shownStatus != 4) {
         tamra::ui::info(QStringLiteral("ยังไม่ส่งคืน..."), form);
         return JobDocumentResult::NotReturned;
     }
     SharedState& s = shared();
     s.PrintServiceNo = servNo;
-    s.ServicePrintVariant = 2;
+    handOver(servNo, kind);
     const tamra::settings::Row serv = tamra::settings::readServsys(c);
     const RepairPrintValues v = valuesFor(servNo, serv, computeJobTotals(c, servNo, s.HaveVat));
     OpenCashDrawer(form);
     return show(returnLayoutName(serv.integer("paper1")), v, form);
 }
 
+JobDocumentResult printReceipt(QWidget* form, tamra::db::Connection& c, const QString& servNo, bool repairMode) {
+    SharedState& s = shared();
+    s.PrintServiceNo = servNo;
+    handOver(servNo, JobFormKind::Narrow);
+    const tamra::settings::Row serv = tamra::settings::readServsys(c);
+    OpenCashDrawer(form);
+    if (!repairMode)
+        return JobDocumentResult::NoLayout;
+    const RepairPrintValues v = valuesFor(servNo, serv, computeJobTotals(c, servNo, s.HaveVat));
+    return show(receiptLayoutName(serv.integer("paper1")), v, form);
+}
+
 JobDocumentResult printJobSheet(QWidget* form, tamra::db::Connection& c, const QString& servNo,
-                                const QString& prnJob) {
-    shared().ServicePrintVariant = 2;
+                                const QString& prnJob, JobFormKind kind) {
+    handOver(servNo, kind);
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM job WHERE serv_no = ?"), {servNo}).toInt() == 0) {
         tamra::ui::info(QStringLiteral("ไม่มีรายการพิมพ์..."), form);
         return JobDocumentResult::NoTasks;

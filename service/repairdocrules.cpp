@@ -158,6 +158,12 @@ QString returnLayoutName(int paper1) {
     return paper1 >= 1 && paper1 <= 8 ? QString::fromLatin1(names[paper1 - 1]) : QString();
 }
 
+QString receiptLayoutName(int paper1) {
+    static const char* const names[] = {"TPrnDOPart5", "TrOut2", "TrOut4", "TrOut3",
+                                        "TrOut4_sum", "TPrnDOPart5_sum", "TPrnCreNote"};
+    return paper1 >= 1 && paper1 <= 7 ? QString::fromLatin1(names[paper1 - 1]) : QString();
+}
+
 QString jobSheetLayoutName(const QString& prnJob) {
     return prnJob == QStringLiteral("0") ? QStringLiteral("Trjob1") : QStringLiteral("Trjob2");
 }

@@ -68,6 +68,9 @@ TotalsLines totalsLines(TotalsRule rule, bool blankPaper, bool vatTest, double t
 // The layout that a setting names; empty when it names none.
 QString intakeLayoutName(int paper);
 QString returnLayoutName(int paper1);
+// The narrow job form's receipt numbers the return layouts its own way: 1 to 7, with the
+// receipt slip TrOut3 fourth, and neither the short pre-printed slip nor TrOut7.
+QString receiptLayoutName(int paper1);
 QString jobSheetLayoutName(const QString& prnJob);
 
 } // namespace tamra::service

@@ -118,8 +118,8 @@ const StateSpec kStates[] = {
     {"SpeedButton4", true, false, true},  {"SpeedButton5", true, false, true},
     {"SpeedButton7", true, false, true},  {"SpeedButton8", true, false, true},
     {"SpeedButton10", true, false, true}, {"SpeedButton2", true, false, true},
-    {"BitBtn3", true, false, true},        {"SpeedButton13", true, false, false},
-    {"SpeedButton14", true, false, false}, {"Prior", true, false, true},
+    {"BitBtn3", true, false, true},        {"SpeedButton13", true, false, true},
+    {"SpeedButton14", true, false, true},  {"Prior", true, false, true},
     {"Next", true, false, true},           {"Button8", false, true, true},
     {"SpeedButton6", false, true, true},   {"SpeedButton12", false, true, true},
     {"SpeedButton11", false, true, true},  {"RadioGroup9", false, true, true},
@@ -318,6 +318,7 @@ void TServ_Pro_Wide::buildWidgets() {
     connect(Next, &QToolButton::clicked, this, &TServ_Pro_Wide::NavigatorNext);
     connectEnterChain();
     connectEntryActions();
+    connectDocumentActions();
     applyCaptions();
 }
 
@@ -770,24 +771,7 @@ void TServ_Pro_Wide::FormActivate() {
     }
     try {
         // 3.
-        const auto r = tamra::settings::readServsys(*m_db);
-        v.prefix1 = r.text("prefix1");
-        v.prefix2 = r.text("prefix2");
-        v.prefix3 = r.text("prefix3");
-        v.prefix4 = r.text("prefix4");
-        v.after_fi = r.integer("after_fi");
-        v.line1 = r.text("line1");
-        v.line2 = r.text("line2");
-        v.line3 = r.text("line3");
-        v.line4 = r.text("line4");
-        v.remark1 = r.text("remark1");
-        v.remark2 = r.text("remark2");
-        v.catagory = r.text("catagory");
-        v.blank = r.integer("blank");
-        v.paper = r.integer("paper");
-        v.paper1 = r.integer("paper1");
-        v.logo = r.integer("logo");
-        v.prn_job = r.text("prn_job");
+        v.prn_job = readRepairSettings().text("prn_job");
         v.vatMode = s.VatType;
         v.vatRate = 7;
         // 7.
@@ -828,6 +812,30 @@ void TServ_Pro_Wide::FormActivate() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         if (sub->layout())
             sub->layout()->activate();
+}
+
+// The copies of the repair settings row that the first activation and the intake and return
+// buttons read (the job-sheet layout is read at the first activation only).
+tamra::settings::Row TServ_Pro_Wide::readRepairSettings() {
+    const auto r = tamra::settings::readServsys(*m_db);
+    v.prefix1 = r.text("prefix1");
+    v.prefix2 = r.text("prefix2");
+    v.prefix3 = r.text("prefix3");
+    v.prefix4 = r.text("prefix4");
+    v.after_fi = r.integer("after_fi");
+    v.line1 = r.text("line1");
+    v.line2 = r.text("line2");
+    v.line3 = r.text("line3");
+    v.line4 = r.text("line4");
+    v.remark1 = r.text("remark1");
+    v.remark2 = r.text("remark2");
+    v.catagory = r.text("catagory");
+    v.blank = r.integer("blank");
+    v.paper = r.integer("paper");
+    v.paper1 = r.integer("paper1");
+    v.paper2 = r.integer("paper2");
+    v.logo = r.integer("logo");
+    return r;
 }
 
 void TServ_Pro_Wide::closeEvent(QCloseEvent* e) {
@@ -1020,15 +1028,14 @@ void TServ_Pro_Wide::setButtonStates(bool browsing) {
     for (const StateSpec& s : kStates)
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(s.name)))
             w->setEnabled(s.wired && (browsing ? s.browse : s.entry));
-    // Lines belong to a saved job: their buttons need one shown (the job-sheet print is the
-    // documents' own).
+    // Lines and documents belong to a saved job: their buttons need one shown.
     for (auto* b : m_partButtons)
         b->setEnabled(browsing && !v.currentJob.isEmpty());
-    for (size_t i = 0; i + 1 < m_taskButtons.size(); ++i)
-        m_taskButtons[i]->setEnabled(browsing && !v.currentJob.isEmpty());
+    for (auto* b : m_taskButtons)
+        b->setEnabled(browsing && !v.currentJob.isEmpty());
     if (browsing) {
         for (QWidget* b : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7,
-                                                          SpeedButton8, SpeedButton10})
+                                                          SpeedButton8, SpeedButton10, SpeedButton13, SpeedButton14})
             b->setEnabled(!v.currentJob.isEmpty());
         SpeedButton15->setEnabled(false);
     } else {

@@ -3,6 +3,7 @@
 // dates, status, technician, parts, tasks and totals, and the search pages. The window owns its
 // connection and its working values; the rules and queries are the plain functions of
 // servicerules.h and servicejobs.h.
+#include "core/settings.h"
 #include "platform/db.h"
 #include "service/servicejobs.h"
 #include "service/servicepicktarget.h"
@@ -40,7 +41,7 @@ struct JobFormValues {
     // Copies of the repair settings row, read at the first activation.
     QString prefix1, prefix2, prefix3, prefix4, line1, line2, line3, line4, remark1, remark2, catagory,
         prn_job;
-    int after_fi = 0, blank = 0, paper = 0, paper1 = 0, logo = 0;
+    int after_fi = 0, blank = 0, paper = 0, paper1 = 0, paper2 = 0, logo = 0;
     QString officeNo; // OF_NO of the settings row; new jobs take it
     QString vatMode;  // VatType at the first activation
     int vatRate = 7;
@@ -148,9 +149,16 @@ private slots:
     void BitBtn16Click();
     void TaskPanelCancel();
     void TaskPanelSave();
+    // Documents.
+    void SpeedButton13Click(); // intake slip
+    void SpeedButton14Click(); // return slip
+    void BitBtn17Click();      // job sheet
 
 private:
     void connectEntryActions();
+    void connectDocumentActions();
+    bool documentJob();
+    tamra::settings::Row readRepairSettings();
     void fillTaskList();
     bool beginEdit();
     static QString shownDateText(const QString& stored);

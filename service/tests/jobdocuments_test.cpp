@@ -4,15 +4,18 @@
 #include "service/jobdocuments.h"
 #include "service/tests/repairdocfixture.h"
 #include "service/tref_print_serv.h"
+#include "service/tserv_pro_wide.h"
 
 #include "core/settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSerialPort>
+#include <QTest>
 
 #include <fcntl.h>
 #include <pty.h>
@@ -233,6 +236,106 @@ TEST_F(JobDocuments, JobSheetNeedsTasksAndFollowsPrnJob) {
     EXPECT_EQ(printJobSheet(nullptr, *f.c, "TSRV1000001", "0"), JobDocumentResult::NoTasks);
     EXPECT_EQ(messages.last(), QStringLiteral("ไม่มีรายการพิมพ์..."));
     EXPECT_EQ(previews.shown.size(), 2u);
+}
+
+namespace {
+
+// The job form's buttons preview the documents of the job it shows.
+class JobFormDocuments : public JobDocuments {
+protected:
+    void SetUp() override {
+        JobDocuments::SetUp();
+        f.servsys("prefix1 = 'TSRV'");
+        writeDevices(shared().AppPath, pty.device);
+        shared().CashDrawerPort = "3";
+    }
+    void TearDown() override {
+        delete form.data();
+        JobDocuments::TearDown();
+    }
+    void open() {
+        form = new TServ_Pro_Wide;
+        form->show();
+        QApplication::setActiveWindow(form);
+    }
+    QAbstractButton* button(const char* name) {
+        auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    QString shownLayout() const { return previews.shown.empty() ? QString() : previews.shown.back().layout; }
+    Pty pty;
+    QPointer<TServ_Pro_Wide> form;
+};
+
+} // namespace
+
+TEST_F(JobFormDocuments, ButtonsPreviewTheShownJobByTheSettingsAtThePress) {
+    f.servsys("paper = 2, paper1 = 2, prn_job = '1'");
+    open();
+    ASSERT_EQ(form->values().currentJob, "TSRV1000001");
+
+    button("SpeedButton13")->click();
+    EXPECT_EQ(shownLayout(), "TrIn2");
+    EXPECT_EQ(shared().QuotationPrintNo, "TSRV1000001");
+    EXPECT_EQ(shared().ServicePrintVariant, 2);
+    // The settings are read again at each press.
+    f.servsys("paper = 5");
+    button("SpeedButton13")->click();
+    EXPECT_EQ(shownLayout(), "TrIn3");
+    EXPECT_EQ(form->values().paper, 5);
+
+    // Not returned yet: no drawer, no slip.
+    button("SpeedButton14")->click();
+    EXPECT_EQ(messages.last(), QStringLiteral("ยังไม่ส่งคืน..."));
+    EXPECT_EQ(pty.read(), QByteArray());
+    EXPECT_EQ(previews.shown.size(), 2u);
+    f.c->exec("UPDATE service SET process = 4");
+    ASSERT_TRUE(form->showJob("TSRV1000001"));
+    button("SpeedButton14")->click();
+    EXPECT_EQ(pty.read(), QByteArray("0"));
+    EXPECT_EQ(shownLayout(), "TrOut2");
+    EXPECT_EQ(previews.shown.back().page.pages.at(0).find("totalGrand")->text, "150.00");
+
+    // The job sheet, by the layout read at the first activation.
+    f.servsys("prn_job = '0'");
+    button("BitBtn17")->click();
+    EXPECT_EQ(shownLayout(), "Trjob2");
+    f.c->exec("DELETE FROM job");
+    messages.clear();
+    button("BitBtn17")->click();
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่มีรายการพิมพ์..."));
+    EXPECT_EQ(previews.shown.size(), 4u);
+}
+
+TEST_F(JobFormDocuments, TheTotalCaptionOpensTheDrawer) {
+    open();
+    auto* caption = form->findChild<QLabel*>("LabelTotal");
+    ASSERT_NE(caption, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(caption, &enter);
+    EXPECT_EQ(caption->text(), QStringLiteral("เปิดลิ้นชักเก็บเงิน"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(caption, &leave);
+    EXPECT_EQ(caption->text(), QStringLiteral("รวมเงิน"));
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_EQ(pty.read(), QByteArray("0"));
+    EXPECT_TRUE(previews.shown.empty());
+}
+
+TEST_F(JobFormDocuments, NoJobNothingToPrint) {
+    f.servsys("prefix1 = 'NONE'");
+    open();
+    ASSERT_TRUE(form->values().currentJob.isEmpty());
+    for (const char* name : {"SpeedButton13", "SpeedButton14", "BitBtn17"}) {
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+        messages.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(form, (QByteArray(name) + "Click").constData()))
+            << name;
+        EXPECT_EQ(messages.last(), QStringLiteral("ไม่มีรายการพิมพ์...")) << name;
+    }
+    EXPECT_TRUE(previews.shown.empty());
+    EXPECT_EQ(pty.read(), QByteArray());
 }
 
 namespace {
