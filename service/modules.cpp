@@ -9,6 +9,8 @@
 #include "service/trep_appointment.h"
 #include "service/trservice_name.h"
 #include "service/tmaker_percent.h"
+#include "service/trep_service.h"
+#include "service/trpart_service.h"
 
 namespace tamra::service {
 
@@ -28,6 +30,12 @@ void registerModules() {
                                     [](QWidget*) -> QWidget* { return new Trservice_budget; });
     tamra::modules::registerFactory(QStringLiteral("mmrepmaker_per"),
                                     [](QWidget*) -> QWidget* { return new Tmaker_percent; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_part_service0"),
+                                    [](QWidget*) -> QWidget* { return new Trep_service; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_part_service"),
+                                    [](QWidget*) -> QWidget* { return new Trpart_service; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_maker_service"),
+                                    [](QWidget*) -> QWidget* { return new Trpart_maker; });
     for (const char* item : {"mmrep_status1", "mmrep_status2", "mmrep_status3", "mmrep_status4", "mmrep_status5",
                              "mmrep_status_all"})
         tamra::modules::registerFactory(QString::fromLatin1(item),
