@@ -210,6 +210,8 @@ Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
 }
 
 Tmaker_percent::~Tmaker_percent() {
+    // The date box ends its editing when it loses the focus, also while the window is destroyed.
+    disconnect(m_from, nullptr, this, nullptr);
     disconnect(m_result, nullptr, this, nullptr);
 }
 

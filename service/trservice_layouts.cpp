@@ -66,7 +66,7 @@ const LayoutColumn kCost1[] = {
     {"maker_no", "ช่าง", "Sales", "MAKER_NO", 42, 16, false, false, C::Field},
     {"descrip", "รายการ", "Descript", "DESCRIP", 58, 48, false, true, C::TotalCaption},
     {"qty", "จำนวน", "Qty", "QTY", 106, 12, false, true, C::None},
-    {"u_name", "หน่วยนับ", "Unit", "U_NAME", 118, 16, false, true, C::None},
+    {"u_name", "หน่วยนับ", "Unit", "U_NAME", 120, 14, false, true, C::None},
     {"total_budget", "รวมค้นทุน", "Price", "total_budget", 134, 20, true, false, C::Sum},
     {"total_price", "รวมจำหน่าย", "Sub Total", "Total_Price", 154, 20, true, false, C::Sum},
     {"total_all", "รวมส่วนต่าง", "Total", "Total_all", 174, 21.9, true, false, C::Sum},
@@ -113,7 +113,7 @@ std::unique_ptr<Report> ServiceLinesReport::buildReport(int layout, bool summary
     job.groupField = QStringLiteral("SERV_NO");
     for (const LayoutColumn* c = first; c != last; ++c) {
         const QString key = QString::fromLatin1(c->key);
-        const Align align = c->money || QByteArray(c->key) == "qty" ? Align::Right : Align::Left;
+        const Align align = c->money || QByteArray(c->key) == "qty" || QByteArray(c->key) == "disc" ? Align::Right : Align::Left;
         h.text(QStringLiteral("head_") + key, {c->left, 12, c->width, 6}, pick(en, c->thai, c->english))
             .withFont(bold)
             .withAlign(align)

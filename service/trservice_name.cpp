@@ -293,6 +293,9 @@ ServiceLinesReport::ServiceLinesReport(ServiceLinesKind which, QWidget* parent) 
 }
 
 ServiceLinesReport::~ServiceLinesReport() {
+    m_fromTime->removeEventFilter(this);
+    m_toTime->removeEventFilter(this);
+    disconnect(m_technicianText, nullptr, this, nullptr);
     disconnect(m_result, nullptr, this, nullptr);
 }
 
