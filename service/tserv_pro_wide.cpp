@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -1296,7 +1297,10 @@ bool TServ_Pro_Wide::eventFilter(QObject* watched, QEvent* event) {
         if (field == Edit18 || field == Edit119 || field == Edit132)
             static_cast<QLineEdit*>(field)->setStyleSheet(QStringLiteral("background: yellow;"));
     } else if (event->type() == QEvent::FocusOut) {
-        entryFocusOut(field);
+        // Another window or a drop-down list taking the focus is no leaving of the field.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+            entryFocusOut(field);
         if (field == ComboBox2)
             ComboBox2->setStyleSheet(QString());
         if (field == Edit18 || field == Edit119 || field == Edit132)

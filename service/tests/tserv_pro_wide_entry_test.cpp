@@ -112,6 +112,16 @@ TEST_P(JobEntryForm, AJobThroughItsStatuses) {
     click(w, "SpeedButton6");
 
     click(w, "SpeedButton1");
+    // Leaving the returned date checks it; another window taking the focus does not.
+    auto leave = [&](Qt::FocusReason why) {
+        QFocusEvent out(QEvent::FocusOut, why);
+        QCoreApplication::sendEvent(child<QLineEdit>(w, "MaskEdit4"), &out);
+    };
+    messages.clear();
+    leave(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    leave(Qt::TabFocusReason);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ข้อมูลวันที่ ผิด แก้ไขด้วย")});
     setText(w, "MaskEdit2", "32/13/2567");
     messages.clear();
     click(w, "Button8");
