@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 using namespace tamra::test;
@@ -280,6 +281,64 @@ TEST_P(JobEntryForm, EntryOpensTheJobFieldsOnly) {
         EXPECT_FALSE(readOnly(f)) << f;
     EXPECT_TRUE(readOnly("MaskEdit2"));
     EXPECT_EQ(focusName(), "MaskEdit7");
+}
+
+// Enter in the customer code and in the number field looks the value up; an empty field opens
+// its search page instead (the customer's only while browsing).
+TEST_P(JobEntryForm, LookUpsOnEnter) {
+    if (!db)
+        return;
+    db->c->exec("UPDATE customer SET cust_add1 = 'Soi 5', cust_add4 = 'Nan', cust_tel = '054-1', cust_zip = '55000', "
+                "cust_fax = '054-2', cust_cre = '60 D.', cust_favorite = 'by the river'");
+    db->c->exec("UPDATE service SET ser_no1 = 'IMEI77', type = 'Phone', brand = 'Oppo', model = 'A5', color = 'Blue' "
+                "WHERE serv_no = 'SV011000001'");
+    auto* w = open();
+    auto* pages = child<QStackedWidget>(w, "Pages");
+    click(w, "SpeedButton1");
+    child<QComboBox>(w, "ComboBox3")->setEditText(QStringLiteral("30 ว."));
+    setText(w, "Edit119", "C1");
+    pressEnter(child<QLineEdit>(w, "Edit119"));
+    EXPECT_EQ(text(w, "Edit120"), QStringLiteral("สมชาย"));
+    EXPECT_EQ(text(w, "Edit121"), "Soi 5");
+    EXPECT_EQ(text(w, "Edit123"), "Nan");
+    EXPECT_EQ(text(w, "Edit124"), "054-1");
+    EXPECT_EQ(text(w, "Memo1"), "by the river");
+    // Postcode, fax and term are not the look-up's.
+    EXPECT_EQ(text(w, "Edit10"), "");
+    EXPECT_EQ(text(w, "Edit11"), "");
+    EXPECT_EQ(text(w, "ComboBox3"), QStringLiteral("30 ว."));
+    EXPECT_EQ(w->focusWidget(), child<QWidget>(w, "Edit132"));
+    setText(w, "Edit119", "NOBODY");
+    pressEnter(child<QLineEdit>(w, "Edit119"));
+    EXPECT_EQ(text(w, "Edit120"), QStringLiteral("สมชาย"));
+    setText(w, "Edit119", "");
+    pressEnter(child<QLineEdit>(w, "Edit119"));
+    EXPECT_EQ(pages->currentIndex(), 0); // no search page while entering
+
+    for (const char* f : {"Edit130", "Edit125", "Edit126"})
+        setText(w, f, "typed");
+    setText(w, "Edit132", "IMEI77");
+    pressEnter(child<QLineEdit>(w, "Edit132"));
+    EXPECT_EQ(text(w, "Edit127"), "Phone");
+    EXPECT_EQ(text(w, "ComboBox1"), "Oppo");
+    EXPECT_EQ(text(w, "Edit129"), "A5");
+    EXPECT_EQ(text(w, "EditColor"), "Blue");
+    for (const char* f : {"Edit130", "Edit125", "Edit126"})
+        EXPECT_EQ(text(w, f), "") << f;
+    EXPECT_EQ(w->focusWidget(), child<QWidget>(w, "Edit127"));
+    setText(w, "Edit132", "UNKNOWN");
+    pressEnter(child<QLineEdit>(w, "Edit132"));
+    EXPECT_EQ(text(w, "Edit127"), "Phone");
+    setText(w, "Edit132", "");
+    pressEnter(child<QLineEdit>(w, "Edit132"));
+    EXPECT_TRUE(child<QWidget>(w, "Edit102")->isVisible()); // the sold-item serial page
+    click(w, "BitBtn6");
+    click(w, "SpeedButton6");
+
+    auto* code = child<QLineEdit>(w, "Edit119");
+    code->clear();
+    pressEnter(code);
+    EXPECT_TRUE(child<QWidget>(w, "Edit103")->isVisible()); // the customer search page
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JobEntryForm, testing::ValuesIn(testedKinds()),
