@@ -13,6 +13,7 @@
 #include <QHostInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QToolButton>
@@ -127,6 +128,9 @@ TAboutMe::TAboutMe(QWidget* parent)
 
     connect(close, &QToolButton::clicked, this, &TAboutMe::CloseImageClick);
     resize(520, 420);
+    // Centred on the desktop it opens on.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     FormCreate();
 }
 

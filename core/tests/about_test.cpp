@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -81,6 +82,8 @@ TEST_F(About, ShowsTitlesDatabaseFileAndAddresses) {
     QPointer<TAboutMe> secondAlive(second);
     box->show();
     second->show();
+    const QRect desktop = box->screen()->availableGeometry();
+    EXPECT_LE((box->geometry().center() - desktop.center()).manhattanLength(), 2);
     in<QToolButton>(box, "imgClose")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
