@@ -28,7 +28,7 @@ struct SharedState {
         OfficeEmail;
     double ChequeTop = 0;
     double ChequeLeft = 0;
-    QString OfficeNo;      // branch number; some report windows overwrite it with their filter
+    QString OfficeNo;      // branch number; report windows keep their branch filter to themselves
     QString StartOfficeNo; // as read at start-up; never changed afterwards
 
     // The logged-in user.

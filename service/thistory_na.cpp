@@ -261,7 +261,7 @@ HistorySearch Thistory_na::currentSearch() const {
     s.dateBasis = HistoryDateBasis(std::max(0, m_dateBasis->checkedId()));
     s.fromKey = DateKeyFromDate(m_from->date());
     s.toKey = DateKeyFromDate(m_to->date());
-    s.officeNo = shared().OfficeNo;
+    s.officeNo = m_branchFilter;
     return s;
 }
 
@@ -277,14 +277,14 @@ void Thistory_na::SearchClick() {
         return;
     }
     m_searching = true;
-    shared().OfficeNo = BranchFilterFromText(m_branch->currentText());
+    m_branchFilter = BranchFilterFromText(m_branch->currentText());
     BuildHistoryQuery();
 }
 
 void Thistory_na::ViewAllClick() {
     m_text->clear();
     m_searching = false;
-    shared().OfficeNo = BranchFilterFromText(m_branch->currentText());
+    m_branchFilter = BranchFilterFromText(m_branch->currentText());
     BuildHistoryQuery();
 }
 

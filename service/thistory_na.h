@@ -75,6 +75,7 @@ private:
     ResultModel* m_job = nullptr;
     ResultModel* m_parts = nullptr;
     bool m_searching = false; // "search" mode, else "all"
+    QString m_branchFilter;   // the branch of the last search ("" = every branch); this window's own
     QString m_fromText, m_toText;
     HistoryVariant m_variant = HistoryVariant::Main;
 };

@@ -122,8 +122,9 @@ TEST_P(History, ReturnDateBasisSkipsJobsNotReturned) {
     EXPECT_EQ(jobs(), QStringList{"S0011000001"});
 }
 
-TEST_P(History, ATypedBranchLimitsTheListAndStaysInTheSharedOfficeNumber) {
+TEST_P(History, ATypedBranchLimitsTheListAndStaysWithTheWindow) {
     shared().StartOfficeNo = "000";
+    shared().OfficeNo = "000";
     open();
     range(be(1, 3, 2567), be(31, 3, 2567));
     child<QComboBox>(w, "ComboBox1")->setEditText(" 001");
@@ -133,7 +134,7 @@ TEST_P(History, ATypedBranchLimitsTheListAndStaysInTheSharedOfficeNumber) {
     click(w, "SearchButton");
     EXPECT_EQ(jobs(), QStringList{"S0011000002"});
     w->close();
-    EXPECT_EQ(shared().OfficeNo, QStringLiteral("001"));
+    EXPECT_EQ(shared().OfficeNo, QStringLiteral("000")); // new documents keep the program's branch
     EXPECT_EQ(shared().StartOfficeNo, QStringLiteral("000"));
 }
 
