@@ -75,4 +75,34 @@ QString branchText(const QString& officeNo) {
     return QStringLiteral("สาขา ") + officeNo;
 }
 
+tamra::service::CategoryLabels narrowCategoryLabels(const QString& category, const QString& langCode, int series) {
+    // Intake date, promised date, number, condition, other; for "Thai", "English" or either.
+    struct Row {
+        const char* category;
+        const char* lang; // nullptr: either language
+        const char *intake, *promised, *number, *condition, *other;
+    };
+    static const Row rows[] = {
+        {"0", "0", "วันที่รับซ่อม", "วันนัดรับคืน", "เลข S/N", "สภาพ", "เลขไมล์"},
+        {"0", "1", "Serv. Date", "Eval. Date", "เลขทะเบียน", "สภาพ", "เลขไมล์"},
+        {"1", nullptr, "วันที่รับแจ้ง", "วันที่นัด", "Serial No.", "เงื่อนไข", "BTU."},
+        {"2", nullptr, "วันที่รับซ่อม", "วันที่นัดรับ", "เลข/SN:", "สภาพ", "อื่น ๆ"},
+        {"3", "0", "วันที่รับซ่อม", "วันที่นัดรับ", "เลข IMEI:", "สภาพ", "อื่น ๆ"},
+        {"3", "1", "วันที่รับซ่อม", "วันที่นัดรับ", "เลข/SN:", "สภาพ", "อื่น ๆ"},
+    };
+    tamra::service::CategoryLabels l;
+    for (const Row& r : rows) {
+        if (category != QLatin1String(r.category) || (r.lang && langCode != QLatin1String(r.lang)))
+            continue;
+        l.intakeDate = QString::fromUtf8(r.intake);
+        if (category == QLatin1String("1") && (series == 7 || series == 8))
+            l.intakeDate = QStringLiteral("วันที่เสนอราคา");
+        l.promisedDate = QString::fromUtf8(r.promised);
+        l.number = QString::fromUtf8(r.number);
+        l.condition = QString::fromUtf8(r.condition);
+        l.other = QString::fromUtf8(r.other);
+    }
+    return l;
+}
+
 } // namespace tamra::frontdesk

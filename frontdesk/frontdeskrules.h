@@ -2,6 +2,7 @@
 // Rules of the front-desk main window: the skin a skin code chooses, the login by the
 // front-desk right, the captions of the language and the status bar texts.
 #include "platform/db.h"
+#include "service/servicerules.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,12 @@ inline const QString WrongLogin = QStringLiteral("...ไม่ถูกต้อ
 inline const QString CloseOthersFirst = QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน...");
 // Relative to the working folder.
 inline const QString HelpVideo = QStringLiteral("help_tamraservice/kvl_overview_service.mp4");
+
+// The narrow job form's labels by repair category: intake date, promised date, number,
+// condition and other, for the category, the language code and the form's series (kinds 7
+// and 8 are quotations). Rows of one language are skipped for a language code other than "0"
+// and "1"; an empty text keeps the caption as it is.
+tamra::service::CategoryLabels narrowCategoryLabels(const QString& category, const QString& langCode, int series);
 
 // "สาขา " and the branch number.
 QString branchText(const QString& officeNo);

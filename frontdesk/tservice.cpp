@@ -1,7 +1,6 @@
 #include "tservice.h"
 
 #include "core/links.h"
-#include "core/modules.h"
 #include "core/backup.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
@@ -10,6 +9,8 @@
 #include "platform/placement.h"
 #include "service/thistory_na.h"
 #include "service/tref_print_serv.h"
+#include "service/tserv_pro_wide.h"
+#include "frontdesk/tserv_pro.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,20 +31,10 @@ namespace tamra::frontdesk {
 
 using tamra::db::DbError;
 
-namespace {
-
-// A window the front desk opens and does not know by class: one of the menu modules the
-// program registered, or nothing.
-QWidget* fromRegistry(const char* name) {
-    const QString item = QLatin1String(name);
-    return tamra::modules::has(item) ? tamra::modules::create(item, nullptr) : nullptr;
-}
-
-} // namespace
-
 Openers serviceOpeners() {
     Openers o;
-    o.jobForm = [] { return fromRegistry("mmservice"); };
+    o.jobForm = []() -> QWidget* { return new tamra::service::TServ_Pro_Wide; };
+    o.narrowJobForm = []() -> QWidget* { return new TServ_Pro; };
     o.history = []() -> QWidget* {
         return new tamra::service::Thistory_na(nullptr, tamra::service::HistoryVariant::FrontDesk);
     };

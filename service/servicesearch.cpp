@@ -118,7 +118,10 @@ QWidget* TServ_Pro_Wide::buildJobSearchPage() {
     RadioGroup2->setTitle(en ? QStringLiteral(" Sort by ") : QStringLiteral("  เรียงลำดับโดย  "));
     for (int i = 0; i < 4; ++i)
         m_sort->button(i)->setText(QString::fromUtf8(en ? kJobSorts[i].english : kJobSorts[i].thai));
-    BitBtn5->setText(en ? QStringLiteral("Next") : QStringLiteral("กลับใช้งาน"));
+    BitBtn5->setText(m_twin.shortJobList ? QStringLiteral("กลับ")
+                                         : en ? QStringLiteral("Next") : QStringLiteral("กลับใช้งาน"));
+    // The list without a status column needs no legend for it.
+    Label101->setVisible(!m_twin.shortJobList);
     connect(m_sort, &QButtonGroup::idClicked, this, &TServ_Pro_Wide::RadioGroup2Click);
     connect(DBGrid4, &QTableView::clicked, this, &TServ_Pro_Wide::DBGrid4CellClick);
     connect(BitBtn5, &QPushButton::clicked, this, &TServ_Pro_Wide::BitBtn5Click);
@@ -230,9 +233,13 @@ void TServ_Pro_Wide::RadioGroup2Click() {
     const QString head = st.HaveVat == QLatin1String("1") ? tamra::service::seriesHead(v.prefix2, 2)
                                                           : tamra::service::seriesHead(v.prefix1, 1);
     PagedList::Query q;
-    q.columns = {QStringLiteral("serv_no"), QStringLiteral("serv_date"), QStringLiteral("cust_name"),
-                 QStringLiteral("ser_no1"), QStringLiteral("type"),      QStringLiteral("brand"),
-                 QStringLiteral("model"),   QStringLiteral("process"),   QStringLiteral("cust_no")};
+    if (m_twin.shortJobList)
+        q.columns = {QStringLiteral("serv_no"), QStringLiteral("serv_date"), QStringLiteral("cust_no"),
+                     QStringLiteral("cust_name"), QStringLiteral("ser_no1")};
+    else
+        q.columns = {QStringLiteral("serv_no"), QStringLiteral("serv_date"), QStringLiteral("cust_name"),
+                     QStringLiteral("ser_no1"), QStringLiteral("type"),      QStringLiteral("brand"),
+                     QStringLiteral("model"),   QStringLiteral("process"),   QStringLiteral("cust_no")};
     q.from = QStringLiteral("service");
     q.where = QStringLiteral("serv_no >= ? AND serv_no < ? AND %1 = ?")
                   .arg(tamra::sql::substr(m_db->kind(), QStringLiteral("serv_no"), 1, int(head.size())));
@@ -245,14 +252,22 @@ void TServ_Pro_Wide::RadioGroup2Click() {
         reportError(e.message());
     }
     const bool en = english();
-    m_jobList->setTitles(en ? QStringList{"Bill No.", "Date", "Cust Name", "S/N", "TYPE", "BRAND", "MODEL", "PROCESS"}
-                            : QStringList{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ลูกค้า"),
-                                          QStringLiteral("หมายเลข"), QStringLiteral("ประเภท"), QStringLiteral("ยี่ห้อ"),
-                                          QStringLiteral("รุ่น"), QStringLiteral("สถานะ")});
-    DBGrid4->setColumnHidden(8, true);
-    DBGrid4->setColumnWidth(0, 110);
-    DBGrid4->setColumnWidth(2, 220);
-    DBGrid4->setColumnWidth(3, 150);
+    if (m_twin.shortJobList) {
+        m_jobList->setTitles({QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("รหัส"),
+                              QStringLiteral("ลูกค้า"), QStringLiteral("หมายเลข")});
+        DBGrid4->setColumnWidth(0, 110);
+        DBGrid4->setColumnWidth(3, 220);
+    } else {
+        m_jobList->setTitles(en ? QStringList{"Bill No.", "Date", "Cust Name", "S/N", "TYPE", "BRAND", "MODEL", "PROCESS"}
+                                : QStringList{QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"),
+                                              QStringLiteral("ลูกค้า"), QStringLiteral("หมายเลข"),
+                                              QStringLiteral("ประเภท"), QStringLiteral("ยี่ห้อ"), QStringLiteral("รุ่น"),
+                                              QStringLiteral("สถานะ")});
+        DBGrid4->setColumnHidden(8, true);
+        DBGrid4->setColumnWidth(0, 110);
+        DBGrid4->setColumnWidth(2, 220);
+        DBGrid4->setColumnWidth(3, 150);
+    }
     if (m_jobList->rowCount() > 0)
         selectRow(DBGrid4, 0);
     Label100->setText(s.prompt ? QString::fromUtf8(s.prompt) : numberSearchPrompt(v.catagory));

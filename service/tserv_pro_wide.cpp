@@ -103,7 +103,8 @@ const ToolSpec kTools[] = {
     {"SpeedButton7", {"ซ่อมเสร็จ", "&Repared"}},      {"SpeedButton8", {"ส่งคืนสินค้า", "&Return"}},
     {"SpeedButton10", {"นัด", "&Appointment"}},      {"SpeedButton6", {"&ยกเลิก", "&Cancel"}},
     {"Button8", {"บัน&ทึก", "&Save"}},               {"SpeedButton13", {"ใบ&รับซ่อม", "Repare Bill"}},
-    {"SpeedButton14", {"ใบคืน", "Bill Return"}},      {"SpeedButton2", {"เ&ลิก", "Exit"}},
+    {"SpeedButton14", {"ใบคืน", "Bill Return"}},      {"SpeedButton18", {"ใบเสร็จ", "Bill Re&cive"}},
+    {"SpeedButton2", {"เ&ลิก", "Exit"}},
 };
 
 // Which controls browse and entry enable. Controls whose actions come with the part, task,
@@ -194,8 +195,15 @@ QTableView* makeListView(QWidget* parent, const char* name) {
 // ---------------------------------------------------------------------------------------------
 // Creation.
 
-TServ_Pro_Wide::TServ_Pro_Wide(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TServ_Pro_Wide"));
+const JobFormTwin& wideJobForm() {
+    static const JobFormTwin wide;
+    return wide;
+}
+
+TServ_Pro_Wide::TServ_Pro_Wide(QWidget* parent) : TServ_Pro_Wide(wideJobForm(), parent) {}
+
+TServ_Pro_Wide::TServ_Pro_Wide(const JobFormTwin& twin, QWidget* parent) : QWidget(parent), m_twin(twin) {
+    setObjectName(QString::fromLatin1(twin.objectName));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -225,6 +233,8 @@ TServ_Pro_Wide::TServ_Pro_Wide(QWidget* parent) : QWidget(parent) {
 }
 
 TServ_Pro_Wide::~TServ_Pro_Wide() {
+    if (m_activated && isVisible())
+        shared().*m_twin.openFlag = false;
     // Widgets emit while ~QWidget hides them: nothing may reach this half-destroyed window.
     for (QObject* o : findChildren<QObject*>())
         o->removeEventFilter(this);
@@ -232,8 +242,10 @@ TServ_Pro_Wide::~TServ_Pro_Wide() {
         disconnect(o, nullptr, this, nullptr);
 }
 
+// The wide form's own English captions; a twin with a caption table of its own keeps the Thai
+// design and puts its English captions over it.
 bool TServ_Pro_Wide::english() const {
-    return shared().LangCode == QLatin1String("1");
+    return shared().LangCode == QLatin1String("1") && !m_twin.englishCaptions;
 }
 
 QString TServ_Pro_Wide::t(const char* thai, const char* eng) const {
@@ -287,6 +299,9 @@ void TServ_Pro_Wide::buildWidgets() {
     Next->setText(QStringLiteral("▶"));
     SpeedButton13 = tool("SpeedButton13");
     SpeedButton14 = tool("SpeedButton14");
+    SpeedButton18 = tool("SpeedButton18");
+    SpeedButton18->setVisible(m_twin.receiptButton);
+    SpeedButton18->setEnabled(m_twin.receiptButton);
     SpeedButton2 = tool("SpeedButton2");
     bar->addStretch(1);
     Image3 = new QLabel(ToolBar1);
@@ -309,6 +324,13 @@ void TServ_Pro_Wide::buildWidgets() {
     Pages->addWidget(buildCustomerPage());
     Pages->addWidget(buildSoldItemPage());
     outer->addWidget(Pages, 1);
+    if (m_twin.clientSize.isValid()) {
+        // The design's client area at least; more where the captions ask for it.
+        const QMargins m = outer->contentsMargins();
+        outer->addStrut(m_twin.clientSize.width() - m.left() - m.right());
+        Pages->setMinimumHeight(m_twin.clientSize.height() - m.top() - m.bottom() - outer->spacing() -
+                                ToolBar1->sizeHint().height());
+    }
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton3Click);
@@ -321,6 +343,10 @@ void TServ_Pro_Wide::buildWidgets() {
     connectEntryActions();
     connectDocumentActions();
     applyCaptions();
+    applyTwinCaptions();
+    if (m_twin.narrow) // the left-hand tabs may show their captions shortened
+        for (int i = 0; i < PageControl2->count(); ++i)
+            PageControl2->setTabToolTip(i, PageControl2->tabText(i).trimmed());
 }
 
 QWidget* TServ_Pro_Wide::buildJobPage() {
@@ -332,7 +358,10 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
     grid->setVerticalSpacing(4);
 
     auto line = [&](QWidget* parent, const char* name) {
-        QLineEdit* e = new FieldEdit(parent, fieldWidth(name));
+        // The narrow form's entries are narrower; the job number, dates and time keep the width
+        // of the text they hold.
+        const bool narrowed = m_twin.narrow && qstrncmp(name, "MaskEdit", 8) != 0 && qstrcmp(name, "Edit18") != 0;
+        QLineEdit* e = new FieldEdit(parent, narrowed ? fieldWidth(name) * 7 / 10 : fieldWidth(name));
         e->setObjectName(QString::fromLatin1(name));
         e->installEventFilter(this);
         return e;
@@ -343,7 +372,7 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(10);
+        c->setMinimumContentsLength(m_twin.narrow ? 7 : 10);
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
         return c;
@@ -383,7 +412,7 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
     auto* cust = new QGroupBox(page);
     cust->setObjectName(QStringLiteral("GroupCustomer"));
     auto* cg = new QGridLayout(cust);
-    cg->setVerticalSpacing(3);
+    cg->setVerticalSpacing(m_twin.narrow ? 2 : 3);
     Edit119 = line(cust, "Edit119");
     SpeedButton11 = smallButton(cust, "SpeedButton11", QStringLiteral("?"));
     Edit120 = line(cust, "Edit120");
@@ -397,6 +426,8 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->installEventFilter(this);
     Memo1->setFixedHeight(54);
+    if (m_twin.narrow) // as wide as the customer's entries
+        Memo1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(Edit119);
     codeRow->addWidget(SpeedButton11);
@@ -423,7 +454,7 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
     auto* item = new QGroupBox(page);
     item->setObjectName(QStringLiteral("GroupItem"));
     auto* ig = new QGridLayout(item);
-    ig->setVerticalSpacing(3);
+    ig->setVerticalSpacing(m_twin.narrow ? 2 : 3);
     Edit132 = line(item, "Edit132");
     SpeedButton15 = smallButton(item, "SpeedButton15", QStringLiteral("..."));
     Edit127 = line(item, "Edit127");
@@ -472,15 +503,18 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
     bl->addWidget(BitBtn7);
     bl->addStretch(1);
     ig->addWidget(RadioGroup9, 7, 0, 1, 2);
-    grid->addWidget(item, 0, 1);
+    auto* itemColumn = new QVBoxLayout;
+    itemColumn->addWidget(item);
+    grid->addLayout(itemColumn, 0, 1);
 
     // Job: number, technician, term, dates, status.
     auto* job = new QGroupBox(page);
     job->setObjectName(QStringLiteral("GroupJob"));
     auto* jg = new QGridLayout(job);
-    jg->setVerticalSpacing(3);
+    jg->setVerticalSpacing(m_twin.narrow ? 2 : 3);
     Edit18 = line(job, "Edit18");
     Edit18->setReadOnly(true);
+    Edit18->setMinimumWidth(Edit18->fontMetrics().horizontalAdvance(QStringLiteral("WWWW0000000")) / 10 * 9);
     BitBtn3 = smallButton(job, "BitBtn3", QString());
     ComboBox2 = combo(job, "ComboBox2");
     SpeedButton12 = smallButton(job, "SpeedButton12", QStringLiteral("R"));
@@ -535,18 +569,29 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
     RadioGroup8->installEventFilter(this);
     auto* sl = new QGridLayout(RadioGroup8);
     sl->setContentsMargins(4, 2, 4, 2);
-    sl->setVerticalSpacing(2);
+    sl->setVerticalSpacing(m_twin.narrow ? 0 : 2);
     m_status = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         auto* r = new QRadioButton(RadioGroup8);
         r->setObjectName(QStringLiteral("RadioGroup8_%1").arg(i));
         r->installEventFilter(this);
-        sl->addWidget(r, i / 3, i % 3);
+        const int across = m_twin.narrow ? 2 : 3;
+        sl->addWidget(r, i / across, i % across);
         m_status->addButton(r, i);
     }
-    jg->addWidget(RadioGroup8, row, 0, 1, 2);
-    right->addWidget(job);
-    grid->addLayout(right, 0, 2, 2, 1);
+    // The wide form holds the status under the dates, and the totals under both; the narrow form
+    // sets the job beside the customer and the item, the status under the item and the totals
+    // beside the lines.
+    if (m_twin.narrow) {
+        jg->setRowStretch(row, 1);
+        grid->addWidget(job, 0, 2);
+        itemColumn->addWidget(RadioGroup8);
+        grid->addLayout(right, 1, 2);
+    } else {
+        jg->addWidget(RadioGroup8, row, 0, 1, 2);
+        right->addWidget(job);
+        grid->addLayout(right, 0, 2, 2, 1);
+    }
 
     for (const FieldSpec& f : kFields)
         if (f.maxLength > 0)
@@ -556,10 +601,19 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
     // Parts, tasks, repair log.
     PageControl2 = new QTabWidget(page);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    if (m_twin.narrow) {
+        // The lines take the height the groups above leave; their tabs scroll when they need more.
+        PageControl2->setTabPosition(QTabWidget::West);
+        PageControl2->setElideMode(Qt::ElideRight);
+        PageControl2->setUsesScrollButtons(false);
+        PageControl2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        PageControl2->setMinimumHeight(150);
+    }
     auto gridPage = [&](const char* gridName, std::vector<QAbstractButton*>& buttons,
                         std::initializer_list<const char*> names, QTableWidget*& table) {
         auto* w = new QWidget;
-        auto* l = new QHBoxLayout(w);
+        // Buttons beside the grid, or in one row above it on the narrow form.
+        QBoxLayout* l = m_twin.narrow ? static_cast<QBoxLayout*>(new QVBoxLayout(w)) : new QHBoxLayout(w);
         l->setContentsMargins(2, 2, 2, 2);
         table = new QTableWidget(w);
         table->setObjectName(QString::fromLatin1(gridName));
@@ -568,8 +622,7 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
         table->verticalHeader()->hide();
         table->verticalHeader()->setDefaultSectionSize(22);
         table->horizontalHeader()->setStretchLastSection(true);
-        l->addWidget(table, 1);
-        auto* side = new QVBoxLayout;
+        QBoxLayout* side = m_twin.narrow ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
         for (const char* n : names) {
             auto* b = new QPushButton(w);
             b->setObjectName(QString::fromLatin1(n));
@@ -577,7 +630,13 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
             buttons.push_back(b);
         }
         side->addStretch(1);
-        l->addLayout(side);
+        if (m_twin.narrow) {
+            l->addLayout(side);
+            l->addWidget(table, 1);
+        } else {
+            l->addWidget(table, 1);
+            l->addLayout(side);
+        }
         return w;
     };
     PageControl2->addTab(gridPage("DBGrid2", m_partButtons, {"BitBtn10", "BitBtn11", "BitBtn12", "BitBtn13"}, DBGrid2),
@@ -633,22 +692,24 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
     tg->addWidget(Label28, 2, 1);
     Image1 = new QLabel(totals);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(170, 110);
+    Image1->setFixedSize(m_twin.narrow ? QSize(150, 56) : QSize(170, 110));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setScaledContents(false);
     tg->addWidget(Image1, 3, 0, 1, 2, Qt::AlignCenter);
     tg->setRowStretch(4, 1);
     right->addWidget(totals, 1);
     grid->setRowStretch(1, 1);
-    grid->setColumnStretch(0, 10);
-    grid->setColumnStretch(1, 9);
-    grid->setColumnStretch(2, 10);
+    if (!m_twin.narrow) { // the narrow form shares its width out by what each group asks for
+        grid->setColumnStretch(0, 10);
+        grid->setColumnStretch(1, 9);
+        grid->setColumnStretch(2, 10);
+    }
 
     // The part panel is laid over the job page by the part actions.
     Panel5 = new QFrame(page);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->setFrameShape(QFrame::Panel);
-    Panel5->setGeometry(374, 201, 600, 380);
+    Panel5->setGeometry(QRect(m_twin.partPanelAt, QSize(600, 380)));
     Panel5->hide();
 
     ComboBox3->addItems(tamra::registers::creditTerms(false));
@@ -712,8 +773,31 @@ void TServ_Pro_Wide::applyCaptions() {
         ->setText(en ? QStringLiteral("Grand Total") : QStringLiteral("รวมเงิน"));
 }
 
+void TServ_Pro_Wide::applyTwinCaptions() {
+    if (!m_twin.englishCaptions || shared().LangCode != QLatin1String("1"))
+        return;
+    for (const auto& [control, english] : *m_twin.englishCaptions) {
+        const QString key = QString::fromLatin1(control);
+        const QString text = QString::fromUtf8(english);
+        if (key.endsWith(QLatin1Char('|'))) {
+            if (auto* grid = findChild<QTableWidget*>(key.chopped(1)))
+                grid->setHorizontalHeaderLabels(text.split(QLatin1Char('|')));
+        } else if (key.contains(QLatin1Char(':'))) {
+            if (auto* tabs = findChild<QTabWidget*>(key.section(QLatin1Char(':'), 0, 0)))
+                tabs->setTabText(key.section(QLatin1Char(':'), 1).toInt(), text);
+        } else if (auto* b = findChild<QAbstractButton*>(key)) {
+            b->setText(text);
+        } else if (auto* l = findChild<QLabel*>(key)) {
+            l->setText(text);
+        } else if (auto* g = findChild<QGroupBox*>(key)) {
+            g->setTitle(text);
+        }
+    }
+}
+
 void TServ_Pro_Wide::applyCategoryLabels() {
-    const CategoryLabels l = categoryLabels(v.catagory, english());
+    const CategoryLabels l = m_twin.categoryLabels ? m_twin.categoryLabels(v.catagory, shared().LangCode, v.JobSeries)
+                                                   : categoryLabels(v.catagory, english());
     auto set = [this](const char* control, const QString& text) {
         if (text.isEmpty())
             return;
@@ -754,7 +838,7 @@ void TServ_Pro_Wide::showEvent(QShowEvent* e) {
 
 void TServ_Pro_Wide::FormActivate() {
     SharedState& s = shared();
-    s.ServiceFormOpen = true;
+    s.*m_twin.openFlag = true;
     s.ServiceSearchKey = QStringLiteral("3");
     // 1.
     Pages->setCurrentIndex(JobPage);
@@ -840,7 +924,7 @@ tamra::settings::Row TServ_Pro_Wide::readRepairSettings() {
 }
 
 void TServ_Pro_Wide::closeEvent(QCloseEvent* e) {
-    shared().ServiceFormOpen = false;
+    shared().*m_twin.openFlag = false;
     QWidget::closeEvent(e);
 }
 
@@ -973,6 +1057,9 @@ void TServ_Pro_Wide::showCurrentJob() {
     const bool sale = j.type_business == QLatin1String("1");
     m_business->button(sale ? 1 : 0)->setChecked(true);
     BitBtn7->setVisible(sale);
+    // The receipt goes for good once a repair or sale job is shown.
+    if (sale || j.type_business == QLatin1String("0"))
+        SpeedButton18->hide();
 
     DBGrid2->setRowCount(int(lines.size()));
     std::vector<ServiceLineAmounts> amounts;

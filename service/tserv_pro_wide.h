@@ -4,14 +4,20 @@
 // connection and its working values; the rules and queries are the plain functions of
 // servicerules.h and servicejobs.h.
 #include "core/settings.h"
+#include "core/sharedstate.h"
 #include "platform/db.h"
+#include "service/jobdocuments.h"
 #include "service/servicejobs.h"
 #include "service/servicepicktarget.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <QPoint>
+#include <QSize>
+
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -71,6 +77,28 @@ struct JobFormValues {
     } part;
 };
 
+// What sets a twin of the job form apart from the wide form. One class draws both from their
+// tables: the wide form's is wideJobForm(), the front desk's narrow form gives its own.
+struct JobFormTwin {
+    const char* objectName = "TServ_Pro_Wide";
+    bool SharedState::*openFlag = &SharedState::ServiceFormOpen; // set while the form is open
+    JobFormKind documents = JobFormKind::Wide;                   // how it hands its job to a document
+    // The narrow arrangement: the three groups over the line pages, whose tabs stand on the
+    // left and whose buttons stand in one row above their grid; entries a little narrower.
+    bool narrow = false;
+    QSize clientSize;                 // the least client area (empty: what the controls ask for)
+    QPoint partPanelAt{374, 201};     // where the part panel opens
+    bool shortJobList = false;        // search list without type, brand, model and status; back "กลับ"
+    bool receiptButton = false;       // the receipt button, shown and enabled when the form is made
+    bool quotationPrint = true;       // a quotation's intake button prints the repair quotation
+    // English captions over the Thai design, by control (nullptr: the wide form's captions).
+    // "Name" a button, label or group title; "Name:i" a tab; "Name|" the titles of a grid, "|"-separated.
+    const std::vector<std::pair<const char*, const char*>>* englishCaptions = nullptr;
+    // Labels by repair category (nullptr: the wide form's): category, LangCode, JobSeries.
+    CategoryLabels (*categoryLabels)(const QString&, const QString&, int) = nullptr;
+};
+const JobFormTwin& wideJobForm();
+
 class TServ_Pro_Wide : public QWidget, public ServiceCustomerPickTarget {
     Q_OBJECT
 public:
@@ -85,6 +113,7 @@ public:
     void receiveServiceCustomer(const PickedServiceCustomer& customer) override;
 
 protected:
+    TServ_Pro_Wide(const JobFormTwin& twin, QWidget* parent);
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -152,6 +181,7 @@ private slots:
     // Documents.
     void SpeedButton13Click(); // intake slip
     void SpeedButton14Click(); // return slip
+    void SpeedButton18Click(); // receipt (the narrow form)
     void BitBtn17Click();      // job sheet
 
 private:
@@ -179,6 +209,7 @@ private:
     QWidget* buildCustomerPage();
     QWidget* buildSoldItemPage();
     void applyCaptions();
+    void applyTwinCaptions();
     void applyCategoryLabels();
     void connectEnterChain();
 
@@ -195,6 +226,7 @@ private:
     // The job built from the fields for a save.
     ServiceJob jobFromFields();
 
+    const JobFormTwin& m_twin;
     JobFormValues v;
     std::unique_ptr<tamra::db::Connection> m_db;
     bool m_activated = false;
@@ -206,7 +238,8 @@ private:
     QToolButton *SpeedButton1 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
                 *SpeedButton5 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr,
                 *SpeedButton10 = nullptr, *SpeedButton6 = nullptr, *SpeedButton13 = nullptr,
-                *SpeedButton14 = nullptr, *SpeedButton2 = nullptr, *Prior = nullptr, *Next = nullptr;
+                *SpeedButton14 = nullptr, *SpeedButton18 = nullptr, *SpeedButton2 = nullptr, *Prior = nullptr,
+                *Next = nullptr;
     QPushButton* Button8 = nullptr;
     QLabel *Label19 = nullptr, *Label57 = nullptr, *Image3 = nullptr, *Image1 = nullptr;
 

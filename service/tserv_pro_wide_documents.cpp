@@ -1,5 +1,5 @@
-// The job form's documents: the intake slip, the return slip, the job sheet, and the cash drawer
-// behind the total caption. The choice of layout and the hand-over are jobdocuments.h's.
+// The job form's documents: the intake slip, the return slip, the job sheet, the narrow form's
+// receipt, and the cash drawer behind the total caption. The choice of layout and the hand-over are jobdocuments.h's.
 #include "tserv_pro_wide.h"
 
 #include "platform/messages.h"
@@ -59,6 +59,7 @@ JobTotals jobTotals(const ServiceTotals& t) {
 void TServ_Pro_Wide::connectDocumentActions() {
     connect(SpeedButton13, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton13Click);
     connect(SpeedButton14, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton14Click);
+    connect(SpeedButton18, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton18Click);
     connect(m_taskButtons.back(), &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn17Click);
     new DrawerCaption(findChild<QLabel*>(QStringLiteral("LabelTotal")));
 }
@@ -76,11 +77,13 @@ void TServ_Pro_Wide::SpeedButton13Click() {
         return;
     try {
         readRepairSettings();
-        // A quotation (kinds 7 and 8) prints as the repair quotation.
-        if (v.JobSeries == 7 || v.JobSeries == 8)
-            printServiceQuotation(this, v.currentJob, v.JobSeries, jobTotals(v.totals));
-        else
-            printIntakeSlip(this, *m_db, v.currentJob, jobTotals(v.totals));
+        // A quotation (kinds 7 and 8) prints as the repair quotation, on the form that has it.
+        if (v.JobSeries == 7 || v.JobSeries == 8) {
+            if (m_twin.quotationPrint)
+                printServiceQuotation(this, v.currentJob, v.JobSeries, jobTotals(v.totals));
+        } else {
+            printIntakeSlip(this, *m_db, v.currentJob, jobTotals(v.totals), m_twin.documents);
+        }
     } catch (const DbError& e) {
         reportError(e.message());
     }
@@ -91,7 +94,7 @@ void TServ_Pro_Wide::SpeedButton14Click() {
         return;
     try {
         readRepairSettings();
-        printReturnSlip(this, *m_db, v.currentJob, m_status->checkedId());
+        printReturnSlip(this, *m_db, v.currentJob, m_status->checkedId(), m_twin.documents);
     } catch (const DbError& e) {
         reportError(e.message());
     }
@@ -101,7 +104,18 @@ void TServ_Pro_Wide::BitBtn17Click() {
     if (!documentJob())
         return;
     try {
-        printJobSheet(this, *m_db, v.currentJob, v.prn_job);
+        printJobSheet(this, *m_db, v.currentJob, v.prn_job, m_twin.documents);
+    } catch (const DbError& e) {
+        reportError(e.message());
+    }
+}
+
+void TServ_Pro_Wide::SpeedButton18Click() {
+    if (!documentJob())
+        return;
+    try {
+        readRepairSettings();
+        printReceipt(this, *m_db, v.currentJob, v.JobSeries == 1 || v.JobSeries == 2);
     } catch (const DbError& e) {
         reportError(e.message());
     }

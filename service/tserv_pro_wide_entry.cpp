@@ -470,8 +470,8 @@ void TServ_Pro_Wide::setPartPanelOpen(bool open) {
         // At its design place, moved in as far as the page needs to show all of it.
         QWidget* page = Panel5->parentWidget();
         Panel5->resize(Panel5->sizeHint().expandedTo(QSize(560, 0)).boundedTo(page->size()));
-        Panel5->move(std::max(0, std::min(374, page->width() - Panel5->width())),
-                     std::max(0, std::min(201, page->height() - Panel5->height())));
+        Panel5->move(std::max(0, std::min(m_twin.partPanelAt.x(), page->width() - Panel5->width())),
+                     std::max(0, std::min(m_twin.partPanelAt.y(), page->height() - Panel5->height())));
         Panel5->raise();
     }
     Panel5->setVisible(open);

@@ -4,7 +4,11 @@
 #include "core/sharedstate.h"
 #include "core/users.h"
 #include "frontdesk/frontdeskrules.h"
+#include "frontdesk/tserv_pro.h"
 #include "frontdesk/tservice.h"
+#include "core/modules.h"
+#include "service/modules.h"
+#include "service/tserv_pro_wide.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -61,9 +65,13 @@ protected:
         openers.printSettings = openers.history;
     }
     void TearDown() override {
+        // Windows the test opened; a window's own pop-ups go with it.
+        QList<QPointer<QWidget>> opened;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get())
-                delete w;
+            if (w != window.get() && !w->parentWidget())
+                opened << w;
+        for (const QPointer<QWidget>& w : opened)
+            delete w.data();
         window.reset();
         qApp->setStyleSheet(QString());
     }
@@ -261,6 +269,59 @@ TEST_P(FrontDesk, ClosingClosesTheOpenedWindowsAndGivesTheBackupAdvice) {
         EXPECT_FALSE(t->isVisible()) << t->metaObject()->className();
     // Nothing copied: there is no backup folder.
     EXPECT_FALSE(QFile::exists(inst->appPath() + QStringLiteral("backup")));
+}
+
+// The program's own job forms: one wide form at a time, the narrow one beside it; a job taken
+// in at the front desk is the main program's job on the same database.
+TEST_P(FrontDesk, AJobTakenInAtTheFrontDeskIsSeenInTheMainProgram) {
+    addUser(QStringLiteral("counter"), QStringLiteral("Pass1"), true);
+    settings(QStringLiteral("AUTO_PILOT = ?"), {QStringLiteral("0")}); // no customer register at Add
+    openers = serviceOpeners();
+    open();
+    login(QStringLiteral("counter"), QStringLiteral("Pass1"));
+    auto jobForms = [] {
+        QList<service::TServ_Pro_Wide*> forms;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<service::TServ_Pro_Wide*>(w); f && f->isVisible())
+                forms << f;
+        return forms;
+    };
+    in<QPushButton>("Button7")->click();
+    ASSERT_EQ(jobForms().size(), 1);
+    QPointer<service::TServ_Pro_Wide> front = jobForms().first();
+    EXPECT_TRUE(shared().ServiceFormOpen);
+    in<QPushButton>("Button7")->click();
+    EXPECT_EQ(jobForms().size(), 1);
+    EXPECT_EQ(messages.last(), CloseOthersFirst);
+    QMetaObject::invokeMethod(window.get(), "Button1Click");
+    ASSERT_EQ(jobForms().size(), 2);
+    EXPECT_TRUE(shared().NarrowServiceFormOpen);
+    for (auto* f : jobForms())
+        if (qobject_cast<TServ_Pro*>(f))
+            f->close();
+    EXPECT_FALSE(shared().NarrowServiceFormOpen);
+    EXPECT_TRUE(shared().ServiceFormOpen);
+
+    // Take a job in: a walk-in customer, the item and the fault.
+    front->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"))->click();
+    front->findChild<QLineEdit*>(QStringLiteral("Edit127"))->setText(QStringLiteral("Phone"));
+    front->findChild<QLineEdit*>(QStringLiteral("Edit126"))->setText(QStringLiteral("จอแตก"));
+    messages.clear();
+    front->findChild<QAbstractButton*>(QStringLiteral("Button8"))->click();
+    const QString number = front->findChild<QLineEdit*>(QStringLiteral("Edit18"))->text();
+    ASSERT_EQ(number.size(), 11) << messages.texts().join(QLatin1Char('|')).toStdString();
+    front->close();
+    EXPECT_FALSE(shared().ServiceFormOpen);
+
+    // The main program's job form, from its menu item.
+    shared().ServiceFormMode.clear();
+    service::registerModules();
+    std::unique_ptr<QWidget> main(modules::create(QStringLiteral("mmservice"), nullptr));
+    ASSERT_NE(main, nullptr);
+    main->show();
+    EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("Edit18"))->text(), number);
+    EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("Edit127"))->text(), QStringLiteral("Phone"));
+    EXPECT_EQ(main->findChild<QLineEdit*>(QStringLiteral("Edit126"))->text(), QStringLiteral("จอแตก"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FrontDesk, testing::ValuesIn(tamra::test::testedKinds()),
