@@ -326,8 +326,10 @@ std::unique_ptr<Report> PartsUsageWindow::buildReport(int layout) {
             .withFont(body)
             .withAlign(Align::Right)
             .hidden(!line.visible);
-        top += 6;
+        if (line.visible) // the shown lines follow one another
+            top += 6;
     }
+    t.height = top + 1;
 
     Band& f = r->addBand(BandKind::PageFooter, 8);
     f.hline("foot_line", 0, 0.5, width);
