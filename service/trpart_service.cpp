@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -114,8 +115,7 @@ PartsUsageWindow::PartsUsageWindow(bool withNames, QWidget* parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_grid->setMinimumSize(900, 360);
+    m_grid->setMinimumSize(960, 360);
 
     auto* totals = new QHBoxLayout;
     totals->addStretch();
@@ -207,10 +207,32 @@ void PartsUsageWindow::bindGrid() {
                    {"Total_rate_vat", "มูลค่าภาษี", kMoney},
                    {partsNetField(m_pricing), "รวมสุทธิ", kMoney}};
     }
+    // Numbers, job numbers, dates and codes keep the width their text needs; the names and
+    // descriptions share the rest.
+    const QFontMetrics fm(m_grid->font());
+    QHeaderView* header = m_grid->horizontalHeader();
+    std::vector<int> widths;
+    for (const ReportColumn& c : columns) {
+        const QString sample = !c.mask.isEmpty()                        ? QStringLiteral("000,000.00")
+                               : c.field == QStringLiteral("serv_no")   ? QStringLiteral("S0000000000")
+                               : c.field == QStringLiteral("serv_date") ? QStringLiteral("00/00/0000")
+                               : c.field == QStringLiteral("cust_no")   ? QStringLiteral("C000000000")
+                                                                        : QString();
+        widths.push_back(sample.isEmpty()
+                             ? 0
+                             : std::max(fm.horizontalAdvance(sample), fm.horizontalAdvance(c.title)) + 16);
+    }
     const int count = int(columns.size());
     m_result->setColumns(std::move(columns));
-    for (int c = 0; c < count; ++c)
+    for (int c = 0; c < count; ++c) {
         m_grid->setColumnHidden(c, m_withNames ? c >= 7 : c == 5);
+        if (widths[size_t(c)] > 0) {
+            header->setSectionResizeMode(c, QHeaderView::Fixed);
+            header->resizeSection(c, widths[size_t(c)]);
+        } else {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+        }
+    }
 }
 
 void PartsUsageWindow::ProcessClick() {
