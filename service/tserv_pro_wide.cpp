@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +40,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -1379,7 +1381,18 @@ bool TServ_Pro_Wide::eventFilter(QObject* watched, QEvent* event) {
                 return false;
             }
         } else if (field == ComboBox2) {
-            ComboBox2->setStyleSheet(QStringLiteral("QComboBox { background: yellow; }"));
+            // Yellow by its palette: a style sheet set here would change the style under the
+            // list that drops down next.
+            QPalette yellow = ComboBox2->palette();
+            yellow.setColor(QPalette::Base, Qt::yellow);
+            ComboBox2->setPalette(yellow);
+            // The list drops down to be chosen from (not again when its own list closes).
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                QTimer::singleShot(0, ComboBox2, [this] {
+                    if (ComboBox2->hasFocus() && ComboBox2->isEnabled() && ComboBox2->count() > 0 &&
+                        v.JobFormState != QLatin1String("normal"))
+                        ComboBox2->showPopup();
+                });
         }
         if (field == Edit18 || field == Edit119 || field == Edit132)
             static_cast<QLineEdit*>(field)->setStyleSheet(QStringLiteral("background: yellow;"));
@@ -1388,8 +1401,8 @@ bool TServ_Pro_Wide::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
             entryFocusOut(field);
-        if (field == ComboBox2)
-            ComboBox2->setStyleSheet(QString());
+        if (field == ComboBox2 && why != Qt::PopupFocusReason)
+            ComboBox2->setPalette(QPalette());
         if (field == Edit18 || field == Edit119 || field == Edit132)
             static_cast<QLineEdit*>(field)->setStyleSheet(QString());
     } else if (event->type() == QEvent::KeyPress) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPointer>
 #include <QStackedWidget>
@@ -81,8 +82,14 @@ TEST_P(JobEntryForm, AJobThroughItsStatuses) {
     EXPECT_EQ(col("eval_date", "SV011000003"), "15/03/2567");
     EXPECT_TRUE(enabled(w, "BitBtn10"));
 
-    click(w, "SpeedButton5"); // technician
-    child<QComboBox>(w, "ComboBox2")->setCurrentText("Tech A");
+    click(w, "SpeedButton5"); // technician: its list drops down, once
+    auto* makers = child<QComboBox>(w, "ComboBox2");
+    QTRY_VERIFY(makers->view()->isVisible());
+    makers->hidePopup();
+    QTest::qWait(20);
+    EXPECT_FALSE(makers->view()->isVisible());
+    EXPECT_EQ(makers->palette().color(QPalette::Base), QColor(Qt::yellow));
+    makers->setCurrentText("Tech A");
     click(w, "Button8");
     EXPECT_EQ(col("maker_no", "SV011000003"), "M1");
 
