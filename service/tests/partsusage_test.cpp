@@ -146,6 +146,12 @@ TEST_P(PartsUsage, AnEmptyRangeHidesTheReportsAndAFailedRunShowsTheDatabaseMessa
     EXPECT_EQ(text(w, "Net"), QStringLiteral("0.00"));
     EXPECT_TRUE(messages.shown.empty());
 
+    // One day, both ends on it.
+    child<QDateEdit>(w, "DateTimePicker1")->setDate(be(31, 3, 2567));
+    child<QDateEdit>(w, "DateTimePicker2")->setDate(be(31, 3, 2567));
+    click(w, "ProcessButton");
+    EXPECT_EQ(column("spr_no"), QStringList{"P03"});
+
     // From after To: nothing either.
     child<QDateEdit>(w, "DateTimePicker1")->setDate(be(31, 3, 2567));
     child<QDateEdit>(w, "DateTimePicker2")->setDate(be(1, 3, 2567));
@@ -189,6 +195,14 @@ TEST_P(PartsUsage, TheTechnicianReportKeepsEachTechniciansLinesTogetherAndWrites
     EXPECT_EQ(first.mid(19, 4), (QStringList{"'200'", "'12.6'", "'192.6'", "'180'"}));
     EXPECT_EQ(first[23], QStringLiteral("'สมชาย'"));
     EXPECT_TRUE(lines[5].isEmpty());
+
+    // The lines went away since the run: the export says it could not, never that it did.
+    db->c->exec("DELETE FROM service1");
+    messages.clear();
+    click(w, "ExportButton");
+    EXPECT_FALSE(messages.texts().join("|").contains(QStringLiteral("เรียบร้อยแล้ว")))
+        << messages.texts().join("|").toStdString();
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่สามารถดำเนินการได้..."));
 }
 
 TEST_P(PartsUsage, PrintedLayoutsCarryTheLinesTheirSumsAndTheTotalsOfTheBusiness) {
