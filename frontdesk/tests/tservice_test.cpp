@@ -186,6 +186,28 @@ TEST_P(FrontDesk, UnreadableSettingsEndTheProgramAndAMissingFileLeavesItLoggedOu
     EXPECT_FALSE(workButtons());
 }
 
+TEST_P(FrontDesk, DatabaseKindFileTrimmedAndAKindWithoutProviderEndsTheProgram) {
+    auto writeKind = [this](const char* text) {
+        QFile f(inst->appPath() + QStringLiteral("App_Database.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    const QByteArray kind = tamra::db::kindText(GetParam()).toLatin1();
+    writeKind(kind + "\r\n");
+    EXPECT_FALSE(open().terminateRequested());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shared().DbDialect, QString::fromLatin1(kind));
+
+    // MS SQL Server has no connection in this installation: named, then the settings fail.
+    resetShared();
+    writeKind("2");
+    EXPECT_TRUE(open().terminateRequested());
+    ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messages.texts()[0], QStringLiteral("2   ไม่พบข้อมูล PROVIDER ..."));
+    EXPECT_TRUE(messages.texts()[1].startsWith(QStringLiteral("ระบบฐานข้อมูลไม่รองรับ")));
+    EXPECT_TRUE(shared().DbConnectionString.isEmpty());
+}
+
 TEST_P(FrontDesk, LoginByTheFrontDeskRight) {
     addUser(QStringLiteral("counter"), QStringLiteral("Pass1"), true);
     addUser(QStringLiteral("stock"), QStringLiteral("Pass2"), false);
