@@ -348,6 +348,52 @@ TEST_P(JobEntryForm, LookUpsOnEnter) {
     EXPECT_TRUE(child<QWidget>(w, "Edit103")->isVisible()); // the customer search page
 }
 
+// A line edited through the panel keeps its own lot and gets its own units back for the check;
+// a delete recomputes the job's totals.
+TEST_P(JobEntryForm, PartLineEditAndDelete) {
+    if (!db)
+        return;
+    auto* w = open();
+    ASSERT_EQ(text(w, "Edit18"), "SV011000002");
+    click(w, "BitBtn10");
+    setText(w, "Edit1", "P1");
+    pressEnter(child<QLineEdit>(w, "Edit1"));
+    setText(w, "Edit5", "2");
+    click(w, "BitBtnPartSave");
+    click(w, "BitBtnPartClose");
+    db->c->exec("UPDATE product SET lot_default = 'L2'");
+
+    auto* lines = child<QTableWidget>(w, "DBGrid2");
+    ASSERT_EQ(lines->rowCount(), 1);
+    lines->setCurrentCell(0, 0);
+    click(w, "BitBtn11");
+    EXPECT_EQ(text(w, "Label42"), QStringLiteral("แก้ไข"));
+    EXPECT_EQ(text(w, "Edit5"), "2");
+    EXPECT_EQ(text(w, "Edit7"), "100");
+    EXPECT_EQ(text(w, "Edit15"), "L1");
+    EXPECT_EQ(text(w, "Label43"), "1"); // 3 carried less the 2 on the line
+    setText(w, "Edit5", "4");
+    messages.clear();
+    click(w, "BitBtnPartSave");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("จำนวนไม่พอ...")});
+    setText(w, "Edit5", "3");
+    click(w, "BitBtnPartSave");
+    EXPECT_FALSE(child<QWidget>(w, "Panel5")->isVisible());
+    EXPECT_EQ(db->count("service1", "serv_no = 'SV011000002'"), 1);
+    EXPECT_EQ(db->value("SELECT attrib FROM service1 WHERE serv_no = 'SV011000002'").toString(), "L1");
+    EXPECT_EQ(col("sum", "SV011000002"), "300");
+
+    lines->setCurrentCell(0, 0);
+    messages.answers = {tamra::ui::Answer::Yes};
+    click(w, "BitBtn12");
+    EXPECT_EQ(db->count("service1", "serv_no = 'SV011000002'"), 0);
+    EXPECT_EQ(col("sum", "SV011000002"), "0");
+    EXPECT_EQ(text(w, "Label28"), "0.00");
+    messages.clear();
+    click(w, "BitBtn12");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ไม่มีรายการลบ...")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, JobEntryForm, testing::ValuesIn(testedKinds()),
                          [](const testing::TestParamInfo<DbKind>& i) { return kindLabel(i.param); });
 
