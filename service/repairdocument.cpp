@@ -191,7 +191,7 @@ void RepairDocument::buildIntake() {
     const bool half = l.halfLetter;
     Band& b = m_report.addBand(BandKind::Detail, half ? 100 : 200);
     if (l.hasJobBarcode)
-        b.barcode(QStringLiteral("barcode"), {150, 0, 55, l.tallBarcode ? 14 : 9}, l.jobBarcode, {}).withDigits(false);
+        b.barcode(QStringLiteral("barcode"), {150, 0, 55, l.tallBarcode ? 14.0 : 9.0}, l.jobBarcode, {}).withDigits(false);
     const double ny = l.tallBarcode ? 15 : 10;
     pair(b, "capNo", QStringLiteral("เลขที่"), "serv_no", 150, ny, 14, 41);
     pair(b, "capDate", QStringLiteral("วันที่"), "serv_date", 150, ny + kLine, 14, 41);
@@ -275,7 +275,7 @@ void RepairDocument::buildIntake() {
         if (l.tagDamage)
             pair(tag, "capTagDamage", QStringLiteral("อาการ"), "damage", 0, 18, 14, 130);
         if (l.tagBarcode)
-            tag.barcode(QStringLiteral("tagBarcode"), {150, 9, 55, l.tallBarcode ? 16 : 10}, Symbology::Code39, {})
+            tag.barcode(QStringLiteral("tagBarcode"), {150, 9, 55, l.tallBarcode ? 16.0 : 10.0}, Symbology::Code39, {})
                 .withDigits(false);
     }
 }
