@@ -516,7 +516,8 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
     jg->setVerticalSpacing(m_twin.narrow ? 2 : 3);
     Edit18 = line(job, "Edit18");
     Edit18->setReadOnly(true);
-    Edit18->setMinimumWidth(Edit18->fontMetrics().horizontalAdvance(QStringLiteral("WWWW0000000")) / 10 * 9);
+    // Room for a whole job number: a prefix of four capitals and seven digits.
+    Edit18->setMinimumWidth(Edit18->fontMetrics().horizontalAdvance(QStringLiteral("SVSV0000000")) + 12);
     BitBtn3 = smallButton(job, "BitBtn3", QString());
     ComboBox2 = combo(job, "ComboBox2");
     SpeedButton12 = smallButton(job, "SpeedButton12", QStringLiteral("R"));
@@ -1123,6 +1124,8 @@ void TServ_Pro_Wide::setButtonStates(bool browsing) {
         b->setEnabled(browsing && !v.currentJob.isEmpty());
     for (auto* b : m_taskButtons)
         b->setEnabled(browsing && !v.currentJob.isEmpty());
+    // The receipt, while the form has it, prints only while browsing.
+    SpeedButton18->setEnabled(m_twin.receiptButton && browsing);
     if (browsing) {
         for (QWidget* b : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7,
                                                           SpeedButton8, SpeedButton10, SpeedButton13, SpeedButton14})

@@ -185,6 +185,12 @@ TEST_P(NarrowForm, ReceiptGoesOnceARepairOrSaleJobIsShown) {
     EXPECT_EQ(shared().ServicePrintVariant, 1);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
 
+    // Not while a job is being entered.
+    click(w, "SpeedButton1");
+    EXPECT_FALSE(receipt->isEnabled());
+    click(w, "SpeedButton6");
+    EXPECT_TRUE(receipt->isEnabled());
+
     click(w, "Prior"); // a repair job: the receipt goes, and does not come back
     EXPECT_TRUE(receipt->isHidden());
     click(w, "Next");
