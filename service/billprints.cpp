@@ -1,6 +1,7 @@
 #include "billprints.h"
 
 #include "core/helpers.h"
+#include "core/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/report/mask.h"
 #include "service/billing.h"
@@ -18,12 +19,6 @@ constexpr double kWidth = 215.9 - 2 * 5.08;
 
 QString inWords(double total) {
     return QStringLiteral("<") + BahtTextThai(QString::number(total, 'f', 2)) + QStringLiteral(">");
-}
-
-void whiteBands(Report& r) {
-    for (auto& band : r.bands())
-        for (Item& it : band->items)
-            it.fill = Qt::white;
 }
 
 // Title, number, date and the shop's lines: the head both bill documents share.

@@ -2,6 +2,7 @@
 
 #include "core/helpers.h"
 #include "core/links.h"
+#include "core/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
@@ -36,14 +37,8 @@ using namespace tamra::report;
 namespace {
 
 QTableView* makeGrid(const char* name, QAbstractItemModel* model, QWidget* parent) {
-    auto* g = new QTableView(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setModel(model);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTableView* g = resultGrid(parent, name, model, false);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
-    g->verticalHeader()->hide();
     return g;
 }
 
@@ -408,13 +403,7 @@ std::unique_ptr<Report> Thistory_na::buildReport() {
     d.field("damage", {4, 5.5, 192, 5}, QStringLiteral("DAMAGE")).withFont(body);
     Band& f = r->addBand(BandKind::PageFooter, 4);
     f.hline("foot_line", 0, 1, 196);
-    RowSet rows(m_list->fields());
-    for (int i = 0; i < m_list->rowsRead(); ++i)
-        rows.append(m_list->row(i));
-    r->setRows(std::move(rows));
-    for (auto& band : r->bands())
-        for (Item& it : band->items)
-            it.fill = Qt::white;
+    setReportRows(*r, *m_list);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "tmaker_percent.h"
 
 #include "core/helpers.h"
+#include "core/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
@@ -105,19 +106,8 @@ Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
                           {"MAKER_PERC", "อัตรา %", {}},
                           {"FOR_MAKER", "% ช่าง", QStringLiteral("###,###,##0.00")}});
 
-    auto picker = [this](const char* name) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto picker = [this](const char* name) { return reportDatePicker(this, name); };
+    auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
     auto radios = [this](QGroupBox* box, QButtonGroup* group, const char* prefix, std::initializer_list<const char*> texts) {
         auto* l = new QHBoxLayout(box);
         int i = 0;
@@ -162,14 +152,7 @@ Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
     m_commissionLabel->setFrameShape(QFrame::Panel);
     m_commissionLabel->setFrameShadow(QFrame::Sunken);
 
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setModel(m_result);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid = resultGrid(this, "DBGrid1", m_result);
     m_grid->setMinimumSize(860, 340);
 
     auto* top = new QGridLayout;
@@ -357,13 +340,7 @@ std::unique_ptr<Report> Tmaker_percent::buildReport() {
         .withFont(bold)
         .withAlign(Align::Right);
 
-    RowSet rows(m_result->fields());
-    for (int i = 0; i < m_result->rowsRead(); ++i)
-        rows.append(m_result->row(i));
-    r->setRows(std::move(rows));
-    for (auto& band : r->bands())
-        for (Item& it : band->items)
-            it.fill = Qt::white;
+    setReportRows(*r, *m_result);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "tp_billserv.h"
 
 #include "core/helpers.h"
+#include "core/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
@@ -30,15 +31,7 @@ QString money(double v) {
 }
 
 QTableView* makeGrid(const char* name, QAbstractItemModel* model, QWidget* parent) {
-    auto* g = new QTableView(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setModel(model);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // every column in view
-    return g;
+    return resultGrid(parent, name, model); // every column in view
 }
 
 QDate monthEdge(bool last) {
@@ -59,19 +52,8 @@ TP_BillServ::TP_BillServ(QWidget* parent) : ReportFrame(parent) {
                         {"total", "รวมเงิน", kMoney},
                         {"fg_ok", "สถานะ", {}}});
 
-    auto picker = [this](const char* name) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto picker = [this](const char* name) { return reportDatePicker(this, name); };
+    auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
     m_from = picker("DateTimePicker1");
     m_to = picker("DateTimePicker2");
     m_type = new QComboBox(this);

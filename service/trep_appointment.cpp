@@ -1,6 +1,7 @@
 #include "trep_appointment.h"
 
 #include "core/helpers.h"
+#include "core/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
@@ -59,19 +60,8 @@ Trep_appointment::Trep_appointment(QWidget* parent) : ReportFrame(parent) {
                           {"NEXT_DATE", "วันที่นัดครั้งต่อไป", {}},
                           {"NEXT_TIME", "เวลานัด", {}},
                           {"NEXT_SERV", "นัดเพื่อ", {}}});
-    auto picker = [this](const char* name) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto picker = [this](const char* name) { return reportDatePicker(this, name); };
+    auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
     m_from = picker("DateTimePicker1");
     m_to = picker("DateTimePicker2");
     m_process = button("ProcessButton", QStringLiteral("ประมวลผล"));
@@ -103,14 +93,7 @@ Trep_appointment::Trep_appointment(QWidget* parent) : ReportFrame(parent) {
     m_tel->setReadOnly(true);
     tl->addWidget(m_tel);
 
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setModel(m_result);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid = resultGrid(this, "DBGrid1", m_result);
     m_grid->setColumnHidden(2, true);
     m_grid->setMinimumSize(860, 340);
 
@@ -212,13 +195,7 @@ std::unique_ptr<Report> Trep_appointment::buildReport() {
     f.hline("foot_line", 0, 0.5, width);
     f.pageNumber("page", {0, 1, 40, 6}, QStringLiteral("หน้า %1")).withFont(body);
     f.text("printed", {150, 1, width - 150, 6}, DateToThaiText(QDate::currentDate())).withFont(body).withAlign(Align::Right);
-    RowSet rows(m_result->fields());
-    for (int i = 0; i < m_result->rowsRead(); ++i)
-        rows.append(m_result->row(i));
-    r->setRows(std::move(rows));
-    for (auto& band : r->bands())
-        for (Item& it : band->items)
-            it.fill = Qt::white;
+    setReportRows(*r, *m_result);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "trep_service.h"
 
 #include "core/helpers.h"
+#include "core/reportwidgets.h"
 #include "platform/placement.h"
 #include "platform/report/report.h"
 #include "platform/sqldialect.h"
@@ -49,13 +50,7 @@ Trep_service::Trep_service(QWidget* parent) : ReportFrame(parent) {
     setWindowTitle(QStringLiteral(" รายงานค่าตรวจ / บริการ"));
     m_result = new ResultModel(this);
 
-    auto picker = [this](const char* name) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
+    auto picker = [this](const char* name) { return reportDatePicker(this, name); };
     m_from = picker("DateTimePicker1");
     m_to = picker("DateTimePicker2");
     m_report = new QPushButton(QStringLiteral("รายงาน"), this);
@@ -192,13 +187,7 @@ std::unique_ptr<Report> Trep_service::buildReport() {
     f.hline("foot_line", 0, 0.5, width);
     f.pageNumber("page", {0, 1, 40, 6}, QStringLiteral("หน้า %1")).withFont(body);
 
-    RowSet rows(m_result->fields());
-    for (int i = 0; i < m_result->rowsRead(); ++i)
-        rows.append(m_result->row(i));
-    r->setRows(std::move(rows));
-    for (auto& band : r->bands())
-        for (Item& it : band->items)
-            it.fill = Qt::white;
+    setReportRows(*r, *m_result);
     return r;
 }
 

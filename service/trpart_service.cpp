@@ -1,6 +1,7 @@
 #include "trpart_service.h"
 
 #include "core/helpers.h"
+#include "core/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/placement.h"
 #include "platform/report/mask.h"
@@ -94,12 +95,7 @@ PartsUsageWindow::PartsUsageWindow(bool withNames, QWidget* parent)
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         return d;
     };
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
     m_from = picker("DateTimePicker1");
     m_to = picker("DateTimePicker2");
     m_process = button("ProcessButton", QStringLiteral("&ประมวลผล"));
@@ -108,13 +104,7 @@ PartsUsageWindow::PartsUsageWindow(bool withNames, QWidget* parent)
     m_export = button("ExportButton", QStringLiteral("Export CSV"));
     m_close = button("CloseButton", QStringLiteral("เ&ลิก"));
 
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setModel(m_result);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
+    m_grid = resultGrid(this, "DBGrid1", m_result, false);
     m_grid->setMinimumSize(960, 360);
 
     auto* totals = new QHBoxLayout;
@@ -357,13 +347,7 @@ std::unique_ptr<Report> PartsUsageWindow::buildReport(int layout) {
     f.hline("foot_line", 0, 0.5, width);
     f.pageNumber("page", {0, 1, 40, 6}, QStringLiteral("หน้า %1")).withFont(body);
 
-    RowSet rows(m_result->fields());
-    for (int i = 0; i < m_result->rowsRead(); ++i)
-        rows.append(m_result->row(i));
-    r->setRows(std::move(rows));
-    for (auto& band : r->bands())
-        for (Item& it : band->items)
-            it.fill = Qt::white;
+    setReportRows(*r, *m_result);
     return r;
 }
 

@@ -2,6 +2,7 @@
 // Trservice_name and the layout of Trservice_budget, each in detail mode (one line per result
 // row) or summary mode (one row per job).
 #include "core/helpers.h"
+#include "core/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/clock.h"
 #include "platform/report/mask.h"
@@ -208,13 +209,7 @@ std::unique_ptr<Report> ServiceLinesReport::buildReport(int layout, bool summary
     f.hline("foot_line", 0, 0.5, width);
     f.pageNumber("page", {width - 40, 1, 40, 6}, pick(en, "หน้า %1", "Page %1")).withFont(body).withAlign(Align::Right);
 
-    RowSet rows(m_result->fields());
-    for (int i = 0; i < m_result->rowsRead(); ++i)
-        rows.append(m_result->row(i));
-    r->setRows(std::move(rows));
-    for (auto& band : r->bands())
-        for (Item& it : band->items)
-            it.fill = Qt::white;
+    setReportRows(*r, *m_result);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "trservice_name.h"
 
 #include "core/helpers.h"
+#include "core/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -147,13 +148,7 @@ ServiceLinesReport::ServiceLinesReport(ServiceLinesKind which, QWidget* parent) 
     frameOffset = {2, 5};
     m_result = new ResultModel(this);
 
-    auto picker = [this](const char* name) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
+    auto picker = [this](const char* name) { return reportDatePicker(this, name); };
     auto timeBox = [this](const char* name, const QTime& t) {
         auto* e = new QTimeEdit(t, this);
         e->setObjectName(QString::fromLatin1(name));
@@ -161,12 +156,7 @@ ServiceLinesReport::ServiceLinesReport(ServiceLinesKind which, QWidget* parent) 
         e->installEventFilter(this);
         return e;
     };
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
     auto label = [this](const char* name, const QString& caption) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(QString::fromLatin1(name));
@@ -210,14 +200,7 @@ ServiceLinesReport::ServiceLinesReport(ServiceLinesKind which, QWidget* parent) 
     m_export = button("ExportButton", QStringLiteral("Export  CSV"));
     m_close = button("CloseButton", QStringLiteral("เ&ลิก"));
 
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setModel(m_result);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid = resultGrid(this, "DBGrid1", m_result);
     m_grid->setMinimumSize(900, 360);
 
     m_totalsPanel = new QGroupBox(this);

@@ -1,6 +1,7 @@
 #include "trstatus_service.h"
 
 #include "core/helpers.h"
+#include "core/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
@@ -118,19 +119,8 @@ Trstatus_service::Trstatus_service(QWidget* parent) : ReportFrame(parent) {
                            fini ? "ว.ด.ป ซ่อมเสร็จ" : creationPreset == 4 ? "ว.ด.ป คืน" : "วันส่งคืน/ส่งงาน", {}},
                           {"mprocess", "สถานะ", {}}});
 
-    auto picker = [this](const char* name) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto picker = [this](const char* name) { return reportDatePicker(this, name); };
+    auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
     m_from = picker("DateTimePicker1");
     m_to = picker("DateTimePicker2");
     m_fromCaption = new QLabel(statusFromCaption(creationPreset, QString()), this);
@@ -158,14 +148,7 @@ Trstatus_service::Trstatus_service(QWidget* parent) : ReportFrame(parent) {
     m_totalLabel = new QLabel(QStringLiteral("0.00"), this);
     m_totalLabel->setObjectName(QStringLiteral("Total"));
 
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setModel(m_result);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid = resultGrid(this, "DBGrid1", m_result);
     m_grid->setMinimumSize(860, 360);
 
     auto* top = new QGridLayout;
@@ -318,13 +301,7 @@ std::unique_ptr<Report> Trstatus_service::buildReport() {
     f.text("legend", {0, 7, width, 6},
            QStringLiteral("สถานะ 0.ระหว่างซ่อม/รับแจ้ง  1.ระหว่างซ่อม   2.ระหว่างซ่อม  3.ซ่อมเสร็จ  4.ส่งมอบให้ลูกค้า"))
         .withFont(body);
-    RowSet rows(m_result->fields());
-    for (int i = 0; i < m_result->rowsRead(); ++i)
-        rows.append(m_result->row(i));
-    r->setRows(std::move(rows));
-    for (auto& band : r->bands())
-        for (Item& it : band->items)
-            it.fill = Qt::white;
+    setReportRows(*r, *m_result);
     return r;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// Controls and print steps the report windows share: the date boxes, the buttons, the result
+// grid, and handing what the grid has read to a banded layout.
+#include <QString>
+
+class QAbstractItemModel;
+class QDateEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace tamra::report {
+class Report;
+}
+
+namespace tamra {
+
+class ResultModel;
+
+// A date box with its calendar, showing "dd/MM/yyyy".
+QDateEdit* reportDatePicker(QWidget* parent, const char* name);
+// A push button that Enter in a field never presses by itself.
+QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption);
+// A read-only grid of whole rows, one at a time, without row numbers; its columns share the
+// width when stretch is set.
+QTableView* resultGrid(QWidget* parent, const char* name, QAbstractItemModel* model, bool stretch = true);
+
+// Every item of the layout on white (the bands' own colours are for the screen only).
+void whiteBands(tamra::report::Report& r);
+// The rows the result has read, handed to the layout, and its items on white.
+void setReportRows(tamra::report::Report& r, const ResultModel& result);
+
+} // namespace tamra
