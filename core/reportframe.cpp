@@ -50,7 +50,7 @@ void ResultModel::setColumns(std::vector<ReportColumn> columns) {
 void ResultModel::clear() {
     beginResetModel();
     m_rows.clear();
-    m_cursor = QSqlQuery();
+    m_cursor.reset();
     m_open = false;
     m_atEnd = true;
     endResetModel();
@@ -60,10 +60,10 @@ void ResultModel::open(tamra::db::Connection& connection, const ReportQuery& que
     clear();
     QSqlQuery q = connection.exec(query.sql, query.params); // throws DbError
     beginResetModel();
-    m_cursor = std::move(q);
+    m_cursor = std::make_unique<tamra::db::RowReader>(std::move(q), connection.kind(), kScreenful);
     m_query = query;
     m_fields.clear();
-    const QSqlRecord rec = m_cursor.record();
+    const QSqlRecord rec = m_cursor->record();
     for (int i = 0; i < rec.count(); ++i)
         m_fields << rec.fieldName(i);
     for (size_t i = 0; i < m_columns.size(); ++i)
@@ -74,6 +74,7 @@ void ResultModel::open(tamra::db::Connection& connection, const ReportQuery& que
         readRows(kScreenful);
     } catch (...) {
         m_rows.clear();
+        m_cursor.reset();
         m_open = false;
         m_atEnd = true;
         endResetModel();
@@ -83,44 +84,39 @@ void ResultModel::open(tamra::db::Connection& connection, const ReportQuery& que
 }
 
 void ResultModel::readRows(int n) {
-    const int columns = m_fields.size();
-    for (int i = 0; (n < 0 || i < n) && !m_atEnd; ++i) {
-        if (!m_cursor.next()) {
-            m_atEnd = true;
-            const QString error = m_cursor.lastError().isValid() ? m_cursor.lastError().text() : QString();
-            m_cursor = QSqlQuery();
-            if (!error.trimmed().isEmpty())
-                throw tamra::db::DbError(error);
-            break;
-        }
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << m_cursor.value(c);
-        m_rows.push_back(std::move(row));
+    if (m_atEnd)
+        return;
+    if (!m_cursor->read(n, m_rows)) {
+        m_atEnd = true;
+        m_cursor.reset();
     }
 }
 
 void ResultModel::fetchAll(const std::function<void(int)>& progress) {
-    if (m_atEnd)
-        return;
-    const int first = rowsRead();
     try {
         while (!m_atEnd) {
-            readRows(5000);
+            std::vector<QVariantList> rows;
+            if (!m_cursor->read(5000, rows)) {
+                m_atEnd = true;
+                m_cursor.reset();
+            }
+            // The grid shows the rows as they come in.
+            if (!rows.empty()) {
+                beginInsertRows({}, rowsRead(), rowsRead() + int(rows.size()) - 1);
+                m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+                endInsertRows();
+            }
             if (progress)
                 progress(rowsRead());
         }
     } catch (...) {
         beginResetModel();
         m_rows.clear();
+        m_cursor.reset();
         m_open = false;
+        m_atEnd = true;
         endResetModel();
         throw;
-    }
-    if (rowsRead() > first) {
-        beginInsertRows({}, first, rowsRead() - 1);
-        endInsertRows();
     }
 }
 
@@ -182,6 +178,8 @@ void ResultModel::fetchMore(const QModelIndex& parent) {
     try {
         readRows(kScreenful);
     } catch (const tamra::db::DbError& e) {
+        m_atEnd = true; // said once, not again at every scroll
+        m_cursor.reset();
         tamra::ui::error(e.message());
     }
     if (rowsRead() > first) {
@@ -191,6 +189,11 @@ void ResultModel::fetchMore(const QModelIndex& parent) {
 }
 
 // ---------------------------------------------------------------- ReportFrame
+
+namespace {
+// Rows the PostgreSQL driver takes from its server cursor at a time.
+constexpr int kCursorRows = 500;
+} // namespace
 
 ReportFrame::ReportFrame(QWidget* parent)
     : QWidget(parent), m_kind(tamra::db::kindFromText(shared().DbDialect)) {
@@ -202,6 +205,19 @@ ReportFrame::~ReportFrame() {
     // focus then still signals the half-destroyed window. Nothing of it may be reached by then.
     for (QObject* child : findChildren<QObject*>())
         QObject::disconnect(child, nullptr, this, nullptr);
+}
+
+tamra::db::Connection& ReportFrame::screenfulConnection() {
+    // A result shown a screenful at a time comes through a server cursor where the driver reads
+    // whole results before the first row otherwise (PostgreSQL); that connection is opened at its
+    // first use. Results read whole go on the window's own connection, which reads them faster.
+    const QString cursorReads =
+        tamra::sql::cursorReadsConnectionString(m_kind, shared().DbConnectionString, kCursorRows);
+    if (cursorReads == shared().DbConnectionString)
+        return *m_db;
+    if (!m_screenfulDb)
+        m_screenfulDb = std::make_unique<tamra::db::Connection>(cursorReads, m_kind);
+    return m_screenfulDb->isOpen() ? *m_screenfulDb : *m_db;
 }
 
 void ReportFrame::activate() {
@@ -235,7 +251,7 @@ bool ReportFrame::runInto(ResultModel& model, const ReportQuery& query, bool rea
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = true;
     try {
-        model.open(*m_db, query);
+        model.open(readAll ? *m_db : screenfulConnection(), query);
         if (readAll) {
             QElapsedTimer shown;
             shown.start();

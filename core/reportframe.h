@@ -6,6 +6,7 @@
 //
 // Nothing here knows a business table; the windows built on it give their own SQL.
 #include "platform/db.h"
+#include "platform/rowreader.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -62,7 +63,8 @@ public:
     void open(tamra::db::Connection& connection, const ReportQuery& query);
     void clear();
     bool isOpen() const { return m_open; }
-    // Reads every remaining row; progress(rowsSoFar) is called every few thousand rows.
+    // Reads every remaining row, adding them to the grid as they come; progress(rowsSoFar) is
+    // called every few thousand rows.
     void fetchAll(const std::function<void(int)>& progress = {});
 
     const QStringList& fields() const { return m_fields; }
@@ -88,7 +90,7 @@ private:
     std::vector<int> m_columnField; // per grid column: index into the result's fields
     QStringList m_fields;
     std::vector<QVariantList> m_rows;
-    QSqlQuery m_cursor;
+    std::unique_ptr<tamra::db::RowReader> m_cursor;
     ReportQuery m_query;
     bool m_open = false;
     bool m_atEnd = true;
@@ -107,7 +109,8 @@ public:
     bool activated() const { return m_activated; }
 
     // Runs the query into the model with the busy cursor; a refusal shows the database's
-    // message and leaves the model empty. The result is read whole when readAll is set.
+    // message and leaves the model empty. The result is read whole when readAll is set, else
+    // its first screenful, the rest as the grid scrolls.
     bool runInto(ResultModel& model, const ReportQuery& query, bool readAll = false);
 
     // Writes a result to AppPath + "CSV/" + fileName through ExportDatasetCsv and says how it
@@ -131,7 +134,9 @@ protected:
 
 private:
     void activate();
+    tamra::db::Connection& screenfulConnection();
     std::unique_ptr<tamra::db::Connection> m_db;
+    std::unique_ptr<tamra::db::Connection> m_screenfulDb;
     tamra::db::DbKind m_kind;
     bool m_activated = false;
     bool m_placed = false;

@@ -152,6 +152,10 @@ DbError statementError(const QSqlError& e) {
 
 } // namespace
 
+DbError statementFailure(const QSqlError& error) {
+    return statementError(error);
+}
+
 void setEnglishMessages(bool english) {
     englishMessages = english;
 }

@@ -5,6 +5,7 @@
 // Each window opens its own Connection when it is created and drops it when it closes.
 // Values typed by users only ever reach SQL as bound parameters.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -46,6 +47,9 @@ public:
 private:
     Failure m_failure;
 };
+
+// The failure of a statement as the database gave it (a lock wait given up reads as Locked).
+DbError statementFailure(const QSqlError& error);
 
 // The plain reason shown for a failure ("file" names the missing database file). Thai unless
 // setEnglishMessages(true); empty for Failure::Other.

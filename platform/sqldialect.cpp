@@ -44,6 +44,17 @@ QString boundedConnectionString(DbKind kind, const QString& odbcConnectionString
     return out + QStringLiteral("Timeout=%1;NoCreat=1;").arg(qMax(1, lockWaitMs / 2));
 }
 
+QString cursorReadsConnectionString(DbKind kind, const QString& odbcConnectionString, int rows) {
+    if (kind != DbKind::Postgres || odbcConnectionString.trimmed().isEmpty())
+        return odbcConnectionString;
+    const QStringList own{QStringLiteral("UseDeclareFetch"), QStringLiteral("Fetch")};
+    QString out;
+    for (const QString& entry : connectionEntries(odbcConnectionString))
+        if (!own.contains(entryKey(entry), Qt::CaseInsensitive))
+            out += entry + QLatin1Char(';');
+    return out + QStringLiteral("UseDeclareFetch=1;Fetch=%1;").arg(qMax(1, rows));
+}
+
 QString lockWaitStatement(DbKind kind, int lockWaitMs) {
     switch (kind) {
     case DbKind::Postgres:

@@ -45,6 +45,11 @@ Statement highestNumberWithHead(DbKind kind, const QString& table, const QString
 // The connection string with the driver's own bound on lock waits (SQLite: its busy timeout)
 // and, for SQLite, the option that refuses to create a missing database file.
 QString boundedConnectionString(DbKind kind, const QString& odbcConnectionString, int lockWaitMs);
+// The connection string of a connection that reads large results a screenful at a time: on
+// PostgreSQL its driver then reads a result through a server cursor, "rows" at a time, instead
+// of the whole result before the first row. Elsewhere the string as it is (the SQLite driver
+// reads a statement with bound values whole when it runs, and holds no lock after).
+QString cursorReadsConnectionString(DbKind kind, const QString& odbcConnectionString, int rows);
 // The statement that bounds lock waits of a new session; empty where the connection string does it.
 QString lockWaitStatement(DbKind kind, int lockWaitMs);
 // A statement that serialises the writers of one numbered series (job or document numbers)

@@ -1,5 +1,10 @@
-// The report frame's pure rules: branch filter, date keys and their SQL per database kind.
+// The report frame: branch filter, date keys and their SQL per database kind, and runs on the
+// databases.
 #include "core/reportframe.h"
+#include "core/sharedstate.h"
+#include "tests/support/testsupport.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -31,3 +36,125 @@ TEST(ReportFrame, DateKeyRangeIsWrittenPerDatabaseKind) {
     EXPECT_EQ(tamra::dateKeyBetween(DbKind::Postgres, "d"), tamra::dateKeyBetween(DbKind::Sqlite, "d"));
     EXPECT_TRUE(tamra::dateKeyBetween(DbKind::MySql, "d").startsWith(QStringLiteral("CONCAT(SUBSTRING(d, 7, 4)")));
 }
+
+// ---------------------------------------------------------------- on the databases
+
+namespace {
+
+class ReportFrameOnKind : public testing::TestWithParam<DbKind> {
+protected:
+    void SetUp() override {
+        if (tamra::test::skipWithoutServer(GetParam()))
+            return;
+        database = tamra::test::TestDatabase::create(GetParam(), false);
+        auto c = database->connect();
+        ASSERT_TRUE(c->isOpen()) << c->lastError().toStdString();
+        c->exec(QStringLiteral("CREATE TABLE job (no VARCHAR(4) NOT NULL PRIMARY KEY, job_date VARCHAR(10))"));
+        const char* const dates[][2] = {{"a", "28/02/2567"}, {"b", "29/02/2567"}, {"c", "01/03/2567"},
+                                        {"d", "15/03/2567"}, {"e", "31/03/2567"}, {"f", "01/04/2567"},
+                                        {"g", "01/03/2566"}};
+        for (const auto& d : dates)
+            c->exec(QStringLiteral("INSERT INTO job (no, job_date) VALUES (?, ?)"),
+                    {QString::fromLatin1(d[0]), QString::fromLatin1(d[1])});
+        tamra::resetShared();
+        tamra::shared().DbConnectionString = database->connectionString();
+        tamra::shared().DbDialect = tamra::db::kindText(GetParam());
+    }
+    void TearDown() override { tamra::resetShared(); }
+
+    // The jobs whose date lies in the range of two pickers' moments.
+    QString jobsBetween(tamra::ReportFrame& frame, const QDateTime& from, const QDateTime& to) {
+        tamra::ResultModel model;
+        const tamra::ReportQuery q{QStringLiteral("SELECT no FROM job WHERE ") +
+                                       tamra::dateKeyBetween(GetParam(), QStringLiteral("job_date")) +
+                                       QStringLiteral(" ORDER BY no"),
+                                   {tamra::DateKeyFromDate(from.date()), tamra::DateKeyFromDate(to.date())}};
+        EXPECT_TRUE(frame.runInto(model, q, true));
+        QString out;
+        for (int r = 0; r < model.rowCount(); ++r)
+            out += model.value(r, QStringLiteral("no")).toString();
+        return out;
+    }
+    std::unique_ptr<tamra::test::TestDatabase> database;
+};
+
+} // namespace
+
+TEST_P(ReportFrameOnKind, DateRangeTakesBothEndDaysWhateverTheTimeOfThePickers) {
+    if (!database)
+        return;
+    tamra::test::ScriptedMessages messages;
+    tamra::ReportFrame frame;
+    const QTime start(0, 0, 0), end(23, 59, 59);
+    const struct {
+        QDate from, to;
+        QTime fromTime, toTime;
+        const char* jobs;
+    } cases[] = {
+        {{2024, 3, 1}, {2024, 3, 31}, start, end, "cde"},   // both ends included
+        {{2024, 3, 1}, {2024, 3, 31}, end, start, "cde"},   // the day counts, not the time of day
+        {{2024, 2, 29}, {2024, 2, 29}, start, end, "b"},    // one day
+        {{2024, 2, 29}, {2024, 2, 29}, end, end, "b"},
+        {{2024, 3, 31}, {2024, 3, 1}, start, end, ""},      // reversed: nothing
+        {{2024, 2, 28}, {2024, 4, 1}, end, start, "abcdef"}, // across months, not the year before
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(jobsBetween(frame, QDateTime(c.from, c.fromTime), QDateTime(c.to, c.toTime)),
+                  QString::fromLatin1(c.jobs))
+            << c.from.toString(Qt::ISODate).toStdString() << " " << c.to.toString(Qt::ISODate).toStdString();
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_P(ReportFrameOnKind, FailedRunShowsTheDatabasesMessageAndLeavesTheGridEmpty) {
+    if (!database)
+        return;
+    tamra::test::ScriptedMessages messages;
+    tamra::ReportFrame frame;
+    tamra::ResultModel model;
+    model.setColumns({{"no", "no", {}}});
+    ASSERT_TRUE(frame.runInto(model, {QStringLiteral("SELECT no FROM job"), {}}));
+    EXPECT_EQ(model.rowCount(), 7);
+    for (bool readAll : {false, true}) {
+        messages.clear();
+        EXPECT_FALSE(frame.runInto(model, {QStringLiteral("SELECT no, nosuchcolumn FROM job"), {}}, readAll));
+        EXPECT_EQ(model.rowCount(), 0);
+        EXPECT_FALSE(model.isOpen());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.last().contains(QStringLiteral("nosuchcolumn"), Qt::CaseInsensitive))
+            << messages.last().toStdString();
+    }
+}
+
+TEST_P(ReportFrameOnKind, ReadingWholeShowsTheRowsAsTheyComeAndAScreenfulOtherwise) {
+    if (!database)
+        return;
+    tamra::test::ScriptedMessages messages;
+    auto c = database->connect();
+    c->exec(QStringLiteral("DELETE FROM job"));
+    {
+        tamra::db::Transaction tx(*c);
+        for (int i = 0; i < 12000; ++i)
+            c->exec(QStringLiteral("INSERT INTO job (no, job_date) VALUES (?, ?)"),
+                    {QString::number(i, 36), QStringLiteral("01/03/2567")});
+        tx.commit();
+    }
+    tamra::ReportFrame frame;
+    tamra::ResultModel model;
+    ASSERT_TRUE(frame.runInto(model, {QStringLiteral("SELECT no FROM job ORDER BY no"), {}}));
+    EXPECT_EQ(model.rowCount(), tamra::ResultModel::kScreenful);
+    EXPECT_TRUE(model.canFetchMore());
+    model.fetchMore();
+    EXPECT_EQ(model.rowCount(), 2 * tamra::ResultModel::kScreenful);
+    std::vector<int> inserted;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int, int last) {
+        inserted.push_back(last + 1);
+    });
+    model.fetchAll();
+    EXPECT_EQ(model.rowCount(), 12000);
+    EXPECT_GE(inserted.size(), 3u); // in steps, not at the end alone
+    EXPECT_EQ(inserted.back(), 12000);
+    EXPECT_FALSE(model.canFetchMore());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReportFrameOnKind, testing::ValuesIn(tamra::test::testedKinds()),
+                         [](const auto& info) { return tamra::test::kindLabel(info.param); });
