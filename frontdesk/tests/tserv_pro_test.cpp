@@ -196,6 +196,12 @@ TEST_P(NarrowForm, ReceiptGoesOnceARepairOrSaleJobIsShown) {
     click(w, "Next");
     EXPECT_EQ(text(w, "Edit18"), "SV011000002");
     EXPECT_TRUE(receipt->isHidden());
+    w->close();
+
+    // A sale job shown at the first activation: gone at once.
+    db->c->exec("UPDATE service SET type_business = '1'");
+    auto* sale = open<TServ_Pro>();
+    EXPECT_TRUE(child<QWidget>(sale, "SpeedButton18")->isHidden());
 }
 
 TEST_P(NarrowForm, DocumentsHandTheJobOverAsTheNarrowForm) {
