@@ -176,6 +176,12 @@ QString dateOrBlank(const QLineEdit* e) {
     return bare.isEmpty() ? tamra::blankDateText() : t;
 }
 
+QString timeOrBlank(const QLineEdit* e) {
+    QString bare = e->text();
+    bare.remove(QLatin1Char(':')).remove(QLatin1Char(' '));
+    return bare.isEmpty() ? QStringLiteral("") : e->text();
+}
+
 QString shownDate(const QString& stored) {
     return stored == tamra::blankDateText() ? QString() : stored;
 }
@@ -365,6 +371,11 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
         const bool narrowed = m_twin.narrow && qstrncmp(name, "MaskEdit", 8) != 0 && qstrcmp(name, "Edit18") != 0;
         QLineEdit* e = new FieldEdit(parent, narrowed ? fieldWidth(name) * 7 / 10 : fieldWidth(name));
         e->setObjectName(QString::fromLatin1(name));
+        // Dates and the time are typed into their mask: digits only, the separators in place.
+        if (qstrcmp(name, "MaskEdit8") == 0)
+            e->setInputMask(QStringLiteral("99:99; "));
+        else if (qstrncmp(name, "MaskEdit", 8) == 0)
+            e->setInputMask(QStringLiteral("99/99/9999; "));
         e->installEventFilter(this);
         return e;
     };
@@ -1240,7 +1251,7 @@ ServiceJob TServ_Pro_Wide::jobFromFields() {
     j.recv_date = status == 4 ? dateOrBlank(MaskEdit4) : tamra::blankDateText();
     j.due_date = status == 4 ? dateOrBlank(MaskEdit5) : tamra::blankDateText();
     j.next_date = dateOrBlank(MaskEdit7);
-    j.next_time = MaskEdit8->text();
+    j.next_time = timeOrBlank(MaskEdit8);
     j.next_serv = Edit12->text();
     j.process = status;
     j.rem2 = Memo2->toPlainText();

@@ -153,6 +153,33 @@ TEST_P(JobForm, SaveKeepsTheCustomerOfAJobWhoseRowIsGone) {
     EXPECT_EQ(text(w, "Edit18"), "SV011000002");
 }
 
+// The dates and the time take digits only, into their separators: an appointment typed as
+// digits is stored as a date text; a job with no time keeps none.
+TEST_P(JobForm, DatesAndTimeAreTypedIntoTheirMask) {
+    auto* w = open();
+    ASSERT_EQ(text(w, "Edit18"), "SV011000002");
+    click(w, "SpeedButton10");
+    auto* date = child<QLineEdit>(w, "MaskEdit7");
+    EXPECT_EQ(date->displayText(), tamra::blankDateText());
+    date->home(false);
+    QTest::keyClicks(date, "15o0125x70");
+    auto* time = child<QLineEdit>(w, "MaskEdit8");
+    time->home(false);
+    QTest::keyClicks(time, "1030");
+    click(w, "Button8");
+    EXPECT_EQ(db->value("SELECT next_date FROM service WHERE serv_no = 'SV011000002'").toString(), "15/01/2570");
+    EXPECT_EQ(db->value("SELECT next_time FROM service WHERE serv_no = 'SV011000002'").toString(), "10:30");
+    EXPECT_EQ(text(w, "MaskEdit7"), "15/01/2570");
+
+    click(w, "Prior");
+    click(w, "SpeedButton3");
+    click(w, "Button8");
+    EXPECT_EQ(db->value("SELECT next_date FROM service WHERE serv_no = 'SV011000001'").toString(),
+              tamra::blankDateText());
+    EXPECT_EQ(db->value("SELECT next_time FROM service WHERE serv_no = 'SV011000001'").toString(), "");
+    EXPECT_EQ(messages.texts(), QStringList{});
+}
+
 TEST_P(JobForm, TwoWindowsKeepTheirOwnJobs) {
     auto* a = open();
     auto* b = open();
