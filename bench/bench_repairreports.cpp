@@ -3,7 +3,8 @@
 // the same SQL with the values written in, run by the database's own client (sqlite3, psql).
 //
 // SQLite always; PostgreSQL as well when TAMRA_PG_PORT names a running server. Prints the median
-// of seven runs in milliseconds.
+// of seven runs in milliseconds, and beside it the time of the ODBC driver alone on the same
+// statement (run, every value copied out, none kept): the floor of any reading through it.
 #include "core/reportframe.h"
 #include "core/sharedstate.h"
 #include "service/billing.h"
@@ -22,6 +23,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
+
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -146,9 +155,35 @@ template <typename T> T* child(QWidget* w, const char* name) {
     return c;
 }
 
-void line(const char* what, double ours, double native, int rows) {
-    std::printf("  %-58s %9.1f ms   client %9.1f ms   ratio %.2f   (%d rows)\n", what, ours, native,
+// The ODBC driver alone: the statement run and every value copied out into buffers (texts as the
+// grid reads them), no value kept. What no reading through the driver can go below.
+double driverMs(const tamra::test::TestDatabase& db, const tamra::ReportQuery& q) {
+    Connection c(db.connectionString(), db.kind());
+    const bool utf8 = db.kind() == DbKind::Sqlite;
+    return medianMs([&] {
+        QSqlQuery query = c.exec(q.sql, q.params);
+        const QSqlRecord rec = query.record();
+        SQLHSTMT stmt = *static_cast<void* const*>(query.result()->handle().constData());
+        std::vector<std::vector<char>> buffers(size_t(rec.count()));
+        std::vector<SQLLEN> lengths(size_t(rec.count()));
+        for (int i = 0; i < rec.count(); ++i) {
+            const int chars = std::clamp(rec.field(i).length(), 8, 4000);
+            buffers[size_t(i)].resize(size_t(utf8 ? chars * 3 + 1 : (chars + 1) * 2));
+            SQLBindCol(stmt, SQLUSMALLINT(i + 1), utf8 ? SQL_C_CHAR : SQL_C_WCHAR, buffers[size_t(i)].data(),
+                       SQLLEN(buffers[size_t(i)].size()), &lengths[size_t(i)]);
+        }
+        while (SQL_SUCCEEDED(SQLFetch(stmt))) {
+        }
+        SQLFreeStmt(stmt, SQL_UNBIND);
+    });
+}
+
+void line(const char* what, double ours, double native, int rows, double driver = -1) {
+    std::printf("  %-58s %9.1f ms   client %9.1f ms   ratio %.2f   (%d rows)", what, ours, native,
                 native > 0 ? ours / native : 0.0, rows);
+    if (driver >= 0)
+        std::printf("   driver alone %9.1f ms (ratio %.2f)", driver, native > 0 ? driver / native : 0.0);
+    std::printf("\n");
 }
 
 void bench(DbKind kind) {
@@ -180,7 +215,8 @@ void bench(DbKind kind) {
         });
         const int searchRows = w.list().rowCount();
         line("history search by customer name, one year, all rows", search,
-             nativeMs(*db, literal(w.list().query().sql, w.list().query().params)), searchRows);
+             nativeMs(*db, literal(w.list().query().sql, w.list().query().params)), searchRows,
+             driverMs(*db, w.list().query()));
         const double all = medianMs([&] {
             child<QAbstractButton>(&w, "ViewAllButton")->click();
             QApplication::processEvents();
@@ -188,11 +224,13 @@ void bench(DbKind kind) {
         std::printf("  %-58s %9.1f ms   (first %d of %d rows on screen)\n", "history view all, one year, first screen",
                     all, w.list().rowCount(), kJobs);
         const QString allSql = literal(w.list().query().sql, w.list().query().params);
+        const tamra::ReportQuery allQuery = w.list().query();
         const double allRead = medianMs([&] {
             child<QAbstractButton>(&w, "ViewAllButton")->click();
             w.list().fetchAll();
         });
-        line("history view all, one year, every row read", allRead, nativeMs(*db, allSql), w.list().rowCount());
+        line("history view all, one year, every row read", allRead, nativeMs(*db, allSql), w.list().rowCount(),
+             driverMs(*db, allQuery));
     }
     {   // Billing: one month's bill list and the last bill's jobs.
         tamra::service::TP_BillServ w;
@@ -205,7 +243,7 @@ void bench(DbKind kind) {
         });
         const auto q = tamra::service::billListQuery(kind, w.filter());
         line("billing list, one month (bill list + focus bill's jobs)", ms, nativeMs(*db, literal(q.sql, q.params)),
-             w.bills().rowCount());
+             w.bills().rowCount(), driverMs(*db, q));
     }
     {   // Job status report, every status, one month, read whole and totalled.
         tamra::shared().JobStatusPreset = 5;
@@ -218,7 +256,8 @@ void bench(DbKind kind) {
             QApplication::processEvents();
         });
         line("job status report, all statuses, one month", ms,
-             nativeMs(*db, literal(w.result().query().sql, w.result().query().params)), w.result().rowCount());
+             nativeMs(*db, literal(w.result().query().sql, w.result().query().params)), w.result().rowCount(),
+             driverMs(*db, w.result().query()));
     }
 }
 
