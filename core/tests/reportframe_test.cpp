@@ -122,6 +122,9 @@ TEST_P(ReportFrameOnKind, FailedRunShowsTheDatabasesMessageAndLeavesTheGridEmpty
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_TRUE(messages.last().contains(QStringLiteral("nosuchcolumn"), Qt::CaseInsensitive))
             << messages.last().toStdString();
+        // The connection is usable again at once.
+        EXPECT_TRUE(frame.runInto(model, {QStringLiteral("SELECT no FROM job"), {}}, readAll));
+        EXPECT_EQ(model.rowCount(), 7);
     }
 }
 
@@ -154,6 +157,35 @@ TEST_P(ReportFrameOnKind, ReadingWholeShowsTheRowsAsTheyComeAndAScreenfulOtherwi
     EXPECT_GE(inserted.size(), 3u); // in steps, not at the end alone
     EXPECT_EQ(inserted.back(), 12000);
     EXPECT_FALSE(model.canFetchMore());
+}
+
+TEST_P(ReportFrameOnKind, AGridReadAScreenfulAtATimeHoldsNoLockAgainstAnotherWorkstation) {
+    if (!database)
+        return;
+    tamra::test::ScriptedMessages messages;
+    auto other = database->connect();
+    {
+        tamra::db::Transaction tx(*other);
+        for (int i = 0; i < 500; ++i)
+            other->exec(QStringLiteral("INSERT INTO job (no, job_date) VALUES (?, ?)"),
+                        {QStringLiteral("x%1").arg(i), QStringLiteral("01/03/2567")});
+        tx.commit();
+    }
+    tamra::ReportFrame frame;
+    tamra::ResultModel model;
+    ASSERT_TRUE(frame.runInto(model, {QStringLiteral("SELECT no, job_date FROM job ORDER BY no"), {}}));
+    ASSERT_TRUE(model.canFetchMore()); // half read
+    const auto wait = tamra::db::lockWait();
+    tamra::db::setLockWait(std::chrono::milliseconds(1000));
+    auto writer = database->connect();
+    tamra::db::setLockWait(wait);
+    EXPECT_NO_THROW({
+        tamra::db::Transaction tx(*writer);
+        writer->exec(QStringLiteral("UPDATE job SET job_date = ?"), {QStringLiteral("02/03/2567")});
+        tx.commit();
+    });
+    model.fetchAll(); // the rest as they were when the run began, or as they are now
+    EXPECT_EQ(model.rowCount(), 507);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReportFrameOnKind, testing::ValuesIn(tamra::test::testedKinds()),
