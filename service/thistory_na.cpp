@@ -227,7 +227,8 @@ Thistory_na::Thistory_na(QWidget* parent, HistoryVariant variant) : ReportFrame(
     connect(m_list, &QAbstractItemModel::rowsInserted, this, &Thistory_na::followRows);
     m_grid->installEventFilter(this);
 
-    tamra::ui::place(this, tamra::ui::Placement::TopLeft);
+    // Its own top-level window, in the top left corner of the desktop.
+    tamra::ui::place(this, tamra::ui::Placement::Corner);
 }
 
 Thistory_na::~Thistory_na() {

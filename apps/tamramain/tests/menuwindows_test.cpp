@@ -186,6 +186,8 @@ TEST_F(MenuWindows, EachOpensInPlaceAtAFixedSizeThatHoldsItsControls) {
                 if (*placement == Placement::Centred && size.width() <= screen.width() &&
                     size.height() <= screen.height())
                     EXPECT_LE((o.window->frameGeometry().center() - screen.center()).manhattanLength(), 4);
+                else if (*placement == Placement::Corner)
+                    EXPECT_EQ(o.window->pos(), screen.topLeft());
                 else
                     EXPECT_EQ(o.window->pos(), QPoint(100, 20));
             }
