@@ -3,7 +3,10 @@
 #include "core/reportframe.h"
 #include "platform/report/report.h"
 
+#include <algorithm>
+
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -36,6 +39,47 @@ QTableView* resultGrid(QWidget* parent, const char* name, QAbstractItemModel* mo
     if (stretch)
         g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     return g;
+}
+
+namespace {
+
+// The widest text a column of this field shows; empty for a column of free text.
+QString columnSample(const ReportColumn& c) {
+    if (!c.mask.isEmpty())
+        return QStringLiteral("000,000.00");
+    const QString f = c.field.toLower();
+    if (f == QLatin1String("serv_no") || f == QLatin1String("inv_no") || f == QLatin1String("pbill"))
+        return QStringLiteral("S0000000000");
+    if (f.contains(QLatin1String("date")))
+        return QStringLiteral("00/00/0000");
+    if (f.contains(QLatin1String("time")))
+        return QStringLiteral("00:00:00");
+    if (f == QLatin1String("cust_no") || f == QLatin1String("maker_no") || f == QLatin1String("spr_no") ||
+        f == QLatin1String("pro_no"))
+        return QStringLiteral("C000000");
+    if (f == QLatin1String("qty") || f == QLatin1String("disc") || f == QLatin1String("discount") ||
+        f == QLatin1String("process") || f == QLatin1String("fg_ok") || f == QLatin1String("maker_perc"))
+        return QStringLiteral("0000");
+    return {};
+}
+
+} // namespace
+
+void fitResultColumns(QTableView* grid, const std::vector<ReportColumn>& columns) {
+    const QFontMetrics text(grid->font());
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics title(header->font());
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const QString sample = columnSample(columns[size_t(i)]);
+        if (sample.isEmpty()) {
+            header->setSectionResizeMode(i, QHeaderView::Stretch);
+            continue;
+        }
+        header->setSectionResizeMode(i, QHeaderView::Fixed);
+        header->resizeSection(i, std::max(text.horizontalAdvance(sample),
+                                          title.horizontalAdvance(columns[size_t(i)].title)) +
+                                     12);
+    }
 }
 
 void whiteBands(tamra::report::Report& r) {

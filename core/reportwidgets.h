@@ -3,6 +3,8 @@
 // grid, and handing what the grid has read to a banded layout.
 #include <QString>
 
+#include <vector>
+
 class QAbstractItemModel;
 class QDateEdit;
 class QPushButton;
@@ -16,6 +18,7 @@ class Report;
 namespace tamra {
 
 class ResultModel;
+struct ReportColumn;
 
 // A date box with its calendar, showing "dd/MM/yyyy".
 QDateEdit* reportDatePicker(QWidget* parent, const char* name);
@@ -24,6 +27,10 @@ QPushButton* reportButton(QWidget* parent, const char* name, const QString& capt
 // A read-only grid of whole rows, one at a time, without row numbers; its columns share the
 // width when stretch is set.
 QTableView* resultGrid(QWidget* parent, const char* name, QAbstractItemModel* model, bool stretch = true);
+
+// Job numbers, dates, times, codes, counts and amounts keep the width their text needs (or their
+// title's, when wider); names and other texts share what is left of the grid's width.
+void fitResultColumns(QTableView* grid, const std::vector<ReportColumn>& columns);
 
 // Every item of the layout on white (the bands' own colours are for the screen only).
 void whiteBands(tamra::report::Report& r);

@@ -44,13 +44,16 @@ QDate monthEdge(bool last) {
 TP_BillServ::TP_BillServ(QWidget* parent) : ReportFrame(parent) {
     setObjectName(QStringLiteral("TP_BillServ"));
     m_bills = new ResultModel(this);
-    m_bills->setColumns({{"pbill", "เลขใบวางบิล", {}}, {"cust_name", "ชื่อลูกค้า", {}}, {"amount", "เป็นเงิน", kMoney}});
+    const std::vector<ReportColumn> billColumns = {
+        {"pbill", "เลขใบวางบิล", {}}, {"cust_name", "ชื่อลูกค้า", {}}, {"amount", "เป็นเงิน", kMoney}};
+    m_bills->setColumns(billColumns);
     m_jobs = new ResultModel(this);
-    m_jobs->setColumns({{"serv_no", "เลขที่ใบสำคัญ", {}},
-                        {"serv_date", "วันที่", {}},
-                        {"due_date", "วันครบชำระ", {}},
-                        {"total", "รวมเงิน", kMoney},
-                        {"fg_ok", "สถานะ", {}}});
+    const std::vector<ReportColumn> jobColumns = {{"serv_no", "เลขที่ใบสำคัญ", {}},
+                                                  {"serv_date", "วันที่", {}},
+                                                  {"due_date", "วันครบชำระ", {}},
+                                                  {"total", "รวมเงิน", kMoney},
+                                                  {"fg_ok", "สถานะ", {}}};
+    m_jobs->setColumns(jobColumns);
 
     auto picker = [this](const char* name) { return reportDatePicker(this, name); };
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
@@ -69,8 +72,10 @@ TP_BillServ::TP_BillServ(QWidget* parent) : ReportFrame(parent) {
     m_closeButton = button("CloseButton", QStringLiteral("เลิก"));
     m_billGrid = makeGrid("BillGrid", m_bills, this);
     m_jobGrid = makeGrid("JobGrid", m_jobs, this);
-    m_billGrid->setMinimumSize(300, 300);
-    m_jobGrid->setMinimumSize(360, 300);
+    fitResultColumns(m_billGrid, billColumns);
+    fitResultColumns(m_jobGrid, jobColumns);
+    m_billGrid->setMinimumSize(290, 300);
+    m_jobGrid->setMinimumSize(415, 300);
     m_billTotalLabel = new QLabel(QStringLiteral("0.00"), this);
     m_billTotalLabel->setObjectName(QStringLiteral("BillTotal"));
     m_grandTotalLabel = new QLabel(QStringLiteral("0.00"), this);

@@ -201,7 +201,7 @@ ServiceLinesReport::ServiceLinesReport(ServiceLinesKind which, QWidget* parent) 
     m_close = button("CloseButton", QStringLiteral("เ&ลิก"));
 
     m_grid = resultGrid(this, "DBGrid1", m_result);
-    m_grid->setMinimumSize(900, 360);
+    m_grid->setMinimumSize(990, 360);
 
     m_totalsPanel = new QGroupBox(this);
     m_totalsPanel->setObjectName(QStringLiteral("TotalsPanel"));
@@ -315,7 +315,8 @@ void ServiceLinesReport::firstActivation() {
     const GridColumn* last = names ? std::end(kNameGrid) : std::end(kCostGrid);
     for (const GridColumn* c = first; c != last; ++c)
         columns.push_back({QString::fromLatin1(c->field), tr2(en, c->thai, c->english), c->money ? kMoney : QString()});
-    m_result->setColumns(std::move(columns));
+    m_result->setColumns(columns);
+    fitResultColumns(m_grid, columns);
     for (const GridColumn* c = first; c != last; ++c)
         m_grid->setColumnHidden(int(c - first), c->hidden);
 

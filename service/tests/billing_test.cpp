@@ -7,6 +7,9 @@
 #include "service/tp_billserv.h"
 
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPointer>
 
 using namespace tamra::test;
@@ -89,6 +92,18 @@ TEST_P(Billing, EachKeyIsListedOnceWithItsUnbilledJobsRoundedThenSummed) {
     EXPECT_EQ(text(w, "GrandTotal"), QStringLiteral("0.00"));
     EXPECT_FALSE(enabled(w, "BillNoteButton"));
     EXPECT_FALSE(enabled(w, "EditButton"));
+}
+
+// Every listed job number, date and amount can be read whole; the job list scrolls not sideways.
+TEST_P(Billing, JobNumbersDatesAndAmountsShowWhole) {
+    open();
+    auto* grid = child<QTableView>(w, "JobGrid");
+    const QFontMetrics fm(grid->font());
+    for (int c = 0; c < 4; ++c) {
+        const QString shown = grid->model()->index(0, c).data().toString();
+        EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(shown) + 6) << shown.toStdString();
+    }
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
 }
 
 TEST_P(Billing, TheStatusSaveChangesEveryListedJobOrNone) {
