@@ -4,7 +4,11 @@
 #include "core/sharedstate.h"
 #include "tests/support/testsupport.h"
 
+#include <QCursor>
 #include <QDateTime>
+#include <QGuiApplication>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +161,19 @@ TEST_P(ReportFrameOnKind, ReadingWholeShowsTheRowsAsTheyComeAndAScreenfulOtherwi
     EXPECT_GE(inserted.size(), 3u); // in steps, not at the end alone
     EXPECT_EQ(inserted.back(), 12000);
     EXPECT_FALSE(model.canFetchMore());
+
+    // A run read whole shows the busy cursor while its rows come in, and not after.
+    tamra::ResultModel whole;
+    std::vector<bool> busy;
+    QObject::connect(&whole, &QAbstractItemModel::rowsInserted, [&] {
+        busy.push_back(QGuiApplication::overrideCursor() &&
+                       QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    });
+    ASSERT_TRUE(frame.runInto(whole, {QStringLiteral("SELECT no FROM job ORDER BY no"), {}}, true));
+    EXPECT_EQ(whole.rowCount(), 12000);
+    EXPECT_GE(busy.size(), 2u);
+    EXPECT_EQ(std::count(busy.begin(), busy.end(), true), std::ptrdiff_t(busy.size()));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_P(ReportFrameOnKind, AGridReadAScreenfulAtATimeHoldsNoLockAgainstAnotherWorkstation) {
