@@ -9,6 +9,7 @@ namespace tamra::ui {
 namespace {
 
 const char* const kProperty = "tamraPlacement";
+const char* const kOffsetProperty = "tamraPlacementOffset";
 
 // Moves its window into place at the window's first show, then goes away.
 class FirstShowPlacer : public QObject {
@@ -23,7 +24,7 @@ public:
                 w->move(100, 20);
             } else if (m_placement == Placement::Corner) {
                 if (QScreen* screen = w->screen())
-                    w->move(screen->availableGeometry().topLeft());
+                    w->move(screen->availableGeometry().topLeft() + placementOffsetOf(w));
             } else if (QScreen* screen = w->screen()) {
                 const QRect free = screen->availableGeometry();
                 QPoint at = free.center() - QPoint(w->width() / 2, w->height() / 2);
@@ -47,8 +48,9 @@ bool isTopLevel(Placement placement) {
     return placement != Placement::InFrame;
 }
 
-void place(QWidget* window, Placement placement) {
+void place(QWidget* window, Placement placement, QPoint offset) {
     window->setProperty(kProperty, int(placement));
+    window->setProperty(kOffsetProperty, offset);
     if (QLayout* l = window->layout())
         l->setSizeConstraint(QLayout::SetFixedSize);
     else
@@ -70,6 +72,10 @@ std::optional<Placement> placementOf(const QWidget* window) {
     if (!v.isValid())
         return std::nullopt;
     return Placement(v.toInt());
+}
+
+QPoint placementOffsetOf(const QWidget* window) {
+    return window->property(kOffsetProperty).toPoint();
 }
 
 } // namespace tamra::ui

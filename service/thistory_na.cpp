@@ -227,8 +227,8 @@ Thistory_na::Thistory_na(QWidget* parent, HistoryVariant variant) : ReportFrame(
     connect(m_list, &QAbstractItemModel::rowsInserted, this, &Thistory_na::followRows);
     m_grid->installEventFilter(this);
 
-    // Its own top-level window, in the top left corner of the desktop.
-    tamra::ui::place(this, tamra::ui::Placement::Corner);
+    // Its own top-level window, 2 from the left and 5 from the top of the desktop.
+    tamra::ui::place(this, tamra::ui::Placement::Corner, QPoint(2, 5));
 }
 
 Thistory_na::~Thistory_na() {

@@ -30,7 +30,7 @@ TEST(Placement, TopLevelWindowsAreFixedWithoutMaximiseAndPlacedOnceAtFirstShow) 
     for (Placement p : {Placement::Centred, Placement::TopLeft, Placement::Corner}) {
         SCOPED_TRACE(int(p));
         Window win;
-        tamra::ui::place(win.w.get(), p);
+        tamra::ui::place(win.w.get(), p, p == Placement::Corner ? QPoint(2, 5) : QPoint());
         EXPECT_EQ(tamra::ui::placementOf(win.w.get()), p);
         EXPECT_FALSE(win.w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         win.w->show();
@@ -38,7 +38,7 @@ TEST(Placement, TopLevelWindowsAreFixedWithoutMaximiseAndPlacedOnceAtFirstShow) 
         EXPECT_EQ(win.w->minimumSize(), win.w->maximumSize());
         const QRect screen = win.w->screen()->availableGeometry();
         const QPoint expected = p == Placement::TopLeft  ? QPoint(100, 20)
-                                : p == Placement::Corner ? screen.topLeft()
+                                : p == Placement::Corner ? screen.topLeft() + QPoint(2, 5)
                                                          : screen.center() - QPoint(win.w->width() / 2, win.w->height() / 2);
         EXPECT_EQ(win.w->pos(), expected);
 

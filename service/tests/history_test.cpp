@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QPointer>
+#include <QScreen>
 #include <QStackedWidget>
 
 using namespace tamra::test;
@@ -65,6 +66,8 @@ protected:
 
 TEST_P(History, ViewAllTakesBothEndsOfTheRangeAndKeepsJobsWithoutACustomerRow) {
     open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->pos(), w->screen()->availableGeometry().topLeft() + QPoint(2, 5)); // its own window
     EXPECT_FALSE(enabled(w, "PrintButton"));
     EXPECT_EQ(text(w, "ComboBox1"), QStringLiteral("ทั้งหมด"));
     const struct {

@@ -187,7 +187,7 @@ TEST_F(MenuWindows, EachOpensInPlaceAtAFixedSizeThatHoldsItsControls) {
                     size.height() <= screen.height())
                     EXPECT_LE((o.window->frameGeometry().center() - screen.center()).manhattanLength(), 4);
                 else if (*placement == Placement::Corner)
-                    EXPECT_EQ(o.window->pos(), screen.topLeft());
+                    EXPECT_EQ(o.window->pos(), screen.topLeft() + tamra::ui::placementOffsetOf(o.window));
                 else
                     EXPECT_EQ(o.window->pos(), QPoint(100, 20));
             }
