@@ -995,6 +995,15 @@ bool RepairDocument::prepare(Report& r) {
             for (Item& it : band->items)
                 if (isDesignPart(it.name))
                     it.visible = false;
+
+    // The preview window and the print job carry the document's own title and its number.
+    QString shownTitle;
+    forItems(r, QStringLiteral("title"), [&](Item& it) {
+        if (shownTitle.isEmpty())
+            shownTitle = it.text.trimmed();
+    });
+    if (!shownTitle.isEmpty())
+        r.title = QStringLiteral("%1  %2").arg(shownTitle, v.jobNo).trimmed();
     return true;
 }
 

@@ -487,6 +487,20 @@ TEST(RepairDocs, TwoInstancesAreIndependent) {
     EXPECT_EQ(b.pageModel().pages[0].find("serv_no")->text, "TSRV1000001");
 }
 
+// The preview is titled with the document's own title and the job number.
+TEST(RepairDocs, PreviewCarriesTheDocumentsTitleAndNumber) {
+    RepairDocDb f;
+    for (const char* member : {"TrIn1", "TPrnDOPart5", "Trjob1"}) {
+        RepairDocument doc(*repairLayout(member), f.values());
+        ASSERT_TRUE(doc.pageModel().ok()) << member;
+        const QString title = doc.report().title;
+        EXPECT_TRUE(title.endsWith(QStringLiteral("  TSRV1000001"))) << member << " " << title.toStdString();
+        EXPECT_FALSE(title.startsWith(QLatin1String(member))) << member;
+        EXPECT_EQ(title.section(QStringLiteral("  "), 0, 0), doc.pageModel().pages[0].find("title")->text.trimmed())
+            << member;
+    }
+}
+
 TEST(RepairDocs, OnPostgres) {
     if (skipWithoutServer(DbKind::Postgres))
         return;
