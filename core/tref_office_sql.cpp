@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "core/sharedstate.h"
 #include "platform/messages.h"
+#include "platform/textentry.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -120,7 +121,8 @@ bool TRef_Office_Sql::eventFilter(QObject* watched, QEvent* event) {
         openHelp();
         return true;
     }
-    if (watched == box("OfficeNo") && event->type() == QEvent::FocusOut)
+    if (watched == box("OfficeNo") && event->type() == QEvent::FocusOut &&
+        tamra::ui::leavesFieldWithin(this, box("OfficeNo"), event))
         OfficeNoExit();
     return SettingsWindow::eventFilter(watched, event);
 }

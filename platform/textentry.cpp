@@ -1,5 +1,7 @@
 #include "textentry.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -69,6 +71,16 @@ void showWhole(QLineEdit* edit, const QString& text) {
     edit->setValidator(nullptr); // QLineEdit validates set texts too
     edit->setText(text);
     edit->setValidator(limit);
+}
+
+bool leavesFieldWithin(const QWidget* window, const QWidget* field, const QEvent* focusOut) {
+    const auto* e = static_cast<const QFocusEvent*>(focusOut);
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return false;
+    // The focus has already moved when the field hears of it: to nothing, when a deactivated
+    // sub-window clears it, or to a control of another window, such as a message box.
+    const QWidget* now = QApplication::focusWidget();
+    return now && now != field && window->isAncestorOf(now);
 }
 
 } // namespace tamra::ui

@@ -3,7 +3,9 @@
 // its length in UTF-16 units, and text is never cut inside a character.
 #include <QString>
 
+class QEvent;
 class QLineEdit;
+class QWidget;
 
 namespace tamra::ui {
 
@@ -18,5 +20,10 @@ QString firstCharacters(const QString& text, int n);
 void limitCharacters(QLineEdit* edit, int n);
 // Sets the entry's text as it is, past its limit (a stored record shown).
 void showWhole(QLineEdit* edit, const QString& text);
+
+// Whether a focus-out event of a field inside window is the user leaving the field for another
+// control of the same window. A message box, another window or a drop-down list taking the
+// focus, or a sub-window of the desktop giving it up while it is deactivated, is not.
+bool leavesFieldWithin(const QWidget* window, const QWidget* field, const QEvent* focusOut);
 
 } // namespace tamra::ui

@@ -558,8 +558,7 @@ bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     } else if (t == QEvent::FocusOut && !m_fields.empty() && watched == m_fields[0]) {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+        if (tamra::ui::leavesFieldWithin(this, m_fields[0], event))
             DBEdit1Exit();
     } else if (t == QEvent::FocusIn && RegisterMode == QLatin1String("normal")) {
         for (size_t i = 0; i < m_fields.size(); ++i)

@@ -3,6 +3,7 @@
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "registers/childwindow.h"
 #include "registers/registerrules.h"
 
@@ -231,8 +232,8 @@ bool Tfscale_mix::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
     } else if (t == QEvent::FocusOut && RegisterMode != QLatin1String("normal")) {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+        auto* field = qobject_cast<QWidget*>(watched);
+        if (field && tamra::ui::leavesFieldWithin(this, field, event)) {
             if (watched == m_fields[0])
                 DBEdit1Exit();
             else if (watched == m_fields[1])

@@ -351,12 +351,17 @@ TEST_P(SettingsWindows, OfficeWindowRules) {
     no->setFocus();
     type("OfficeNo", QStringLiteral("01"));
     messages.clear();
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(no, &out);
+    QLineEdit* next = find<QLineEdit>("OfficeTaxId");
+    next->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(messages.texts(), QStringList{TRef_Office_Sql::OfficeNoLength});
+    EXPECT_TRUE(no->hasFocus());
+    // Focus taken from the whole window is no leaving of the box.
+    no->clearFocus();
+    EXPECT_EQ(messages.texts(), QStringList{TRef_Office_Sql::OfficeNoLength});
+    no->setFocus();
     type("OfficeNo", QStringLiteral("000"));
     messages.clear();
-    QCoreApplication::sendEvent(no, &out);
+    next->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(messages.shown.empty());
 
     // Cancel keeps what was typed; the next save writes it.

@@ -153,6 +153,31 @@ TEST_P(SmallRegisters, JobCodesAreOneWhateverTheirCase) {
     EXPECT_EQ(text(w, "DBEdit1"), "K9");
 }
 
+TEST_P(SmallRegisters, JobCancelWithAUsedCodeTypedCancels) {
+    open(new tamra::registers::TRef_Job);
+    click(w, "SpeedButton1");
+    auto* code = child<QLineEdit>(w, "DBEdit1");
+    QTest::keyClicks(code, "j1");
+    ASSERT_TRUE(code->hasFocus());
+    // The focus taken away from the whole window (a message box over a deactivated sub-window
+    // clears it) is no leaving of the code field.
+    code->clearFocus();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    click(w, "SpeedButton6");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ข้อมูล ถูกยกเลิก... ")});
+    EXPECT_EQ(w->registerMode(), "normal");
+    EXPECT_EQ(db->count("job_table"), 3);
+
+    // Leaving it for another field of the window still checks the code.
+    click(w, "SpeedButton1");
+    QTest::keyClicks(code, "J2");
+    messages.clear();
+    child<QWidget>(w, "DBEdit2")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")});
+    EXPECT_TRUE(code->hasFocus());
+    EXPECT_FALSE(enabled(w, "Button8"));
+}
+
 TEST_P(SmallRegisters, JobSearchByCodeIgnoresCaseAndByNameTakesAPrefix) {
     open(new tamra::registers::TRef_Job);
     click(w, "BitBtn1");
