@@ -137,7 +137,7 @@ Thistory_na::Thistory_na(QWidget* parent, HistoryVariant variant) : ReportFrame(
     auto button = [this](const char* name, const QString& caption, QWidget* parent) {
         auto* b = new QPushButton(caption, parent);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
+        b->setAutoDefault(true); // Enter on the focused button presses it
         return b;
     };
     m_search = button("SearchButton", QStringLiteral("ค้นหา"), search);

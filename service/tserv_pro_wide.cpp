@@ -220,6 +220,10 @@ TServ_Pro_Wide::TServ_Pro_Wide(const JobFormTwin& twin, QWidget* parent) : QWidg
     v.JobSeries = jobSeriesForTaxSystem(s.HaveVat);
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
     buildWidgets();
+    // Enter on a button that has the focus presses it, as the Enter moves through the fields to
+    // Save, "ตกลง" and "กลับใช้งาน" expect.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(true);
     Label57->setText((english() ? QStringLiteral("Branch ") : QStringLiteral("สาขา ")) + s.StartOfficeNo);
     if (m_db->isOpen()) {
         try {

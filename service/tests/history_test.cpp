@@ -117,6 +117,19 @@ TEST_P(History, SearchesTheChosenColumnWithTheTextAsTyped) {
     }
 }
 
+// Enter in the search text goes to "ค้นหา" without searching; Enter there searches.
+TEST_P(History, EnterGoesToSearchAndEnterThereSearches) {
+    open();
+    range(be(1, 3, 2567), be(30, 4, 2567));
+    choose("SearchKind1");
+    setText(w, "Edit1", "SN-2");
+    pressEnter(child<QLineEdit>(w, "Edit1"));
+    EXPECT_FALSE(w->list().isOpen());
+    ASSERT_EQ(focusName(), "SearchButton");
+    QTest::keyClick(child<QWidget>(w, "SearchButton"), Qt::Key_Return);
+    EXPECT_EQ(jobs(), QStringList{"S0011000002"});
+}
+
 TEST_P(History, ReturnDateBasisSkipsJobsNotReturned) {
     open();
     range(be(1, 3, 2567), be(31, 3, 2567));

@@ -130,9 +130,26 @@ TEST_P(JobForm, SearchPageFindsAJobAndBringsItBack) {
     setText(w, "Edit100", "imei-1");
     pressEnter(child<QLineEdit>(w, "Edit100"));
     EXPECT_EQ(text(w, "Edit100"), "IMEI-1");
-    click(w, "BitBtn5");
+    EXPECT_EQ(focusName(), "BitBtn5");
+    QTest::keyClick(child<QWidget>(w, "BitBtn5"), Qt::Key_Return); // Enter again: back to the job
     EXPECT_EQ(text(w, "Edit18"), "SV011000001");
     EXPECT_TRUE(child<QWidget>(w, "Edit18")->isVisible());
+}
+
+// Enter carries the appointment through its fields to Save, and Enter there saves.
+TEST_P(JobForm, EnterOnTheFocusedSaveSaves) {
+    auto* w = open();
+    click(w, "SpeedButton10");
+    setText(w, "MaskEdit7", "20/03/2567");
+    pressEnter(child<QLineEdit>(w, "MaskEdit7"));
+    pressEnter(child<QLineEdit>(w, "MaskEdit8"));
+    setText(w, "Edit12", QStringLiteral("ล้างเครื่อง"));
+    pressEnter(child<QLineEdit>(w, "Edit12"));
+    ASSERT_EQ(focusName(), "Button8");
+    QTest::keyClick(child<QWidget>(w, "Button8"), Qt::Key_Return);
+    EXPECT_EQ(db->value("SELECT next_serv FROM service WHERE serv_no = 'SV011000002'").toString(),
+              QStringLiteral("ล้างเครื่อง"));
+    EXPECT_FALSE(enabled(w, "Button8")); // browsing again
 }
 
 TEST_P(JobForm, SaveKeepsTheCustomerOfAJobWhoseRowIsGone) {
