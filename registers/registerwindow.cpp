@@ -250,6 +250,7 @@ void RegisterWindow::buildWidgets() {
     pl->addWidget(DBGrid1);
     Button4 = new QPushButton(Panel3);
     Button4->setObjectName(m_def.gridShowsRows ? QStringLiteral("BitBtn4") : QStringLiteral("Button4"));
+    Button4->setAutoDefault(true); // Enter on "OK", where the grid's Enter leads, presses it
     pl->addWidget(Button4);
     stack->addWidget(Panel3, 0, 0);
     Panel3->hide();

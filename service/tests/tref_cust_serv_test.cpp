@@ -164,7 +164,7 @@ TEST_P(ServiceCustomers, SearchGridFollowsTheRows) {
     EXPECT_EQ(focusName(), "DBGrid1");
     pressEnter(child<QWidget>(w, "DBGrid1"));
     EXPECT_EQ(focusName(), "BitBtn4");
-    click(w, "BitBtn4");
+    QTest::keyClick(child<QWidget>(w, "BitBtn4"), Qt::Key_Return); // Enter on OK closes the search
     EXPECT_FALSE(child<QWidget>(w, "Panel3")->isVisible());
 
     w->close();
