@@ -1,8 +1,11 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace tamra::ui {
 namespace {
@@ -40,6 +43,15 @@ public:
         case Buttons::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             break;
+        }
+        // A short message makes a narrow box, whose title the window manager would cut short:
+        // the box is kept wide enough for its title, the title bar's buttons and the icon.
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            const int width = QFontMetrics(bold).horizontalAdvance(m.title) + 120;
+            grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                          grid->rowCount(), 0, 1, grid->columnCount());
         }
         switch (box.exec()) {
         case QMessageBox::Yes:
