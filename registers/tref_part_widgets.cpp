@@ -122,6 +122,11 @@ void TRef_Part_Sql::buildWidgets() {
     eanLayout->addWidget(EanYes);
     eanLayout->addStretch();
     EanNo->setChecked(true);
+    // Shown only while adding or editing; its room is kept while it is hidden, so the fields
+    // below stay where the user saw them when Add or Edit is pressed.
+    QSizePolicy eanPolicy = RadioGroup2->sizePolicy();
+    eanPolicy.setRetainSizeWhenHidden(true);
+    RadioGroup2->setSizePolicy(eanPolicy);
     page->addWidget(RadioGroup2);
 
     auto* grid = new QGridLayout;

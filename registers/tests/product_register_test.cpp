@@ -177,8 +177,11 @@ TEST_P(Products, SaveChecksInOrderAndOneCodeOneRecord) {
 TEST_P(Products, AddWritesTheFixedColumnsAndTheStepsOfNow) {
     addProduct("P1", "one", "A");
     auto* w = open(1);
+    auto* code = child<QWidget>(w, "DBEdit1");
+    const QPoint browsing = code->mapTo(w, QPoint());
     click(w, "SpeedButton1");
     EXPECT_TRUE(child<QWidget>(w, "RadioGroup2")->isVisible());
+    EXPECT_EQ(code->mapTo(w, QPoint()), browsing); // showing the EAN choice moves no field
     child<QRadioButton>(w, "RadioGroup2_1")->click(); // "กำหนด"
     setText(w, "DBEdit1", "885000111222");
     pressEnter(child<QWidget>(w, "DBEdit1"));
