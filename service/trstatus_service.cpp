@@ -111,13 +111,15 @@ Trstatus_service::Trstatus_service(QWidget* parent) : ReportFrame(parent) {
     const int creationPreset = shared().JobStatusPreset;
     m_result = new ResultModel(this);
     const bool fini = creationPreset == 3;
-    m_result->setColumns({{"serv_no", "เลขที่", {}},
-                          {"serv_date", "วันที่", {}},
-                          {"CUST_NAME", "ชื่อลูกค้า", {}},
-                          {"mDesp", "ประเภท/ยี่ห้อ/รุ่น/หมายเลข", {}},
-                          {fini ? "FINI_DATE" : "recv_date",
-                           fini ? "ว.ด.ป ซ่อมเสร็จ" : creationPreset == 4 ? "ว.ด.ป คืน" : "วันส่งคืน/ส่งงาน", {}},
-                          {"mprocess", "สถานะ", {}}});
+    const std::vector<ReportColumn> columns = {
+        {"serv_no", "เลขที่", {}},
+        {"serv_date", "วันที่", {}},
+        {"CUST_NAME", "ชื่อลูกค้า", {}},
+        {"mDesp", "ประเภท/ยี่ห้อ/รุ่น/หมายเลข", {}},
+        {fini ? "FINI_DATE" : "recv_date", fini ? "ว.ด.ป ซ่อมเสร็จ" : creationPreset == 4 ? "ว.ด.ป คืน" : "วันส่งคืน/ส่งงาน",
+         {}},
+        {"mprocess", "สถานะ", {}}};
+    m_result->setColumns(columns);
 
     auto picker = [this](const char* name) { return reportDatePicker(this, name); };
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
@@ -150,6 +152,7 @@ Trstatus_service::Trstatus_service(QWidget* parent) : ReportFrame(parent) {
 
     m_grid = resultGrid(this, "DBGrid1", m_result);
     m_grid->setMinimumSize(860, 360);
+    fitResultColumns(m_grid, columns);
 
     auto* top = new QGridLayout;
     top->addWidget(m_fromCaption, 0, 0);

@@ -5,6 +5,7 @@
 #include "service/trstatus_service.h"
 
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFile>
 #include <QPointer>
 
@@ -92,6 +93,11 @@ TEST_P(JobStatus, OneCustomerByNamePartAndALongDescriptionCutOnScreenButPrintedW
     EXPECT_EQ(jobs(), (QStringList{"S0011000001", "S0011000002"}));
     const QString whole = "โทรศัพท์มือถือ / ยี่ห้อยาวมาก / รุ่นพิเศษสุด / SN-1234567890";
     EXPECT_EQ(gridText(w, 1, 3), whole.left(40));
+    // The job number and the date keep their width; the description takes the room they leave.
+    const QFontMetrics fm(grid(w)->font());
+    EXPECT_GE(grid(w)->columnWidth(0), fm.horizontalAdvance(gridText(w, 1, 0)) + 6);
+    EXPECT_GE(grid(w)->columnWidth(1), fm.horizontalAdvance(gridText(w, 1, 1)) + 6);
+    EXPECT_GT(grid(w)->columnWidth(3), grid(w)->columnWidth(0));
     auto report = w->buildReport();
     const auto& page = report->layout().pages.at(0);
     EXPECT_EQ(page.texts("desc").value(1), whole);
