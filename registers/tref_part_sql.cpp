@@ -93,6 +93,12 @@ void TRef_Part_Sql::FormActivate() {
     m_mode = shared().ProductRegisterMode;
     if (m_mode < 1 || m_mode > 3)
         m_mode = 1;
+    {
+        // Only mode 1 ever shows the EAN choice: the other modes keep no room for it.
+        QSizePolicy ean = RadioGroup2->sizePolicy();
+        ean.setRetainSizeWhenHidden(m_mode == 1);
+        RadioGroup2->setSizePolicy(ean);
+    }
     PageControl1->setCurrentWidget(TabSheet1);
     m_searchKey = 0;
     m_keyButtons->button(0)->setChecked(true);

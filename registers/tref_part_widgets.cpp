@@ -122,8 +122,8 @@ void TRef_Part_Sql::buildWidgets() {
     eanLayout->addWidget(EanYes);
     eanLayout->addStretch();
     EanNo->setChecked(true);
-    // Shown only while adding or editing; its room is kept while it is hidden, so the fields
-    // below stay where the user saw them when Add or Edit is pressed.
+    // Shown only while adding or editing in mode 1; its room is kept while it is hidden, so the
+    // fields below stay where the user saw them when Add or Edit is pressed.
     QSizePolicy eanPolicy = RadioGroup2->sizePolicy();
     eanPolicy.setRetainSizeWhenHidden(true);
     RadioGroup2->setSizePolicy(eanPolicy);
