@@ -531,6 +531,10 @@ void RegisterWindow::setButtonStates(bool browsing) {
     Button8->setEnabled(!browsing);
     if (DBGrid2)
         DBGrid2->setEnabled(browsing);
+    // The red of the protected code marks the edit of code "0" only: browsing shows every
+    // record on the plain background.
+    if (browsing && m_def.protectCodeZero && !m_fields.empty())
+        m_fields[0]->setStyleSheet(QString());
 }
 
 bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {

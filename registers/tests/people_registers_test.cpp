@@ -210,14 +210,18 @@ TEST_P(People, CustomerZeroKeepsItsCodeAndCannotBeDeleted) {
     click(w, "Button8");
     EXPECT_EQ(db->value("SELECT cust_name FROM customer WHERE cust_no = '0'").toString(),
               QStringLiteral("ลูกค้าเงินสด"));
+    EXPECT_FALSE(child<QLineEdit>(w, "DBEdit1")->styleSheet().contains("red")); // browsing again
 
     messages.clear();
     click(w, "SpeedButton4");
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("รหัส 0 ไม่สามารถลบได้...")}); // no question
     EXPECT_EQ(db->count("customer", "cust_no = '0'"), 1);
 
-    // Any other code is editable again, on white.
+    // Any other code is editable again, on white; the red does not follow the browsing either.
+    click(w, "SpeedButton3");
+    click(w, "SpeedButton6");
     goTo(w, "A1");
+    EXPECT_FALSE(child<QLineEdit>(w, "DBEdit1")->styleSheet().contains("red"));
     click(w, "SpeedButton3");
     EXPECT_FALSE(child<QLineEdit>(w, "DBEdit1")->isReadOnly());
     EXPECT_TRUE(child<QLineEdit>(w, "DBEdit1")->styleSheet().contains("white"));
