@@ -6,18 +6,49 @@
 #include <algorithm>
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
 namespace tamra {
+
+namespace {
+
+// Selects the part of the date under a click (day, month or year), so that the digits typed
+// next replace it; with the cursor merely placed inside a full part they would be refused.
+class SectionOnClick final : public QObject {
+public:
+    SectionOnClick(QDateEdit* picker, QLineEdit* editor) : QObject(picker), m_picker(picker), m_editor(editor) {
+        editor->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        // A drag that selected some text keeps its selection.
+        if (event->type() == QEvent::MouseButtonRelease && !m_editor->hasSelectedText())
+            m_picker->setSelectedSection(m_picker->currentSection());
+        return false;
+    }
+
+private:
+    QDateEdit* m_picker;
+    QLineEdit* m_editor;
+};
+
+} // namespace
+
+void selectDateSectionOnClick(QDateEdit* picker) {
+    if (auto* editor = picker->findChild<QLineEdit*>())
+        new SectionOnClick(picker, editor);
+}
 
 QDateEdit* reportDatePicker(QWidget* parent, const char* name) {
     auto* d = new QDateEdit(parent);
     d->setObjectName(QString::fromLatin1(name));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    selectDateSectionOnClick(d);
     return d;
 }
 

@@ -20,8 +20,11 @@ namespace tamra {
 class ResultModel;
 struct ReportColumn;
 
-// A date box with its calendar, showing "dd/MM/yyyy".
+// A date box with its calendar, showing "dd/MM/yyyy"; a click selects the day, month or year
+// under it, so that typed digits replace that part.
 QDateEdit* reportDatePicker(QWidget* parent, const char* name);
+// The click rule of reportDatePicker for a date box made elsewhere.
+void selectDateSectionOnClick(QDateEdit* picker);
 // A push button that Enter in a field never presses by itself.
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption);
 // A read-only grid of whole rows, one at a time, without row numbers; its columns share the

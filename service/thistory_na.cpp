@@ -55,6 +55,7 @@ QDateEdit* makePicker(const char* name, QWidget* parent) {
     d->setObjectName(QString::fromLatin1(name));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    selectDateSectionOnClick(d);
     return d;
 }
 
