@@ -93,6 +93,7 @@ PartsUsageWindow::PartsUsageWindow(bool withNames, QWidget* parent)
         d->setObjectName(QString::fromLatin1(name));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        selectDateSectionOnClick(d);
         return d;
     };
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
