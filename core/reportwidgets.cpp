@@ -17,11 +17,11 @@ namespace tamra {
 
 namespace {
 
-// Selects the part of the date under a click (day, month or year), so that the digits typed
+// Selects the part of the date or time under a click (day, month, year; hour, minute, second), so that the digits typed
 // next replace it; with the cursor merely placed inside a full part they would be refused.
 class SectionOnClick final : public QObject {
 public:
-    SectionOnClick(QDateEdit* picker, QLineEdit* editor) : QObject(picker), m_picker(picker), m_editor(editor) {
+    SectionOnClick(QDateTimeEdit* picker, QLineEdit* editor) : QObject(picker), m_picker(picker), m_editor(editor) {
         editor->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -32,13 +32,13 @@ public:
     }
 
 private:
-    QDateEdit* m_picker;
+    QDateTimeEdit* m_picker;
     QLineEdit* m_editor;
 };
 
 } // namespace
 
-void selectDateSectionOnClick(QDateEdit* picker) {
+void selectDateSectionOnClick(QDateTimeEdit* picker) {
     if (auto* editor = picker->findChild<QLineEdit*>())
         new SectionOnClick(picker, editor);
 }

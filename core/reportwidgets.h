@@ -7,6 +7,7 @@
 
 class QAbstractItemModel;
 class QDateEdit;
+class QDateTimeEdit;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -23,8 +24,8 @@ struct ReportColumn;
 // A date box with its calendar, showing "dd/MM/yyyy"; a click selects the day, month or year
 // under it, so that typed digits replace that part.
 QDateEdit* reportDatePicker(QWidget* parent, const char* name);
-// The click rule of reportDatePicker for a date box made elsewhere.
-void selectDateSectionOnClick(QDateEdit* picker);
+// The click rule of reportDatePicker for a date or time box made elsewhere.
+void selectDateSectionOnClick(QDateTimeEdit* picker);
 // A push button that Enter in a field never presses by itself.
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption);
 // A read-only grid of whole rows, one at a time, without row numbers; its columns share the

@@ -154,6 +154,7 @@ ServiceLinesReport::ServiceLinesReport(ServiceLinesKind which, QWidget* parent) 
         e->setObjectName(QString::fromLatin1(name));
         e->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         e->installEventFilter(this);
+        selectDateSectionOnClick(e);
         return e;
     };
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
