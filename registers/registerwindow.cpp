@@ -256,7 +256,7 @@ void RegisterWindow::buildWidgets() {
     Panel3->hide();
     top->addWidget(page);
     if (!m_def.recordGridTitles.empty()) {
-        DBGrid2 = new QTableView(this);
+        DBGrid2 = new QTableView(page);
         DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
         DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
         DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -266,7 +266,13 @@ void RegisterWindow::buildWidgets() {
         // Room for the header and eight rows at the grid's own font.
         DBGrid2->setMinimumHeight(DBGrid2->horizontalHeader()->sizeHint().height() +
                                   8 * DBGrid2->verticalHeader()->defaultSectionSize() + 2 * DBGrid2->frameWidth());
-        top->addWidget(DBGrid2);
+        // Under the fields, and under the search panel too when it is open: the panel takes
+        // the room of both, so the window keeps its size.
+        stack->addWidget(DBGrid2, 1, 0);
+        stack->removeWidget(Panel3);
+        stack->addWidget(Panel3, 0, 0, 2, 1);
+        Panel3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        Panel3->raise();
         connect(DBGrid2, &QTableView::clicked, this, &RegisterWindow::DBGrid2Click);
     }
     if (!m_def.hasEnvelope)

@@ -178,6 +178,20 @@ TEST_P(SmallRegisters, JobCancelWithAUsedCodeTypedCancels) {
     EXPECT_FALSE(enabled(w, "Button8"));
 }
 
+TEST_P(SmallRegisters, SearchPanelsOpenWithinTheWindow) {
+    for (RegisterWindow* r : {static_cast<RegisterWindow*>(new tamra::registers::TRef_Brand),
+                              static_cast<RegisterWindow*>(new tamra::registers::TRef_Job)}) {
+        open(r);
+        const QSize before = w->size();
+        click(w, "BitBtn1");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(child<QWidget>(w, "Panel3")->isVisible());
+        EXPECT_EQ(w->size(), before) << r->metaObject()->className();
+        EXPECT_TRUE(w->minimumSizeHint().height() <= before.height());
+        delete w.data();
+    }
+}
+
 TEST_P(SmallRegisters, JobSearchByCodeIgnoresCaseAndByNameTakesAPrefix) {
     open(new tamra::registers::TRef_Job);
     click(w, "BitBtn1");
