@@ -217,7 +217,7 @@ void Tservice::Edit2KeyPress() {
     }
 }
 
-void Tservice::showOpened(QWidget* w) {
+void Tservice::showOpened(QWidget* w, std::optional<QPoint> at) {
     if (!w) {
         tamra::ui::info(QStringLiteral("หน้าต่างนี้ไม่มีในโปรแกรมนี้"), this);
         return;
@@ -225,9 +225,12 @@ void Tservice::showOpened(QWidget* w) {
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->setAttribute(Qt::WA_QuitOnClose, false);
     w->show();
-    // A window made for the main program's frame opens centred here, as a window of its own.
     const auto placement = tamra::ui::placementOf(w);
-    if (placement && !tamra::ui::isTopLevel(*placement)) {
+    if (at) {
+        if (QScreen* screen = w->screen())
+            w->move(screen->availableGeometry().topLeft() + *at);
+    } else if (placement && !tamra::ui::isTopLevel(*placement)) {
+        // A window made for the main program's frame opens centred here, as a window of its own.
         if (QScreen* screen = w->screen()) {
             const QRect area = screen->availableGeometry();
             QRect frame = w->frameGeometry();
@@ -248,7 +251,8 @@ void Tservice::openJobForm(const std::function<QWidget*()>& create, bool open) {
     SharedState& s = shared();
     s.ServiceFormMode = QStringLiteral("1");
     s.ServiceSearchKey = QStringLiteral("3");
-    showOpened(create ? create() : nullptr);
+    // A job form stands 2, 2 from the screen's corner.
+    showOpened(create ? create() : nullptr, QPoint(2, 2));
 }
 
 void Tservice::Button7Click() {

@@ -5,11 +5,13 @@
 #include "frontdesk/frontdeskrules.h"
 #include "platform/db.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -59,7 +61,7 @@ private:
     void buildWidgets();
     void setWorkButtons(bool enabled);
     void openJobForm(const std::function<QWidget*()>& create, bool open);
-    void showOpened(QWidget* w);
+    void showOpened(QWidget* w, std::optional<QPoint> at = std::nullopt);
     bool FormClose();
 
     Openers m_openers;

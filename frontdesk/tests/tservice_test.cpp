@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -264,6 +265,7 @@ TEST_P(FrontDesk, OneJobFormAtATimeAndANewHistoryOnEveryPress) {
 
     ASSERT_TRUE(jobForm);
     EXPECT_TRUE(jobForm->isVisible());
+    EXPECT_EQ(jobForm->pos(), jobForm->screen()->availableGeometry().topLeft() + QPoint(2, 2));
     jobForm->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shared().ServiceFormOpen);
