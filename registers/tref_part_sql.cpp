@@ -218,6 +218,12 @@ void TRef_Part_Sql::clearBalances() {
     EditBalanceLot->clear();
 }
 
+void TRef_Part_Sql::clearLotForNewProduct() {
+    ComboBox1->setEditText(QString());
+    LabelLotCaption->setText(QStringLiteral("Lot No. - S/N :"));
+    clearBalances();
+}
+
 void TRef_Part_Sql::fillLotList(const QString& code) {
     const QString text = ComboBox1->currentText();
     ComboBox1->clear();
@@ -351,9 +357,9 @@ void TRef_Part_Sql::SpeedButton1Click() {
     setFieldText(cTax, QStringLiteral("7"));
     for (int i = cBuy; i <= cReorder; ++i)
         setFieldText(i, QStringLiteral("0"));
-    // The stock flag and the warranty term stay the shown product's; its default lot does not
-    // belong to the new product.
-    ComboBox1->setEditText(QString());
+    // The stock flag and the warranty term stay the shown product's; its default lot and its
+    // balances do not belong to the new product.
+    clearLotForNewProduct();
     m_fields[cCode]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -361,7 +367,7 @@ void TRef_Part_Sql::SpeedButton10Click() {
     startAdd();
     for (int i = 0; i < kFieldCount; ++i)
         setFieldText(i, i < m_record.size() ? m_record[i] : QString());
-    ComboBox1->setEditText(QString());
+    clearLotForNewProduct();
     m_fields[cCode]->setFocus(Qt::OtherFocusReason);
 }
 

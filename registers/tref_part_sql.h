@@ -98,6 +98,7 @@ private:
     void showProduct();
     void showBalances(const QString& code, const QString& lot);
     void clearBalances();
+    void clearLotForNewProduct();
     void fillLotList(const QString& code);
     void setBrowseState();
     void setEditState();

@@ -132,6 +132,17 @@ TEST_P(Products, BalancesCountEveryLineWhateverItsStockFlag) {
     EXPECT_EQ(text(w, "EditBalanceLot"), "10");
     EXPECT_EQ(text(w, "LabelLotCaption"), "Lot No. - S/N :A");
     EXPECT_EQ(text(w, "ComboBox1"), "A");
+
+    // A new product has neither the shown product's lot nor its balances, whichever Add.
+    for (const char* add : {"SpeedButton1", "SpeedButton10"}) {
+        click(w, add);
+        EXPECT_EQ(text(w, "LabelLotCaption"), "Lot No. - S/N :") << add;
+        EXPECT_EQ(text(w, "EditBalanceAll"), "") << add;
+        EXPECT_EQ(text(w, "EditBalanceLot"), "") << add;
+        click(w, "SpeedButton6");
+        EXPECT_EQ(text(w, "LabelLotCaption"), "Lot No. - S/N :A") << add;
+        EXPECT_EQ(text(w, "EditBalanceAll"), "5") << add;
+    }
 }
 
 // ------------------------------------------------------------------------------- saving
