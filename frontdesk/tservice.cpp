@@ -224,12 +224,13 @@ void Tservice::showOpened(QWidget* w, std::optional<QPoint> at) {
     }
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->setAttribute(Qt::WA_QuitOnClose, false);
+    // The job form's frame 2, 2 from the screen's corner.
+    if (at)
+        if (const QScreen* screen = w->screen())
+            tamra::ui::moveFrame(w, screen->availableGeometry().topLeft() + *at);
     w->show();
     const auto placement = tamra::ui::placementOf(w);
-    if (at) {
-        if (QScreen* screen = w->screen())
-            w->move(screen->availableGeometry().topLeft() + *at);
-    } else if (placement && !tamra::ui::isTopLevel(*placement)) {
+    if (!at && placement && !tamra::ui::isTopLevel(*placement)) {
         // A window made for the main program's frame opens centred here, as a window of its own.
         if (QScreen* screen = w->screen()) {
             const QRect area = screen->availableGeometry();

@@ -3,9 +3,22 @@
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace tamra::ui {
+
+// Puts the window's frame at the point. A size change the window makes while it is being mapped
+// puts its inside, not its frame, there; once the window manager has framed it, the frame is
+// moved to the point again.
+void moveFrame(QWidget* w, QPoint at) {
+    w->move(at);
+    QTimer::singleShot(300, w, [w, at] {
+        if (w->frameGeometry().topLeft() != at)
+            w->move(at);
+    });
+}
+
 namespace {
 
 const char* const kProperty = "tamraPlacement";
@@ -21,10 +34,10 @@ public:
         auto* w = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && w->isWindow()) {
             if (m_placement == Placement::TopLeft) {
-                w->move(100, 20);
+                moveFrame(w, QPoint(100, 20));
             } else if (m_placement == Placement::Corner) {
                 if (QScreen* screen = w->screen())
-                    w->move(screen->availableGeometry().topLeft() + placementOffsetOf(w));
+                    moveFrame(w, screen->availableGeometry().topLeft() + placementOffsetOf(w));
             } else if (QScreen* screen = w->screen()) {
                 const QRect free = screen->availableGeometry();
                 QPoint at = free.center() - QPoint(w->width() / 2, w->height() / 2);

@@ -22,6 +22,10 @@ enum class Placement {
 // and moves into place when it is first shown. Call it once the window's layout is built.
 void place(QWidget* window, Placement placement, QPoint offset = {});
 
+// Puts a shown or about to be shown top-level window's frame at the point of the desktop, also
+// when the window changes its size while the window manager frames it.
+void moveFrame(QWidget* window, QPoint at);
+
 // The placement the window stated; nothing for a window that stated none.
 std::optional<Placement> placementOf(const QWidget* window);
 // Where a Corner window's top-left stands from the desktop's top-left corner.

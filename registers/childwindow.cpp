@@ -25,7 +25,9 @@ void placeChild(QWidget* window, const ChildLook& look) {
         QMetaObject::invokeMethod(sub, [sub, look] { placeFrame(sub, look); }, Qt::QueuedConnection);
         return;
     }
-    if (!window->isWindow())
+    // A window of its own that its opener has already put in place stays there: moved before it
+    // was first shown, its frame is where the opener said.
+    if (!window->isWindow() || window->testAttribute(Qt::WA_Moved))
         return;
     if (QScreen* sc = window->screen()) {
         const QRect avail = sc->availableGeometry();

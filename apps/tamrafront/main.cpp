@@ -1,4 +1,5 @@
 // tamrafront: the front-desk program of the repair counter.
+#include "core/appicon.h"
 #include "frontdesk/tservice.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tamra::frontdesk::ApplicationTitle);
+    QApplication::setWindowIcon(tamra::applicationIcon());
     tamra::frontdesk::Tservice service;
     if (service.terminateRequested()) {
         // The settings could not be read: the end takes effect once the message loop runs.
