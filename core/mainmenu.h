@@ -68,6 +68,9 @@ void applySelector(const Item& item, SharedState& state);
 
 // The refusal of the quotation and purchase-order items while the shared window is open.
 inline const QString OpenWindowRefusal = QStringLiteral("มีข้อมูลรายการขายเปิดอยู่ กรุณาปิดก่อนทำรายการอื่น");
+// An item whose window this program does not have yet says so, rather than doing nothing.
+inline const QString WindowNotBuilt = QStringLiteral("หน้าต่างนี้ยังไม่มีในโปรแกรมนี้");
+inline const QString WindowNotBuiltEnglish = QStringLiteral("This window is not in this program yet.");
 // The message behind "Cannot Read THAI".
 inline const QString CannotReadThaiText = QStringLiteral(
     "If Thai text cannot be read, install a Thai font as the user manual in the Help menu explains.");

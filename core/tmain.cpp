@@ -200,8 +200,13 @@ void TMAIN::MenuItemClick(const Item& item) {
 
     mainmenu::applySelector(item, shared());
     QWidget* window = tamra::modules::create(item.name, this);
-    if (!window)
+    if (!window) {
+        if (!tamra::modules::has(item.name))
+            tamra::ui::info(shared().LangCode == QLatin1String("1") ? mainmenu::WindowNotBuiltEnglish
+                                                                     : mainmenu::WindowNotBuilt,
+                            this);
         return;
+    }
     if (once.window)
         *once.window = window;
     showModuleWindow(window);

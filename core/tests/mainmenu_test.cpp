@@ -368,12 +368,17 @@ TEST_F(MainWindowTest, ItemsSetTheirSelectorBeforeCreatingTheWindow) {
     }
 }
 
-TEST_F(MainWindowTest, UnregisteredModuleOpensNothing) {
+TEST_F(MainWindowTest, AnItemWithoutItsWindowSaysSoAndOpensNothing) {
     allowEverything();
     choose("mmsearch");
     choose("mmoutstock");
     EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(messages.texts(), (QStringList{mainmenu::WindowNotBuilt, mainmenu::WindowNotBuilt}));
+    messages.clear();
+    shared().LangCode = "1";
+    choose("mmoutstock");
+    EXPECT_EQ(messages.texts(), QStringList{mainmenu::WindowNotBuiltEnglish});
+    shared().LangCode = "0";
 }
 
 namespace {
