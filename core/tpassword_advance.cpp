@@ -6,6 +6,7 @@
 #include "platform/placement.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -289,8 +290,18 @@ QWidget* Tpassword_advance::buildAdminPage() {
     m_print = button(page, "btnPrint", Txt::Print);
     m_save = button(page, "btnSave", Txt::Save);
     m_cancel = button(page, "btnCancel", Txt::Cancel);
-    for (QPushButton* b : {m_selectAll, m_add, m_edit, m_prior, m_next, m_delete, m_print, m_save, m_cancel})
+    // Each button as wide as its caption (the toggle as its longer one), not the style's wide
+    // minimum: nine buttons of that width would push the widened window past a 1024 screen.
+    const QFontMetrics fm(m_add->font());
+    for (QPushButton* b :
+         {m_selectAll, m_add, m_edit, m_prior, m_next, m_delete, m_print, m_save, m_cancel}) {
+        int text = fm.horizontalAdvance(b->text());
+        if (b == m_selectAll)
+            text = std::max(text, fm.horizontalAdvance(t(Txt::UnselectAll)));
+        b->setFixedWidth(std::max(56, text + 24));
         row->addWidget(b);
+    }
+    row->addStretch();
     v->addLayout(row);
     return page;
 }

@@ -158,6 +158,14 @@ TEST_P(Login, LetterCaseIsIgnoredAndTheUserValuesAreSet) {
     EXPECT_GE(window->width(), window->sizeHint().width());
     auto* save = w<QPushButton>("btnSave");
     EXPECT_LE(save->mapTo(window.get(), QPoint(save->width(), save->height())).x(), window->width());
+    EXPECT_LE(window->sizeHint().width(), 1000) << "the widened window fits a 1024 by 768 screen";
+    EXPECT_LE(window->sizeHint().height(), 740);
+    for (const char* name : {"btnSelectAll", "btnAdd", "btnPrior", "btnSave", "btnCancel"}) {
+        auto* b = w<QPushButton>(name);
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << name;
+    }
+    auto* toggle = w<QPushButton>("btnSelectAll");
+    EXPECT_GE(toggle->width(), toggle->fontMetrics().horizontalAdvance(QStringLiteral("ไม่เลือกทั้งหมด")));
     EXPECT_TRUE(messages.shown.empty());
     // The page never shows a stored password.
     EXPECT_TRUE(w<QLineEdit>("editPassword")->text().isEmpty());
