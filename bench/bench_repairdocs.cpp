@@ -4,7 +4,9 @@
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -19,11 +21,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     auto db = tamra::test::TestDatabase::create(tamra::db::DbKind::Sqlite);
     auto c = db->connect();
-    c->exec(QStringLiteral("INSERT INTO customer (cust_no, cust_name, cust_add1, cust_add4, cust_zip, cust_tel) "
-                           "VALUES ('C001', ?, ?, ?, '50200', '081-1')"),
-            {QStringLiteral("สมชาย ใจดี"), QStringLiteral("99 หมู่ 2"), QStringLiteral("เชียงใหม่")});
-    c->exec(QStringLiteral("INSERT INTO service (serv_no, serv_date, cust_no, cust_name, type, brand, ser_no1, damage) "
-                           "VALUES ('TSRV1000001', '01/03/2567', 'C001', ?, ?, 'Daikin', 'SN-778', ?)"),
+    c->exec(
+        QStringLiteral("INSERT INTO customer (cust_no, cust_name, cust_add1, cust_add4, cust_zip, cust_tel) "
+                       "VALUES ('C001', ?, ?, ?, '50200', '081-1')"),
+        {QStringLiteral("สมชาย ใจดี"), QStringLiteral("99 หมู่ 2"), QStringLiteral("เชียงใหม่")});
+    c->exec(QStringLiteral(
+                "INSERT INTO service (serv_no, serv_date, cust_no, cust_name, type, brand, ser_no1, damage) "
+                "VALUES ('TSRV1000001', '01/03/2567', 'C001', ?, ?, 'Daikin', 'SN-778', ?)"),
             {QStringLiteral("สมชาย ใจดี"), QStringLiteral("แอร์บ้าน"), QStringLiteral("ไม่เย็น")});
     for (int i = 0; i < 8; ++i)
         c->exec(QStringLiteral("INSERT INTO service1 (serv_no, descrip, qty, u_name, p_peru, sum) "
@@ -31,7 +35,18 @@ int main(int argc, char** argv) {
                 {QStringLiteral("อะไหล่ %1").arg(i)});
     c->exec(QStringLiteral("INSERT INTO job (serv_no, job_no, job_name) VALUES ('TSRV1000001', 'J01', ?)"),
             {QStringLiteral("ตรวจเช็คระบบ")});
+    // The quotation of the same job, and the customer's map for the slip that prints it.
+    c->exec(QStringLiteral(
+        "INSERT INTO quo_serv (serv_no, serv_date, cust_no, cust_name, type, brand, damage, tax) "
+        "SELECT serv_no, serv_date, cust_no, cust_name, type, brand, damage, 7 FROM service"));
+    c->exec(QStringLiteral("INSERT INTO quo_serv1 (serv_no, descrip, qty, u_name, p_peru, disc, sum) "
+                           "SELECT serv_no, descrip, qty, u_name, p_peru, disc, sum FROM service1"));
     QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("map"));
+    QImage map(400, 200, QImage::Format_RGB32);
+    map.fill(Qt::white);
+    if (!map.save(dir.filePath(QStringLiteral("map/C001.jpg")), "JPG"))
+        return 1;
     RepairPrintValues v;
     v.jobNo = QStringLiteral("TSRV1000001");
     v.category = QStringLiteral("3");
@@ -42,8 +57,6 @@ int main(int argc, char** argv) {
     double worst = 0;
     std::printf("%-16s %10s %10s %10s\n", "member", "first ms", "median ms", "max ms");
     for (const QString& name : repairLayoutNames()) {
-        if (name == QLatin1String("TrQuotation") || name == QLatin1String("TrIn5"))
-            continue; // no quotation row or map picture in this fixture
         std::vector<double> ms;
         double first = 0;
         for (int run = 0; run < 8; ++run) {
