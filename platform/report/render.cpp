@@ -5,12 +5,18 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QTextDocument>
+#include <QToolBar>
+
+#include <algorithm>
 
 namespace tamra::report {
 namespace {
@@ -179,9 +185,37 @@ bool Report::preview(QWidget* parent) {
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* target) { paint(*target); });
+                     [this](QPrinter* target) { paintRequested(*target); });
+    // Wide enough for the whole tool bar (its print button is the last one), tall enough for a page.
+    QSize size = dialog.sizeHint();
+    if (const auto* bar = dialog.findChild<QToolBar*>())
+        size.setWidth(std::max(size.width(), bar->sizeHint().width() + 24));
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        size = QSize(std::min(size.width(), room.width()), std::max(size.height(), room.height() * 17 / 20))
+                   .boundedTo(room.size());
+    }
+    dialog.resize(size);
     dialog.exec();
     return true;
+}
+
+bool Report::paintRequested(QPrinter& printer) {
+    // The preview paints its pages through a picture engine; anything else is a real print.
+    const QPaintEngine* engine = printer.paintEngine();
+    const bool queue = printer.outputFormat() == QPrinter::NativeFormat &&
+                       !(engine && engine->type() == QPaintEngine::Picture);
+    if (queue) {
+        if (const QueueState state = queueState(printer.printerName()); !state.acceptsJobs) {
+            tamra::ui::error(queueRefusesText(printer.printerName(), state));
+            return false;
+        }
+    }
+    if (paint(printer))
+        return true;
+    if (queue)
+        tamra::ui::error(QStringLiteral("พิมพ์ไปที่เครื่องพิมพ์ %1 ไม่ได้").arg(printer.printerName()));
+    return false;
 }
 
 bool Report::print(const QString& printerName) {

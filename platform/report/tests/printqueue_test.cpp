@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,11 +37,12 @@ public:
         for (const char* sub : {"spool", "tmp", "cache", "state", "log"})
             QDir(d).mkpath(QString::fromLatin1(sub));
         socket = d + "/cups.sock";
-        write("cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nDefaultAuthType None\nWebInterface No\n"
-                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-                                           "</Policy>\n")
-                                .arg(socket));
+        write("cupsd.conf",
+              QStringLiteral("Listen %1\nLogLevel warn\nDefaultAuthType None\nWebInterface No\n"
+                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                             "</Policy>\n")
+                  .arg(socket));
         write("cups-files.conf",
               QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
                              "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
@@ -54,7 +57,8 @@ public:
         for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
             QThread::msleep(50);
         if (!QFileInfo::exists(socket)) {
-            error = "cupsd does not listen: " + QString::fromUtf8(server.readAllStandardError()).toStdString();
+            error =
+                "cupsd does not listen: " + QString::fromUtf8(server.readAllStandardError()).toStdString();
             return;
         }
         qputenv("CUPS_SERVER", socket.toUtf8());
@@ -154,4 +158,26 @@ TEST_F(PrintQueue, RejectingQueueIsRefusedWithItsReason) {
     messages.clear();
     EXPECT_TRUE(r.print(Queue));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PrintQueue, ThePreviewsPrintButtonAsksTheQueueToo) {
+    report::Report r;
+    oneLine(r);
+    QPrinter printer(QPrinterInfo::printerInfo(Queue), QPrinter::HighResolution);
+    r.setupPrinter(printer);
+    ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+
+    ASSERT_EQ(cups->run("cupsreject", {"-r", "out of paper", Queue}), 0);
+    EXPECT_FALSE(r.paintRequested(printer));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.last().contains("out of paper"));
+    EXPECT_TRUE(cups->jobs(Queue).isEmpty()) << cups->jobs(Queue).toStdString();
+
+    ASSERT_EQ(cups->run("cupsaccept", {Queue}), 0);
+    messages.clear();
+    QPrinter again(QPrinterInfo::printerInfo(Queue), QPrinter::HighResolution);
+    r.setupPrinter(again);
+    EXPECT_TRUE(r.paintRequested(again));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(cups->jobs(Queue).startsWith(Queue)) << cups->jobs(Queue).toStdString();
 }
