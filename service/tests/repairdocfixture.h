@@ -44,7 +44,7 @@ public:
             c->exec(QStringLiteral("INSERT INTO service1 (serv_no, spr_no, descrip, qty, u_name, p_peru, disc, sum, tax) "
                                    "VALUES ('TSRV1000001', ?, ?, ?, ?, ?, 0, ?, 0)"),
                     {QStringLiteral("P%1").arg(i), QStringLiteral("อะไหล่ %1").arg(i), 2 - i, QStringLiteral("ชิ้น"),
-                     50.0 * (i + 1), 100.0 - 50 * i});
+                     50.0, 100.0 - 50 * i});
         c->exec(QStringLiteral("INSERT INTO job (serv_no, job_no, job_name) VALUES ('TSRV1000001', 'J01', ?)"),
                 {QStringLiteral("ตรวจเช็คระบบ")});
         QDir(dir.path()).mkpath(QStringLiteral("map"));
