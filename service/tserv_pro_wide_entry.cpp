@@ -192,6 +192,8 @@ void TServ_Pro_Wide::buildTaskPanel() {
     ComboBoxTask->setEditable(true);
     ComboBoxTask->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxTask->setMinimumContentsLength(30);
+    // Typed keys arrive at the list, which takes the focus for its text: Enter is watched on both.
+    ComboBoxTask->installEventFilter(this);
     ComboBoxTask->lineEdit()->installEventFilter(this);
     l->addWidget(ComboBoxTask, 1, 0, 1, 3);
     BitBtnTaskCancel = new QPushButton(QStringLiteral("&ยกเลิก"), PanelTask);

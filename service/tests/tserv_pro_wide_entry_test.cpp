@@ -221,6 +221,22 @@ TEST_P(JobEntryForm, PartAndTaskPanels) {
     EXPECT_FALSE(child<QWidget>(w, "PanelTask")->isVisible());
 }
 
+// Enter in the task text goes on to the panel's Save, and Enter there saves the task, as the
+// keyboard reaches them: through the focused widget.
+TEST_P(JobEntryForm, EnterCarriesTheTaskTextToItsSave) {
+    if (!db)
+        return;
+    auto* w = open();
+    click(w, "BitBtn14");
+    ASSERT_EQ(focusName(), "ComboBoxTask");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Fix antenna"));
+    pressEnter(QApplication::focusWidget());
+    ASSERT_EQ(focusName(), "BitBtnTaskSave");
+    pressEnter(QApplication::focusWidget());
+    EXPECT_FALSE(child<QWidget>(w, "PanelTask")->isVisible());
+    EXPECT_EQ(db->value("SELECT job_name FROM job WHERE serv_no = 'SV011000002'").toString(), "Fix antenna");
+}
+
 // With the automatic pick, Add opens the repair-side customer register in pick mode; its pick
 // fills this window's customer and the technician list comes next.
 TEST_P(JobEntryForm, AutoPilotPicksTheCustomerForANewJob) {
