@@ -97,6 +97,8 @@ void Tservice::buildWidgets() {
         b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setMinimumHeight(44);
+        // Enter on the focused button presses it: the login puts the focus on the job button.
+        b->setAutoDefault(true);
         body->addWidget(b);
     };
     button(Button7, "Button7", QStringLiteral("รับงานซ่อม / ส่งคืน "));

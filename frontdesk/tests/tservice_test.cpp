@@ -243,6 +243,24 @@ TEST_P(FrontDesk, LoginByTheFrontDeskRight) {
     EXPECT_TRUE(shared().LoginSalespersonName.isEmpty());
 }
 
+// The keyboard alone takes a counter user in: Enter after the name, Enter after the password,
+// and Enter on the job button that the login focuses opens the job form.
+TEST_P(FrontDesk, EnterAfterTheLoginOpensTheJobForm) {
+    addUser(QStringLiteral("counter"), QStringLiteral("Pass1"), true);
+    open();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("counter"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pass1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), in<QPushButton>("Button7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(created, 1);
+    EXPECT_TRUE(shared().ServiceFormOpen);
+}
+
 TEST_P(FrontDesk, OneJobFormAtATimeAndANewHistoryOnEveryPress) {
     addUser(QStringLiteral("counter"), QStringLiteral("Pass1"), true);
     open();
