@@ -79,8 +79,10 @@ QString columnSample(const ReportColumn& c) {
     if (!c.mask.isEmpty())
         return QStringLiteral("000,000.00");
     const QString f = c.field.toLower();
-    if (f == QLatin1String("serv_no") || f == QLatin1String("inv_no") || f == QLatin1String("pbill"))
+    if (f == QLatin1String("serv_no") || f == QLatin1String("inv_no"))
         return QStringLiteral("S0000000000");
+    if (f == QLatin1String("pbill")) // "0", year, month and kind digit before a customer code of up to ten
+        return QStringLiteral("0000000000000000");
     if (f.contains(QLatin1String("date")))
         return QStringLiteral("00/00/0000");
     if (f.contains(QLatin1String("time")))

@@ -106,6 +106,22 @@ TEST_P(Billing, JobNumbersDatesAndAmountsShowWhole) {
     EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
 }
 
+// A billing key holds the whole customer code: keys of eight- and ten-character codes are read
+// whole in the bill list, which scrolls not sideways either.
+TEST_P(Billing, BillingKeysShowWhole) {
+    job("S0011000008", "06703100000124", "00000124", "Walk-in", "12/03/2567", 40, 0, 0);
+    job("S0011000009", "067031CUST012345", "CUST012345", "Delta", "13/03/2567", 60, 0, 0);
+    open();
+    auto* grid = child<QTableView>(w, "BillGrid");
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    const QFontMetrics fm(grid->font());
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        const QString key = grid->model()->index(r, 0).data().toString();
+        EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance(key) + 6) << key.toStdString();
+    }
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+}
+
 TEST_P(Billing, TheStatusSaveChangesEveryListedJobOrNone) {
     open();
     click(w, "EditButton");
