@@ -1385,6 +1385,12 @@ bool TServ_Pro_Wide::eventFilter(QObject* watched, QEvent* event) {
     if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()))
         field = combo;
     if (event->type() == QEvent::FocusIn) {
+        // A date or time field that the form itself moves into is typed from its start, as when
+        // it is reached with Tab: its cursor would stay after the text, where digits go nowhere.
+        if (auto* masked = qobject_cast<QLineEdit*>(w);
+            masked && !masked->inputMask().isEmpty() &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
+            masked->setCursorPosition(0);
         if (browsing) {
             if (field == RadioGroup8 || RadioGroup8->isAncestorOf(field)) {
                 Edit126->setFocus(Qt::OtherFocusReason);

@@ -197,6 +197,38 @@ TEST_P(JobForm, DatesAndTimeAreTypedIntoTheirMask) {
     EXPECT_EQ(messages.texts(), QStringList{});
 }
 
+// The status and appointment buttons put the focus into their date, and Enter carries it on to
+// the time: what is typed there, as the keyboard reaches it, is what is saved.
+TEST_P(JobForm, DigitsTypedWhereTheButtonsPutTheFocusAreSaved) {
+    const struct {
+        const char* button;
+        const char* field;
+        const char* column;
+    } cases[] = {
+        {"SpeedButton7", "MaskEdit3", "fini_date"},
+        {"SpeedButton8", "MaskEdit4", "recv_date"},
+        {"SpeedButton10", "MaskEdit7", "next_date"},
+    };
+    auto* w = open();
+    for (const auto& c : cases) {
+        click(w, c.button);
+        ASSERT_EQ(focusName(), c.field) << c.button;
+        QTest::keyClicks(QApplication::focusWidget(), "20032567");
+        if (qstrcmp(c.field, "MaskEdit7") == 0) {
+            pressEnter(QApplication::focusWidget());
+            ASSERT_EQ(focusName(), "MaskEdit8");
+            QTest::keyClicks(QApplication::focusWidget(), "1030");
+        }
+        click(w, "Button8");
+        EXPECT_EQ(
+            db->value(QStringLiteral("SELECT %1 FROM service WHERE serv_no = 'SV011000002'").arg(c.column))
+                .toString(),
+            "20/03/2567")
+            << c.button;
+    }
+    EXPECT_EQ(db->value("SELECT next_time FROM service WHERE serv_no = 'SV011000002'").toString(), "10:30");
+}
+
 TEST_P(JobForm, TwoWindowsKeepTheirOwnJobs) {
     auto* a = open();
     auto* b = open();
