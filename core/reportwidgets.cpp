@@ -87,8 +87,9 @@ QString columnSample(const ReportColumn& c) {
         return QStringLiteral("00/00/0000");
     if (f.contains(QLatin1String("time")))
         return QStringLiteral("00:00:00");
-    if (f == QLatin1String("cust_no") || f == QLatin1String("maker_no") || f == QLatin1String("spr_no") ||
-        f == QLatin1String("pro_no"))
+    if (f == QLatin1String("cust_no")) // up to ten characters; a walk-in customer's code has eight digits
+        return QStringLiteral("C000000000");
+    if (f == QLatin1String("maker_no") || f == QLatin1String("spr_no") || f == QLatin1String("pro_no"))
         return QStringLiteral("C000000");
     if (f == QLatin1String("qty") || f == QLatin1String("disc") || f == QLatin1String("discount") ||
         f == QLatin1String("process") || f == QLatin1String("fg_ok") || f == QLatin1String("maker_perc"))

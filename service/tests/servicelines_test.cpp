@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPointer>
+#include <QTableView>
 #include <QTimeEdit>
 
 using namespace tamra::test;
@@ -154,6 +156,27 @@ TEST_P(ServiceLines, RangeOfMomentsBranchTechnicianAndTheDiscountOfTheRangesJobs
     EXPECT_EQ(text(w, "TotalSum"), QStringLiteral("0.00"));
     EXPECT_FALSE(enabled(w, "ExportButton"));
     EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
+}
+
+// Customer codes are read whole in the lines grid: a walk-in customer's eight digits and the
+// ten characters a code may have.
+TEST_P(ServiceLines, CustomerCodesShowWhole) {
+    db->c->exec("UPDATE service SET cust_no = '00000124' WHERE serv_no = 'S0011000001'");
+    db->c->exec("UPDATE service SET cust_no = 'CUST012345' WHERE serv_no = 'S0011000002'");
+    open<Trservice_name>();
+    click(w, "ProcessButton");
+    auto* grid = child<QTableView>(w, "DBGrid1");
+    const QFontMetrics fm(grid->font());
+    QStringList seen;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QString shown = grid->model()->index(r, c).data().toString();
+            if (shown != QLatin1String("00000124") && shown != QLatin1String("CUST012345"))
+                continue;
+            seen << shown;
+            EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(shown) + 6) << shown.toStdString();
+        }
+    EXPECT_TRUE(seen.contains(QStringLiteral("00000124")) && seen.contains(QStringLiteral("CUST012345")));
 }
 
 TEST_P(ServiceLines, VatBusinessShowsTheTaxAndStillSubtractsTheDiscounts) {
