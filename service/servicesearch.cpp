@@ -265,8 +265,15 @@ void TServ_Pro_Wide::RadioGroup2Click() {
                                               QStringLiteral("สถานะ")});
         DBGrid4->setColumnHidden(8, true);
         DBGrid4->setColumnWidth(0, 110);
-        DBGrid4->setColumnWidth(2, 220);
         DBGrid4->setColumnWidth(3, 150);
+        // The status at the width of its title; the customer's name takes what the others leave,
+        // so that the list scrolls not sideways to the status.
+        QHeaderView* header = DBGrid4->horizontalHeader();
+        header->setStretchLastSection(false);
+        DBGrid4->setColumnWidth(7, header->fontMetrics().horizontalAdvance(
+                                       m_jobList->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                                       16);
+        header->setSectionResizeMode(2, QHeaderView::Stretch);
     }
     if (m_jobList->rowCount() > 0)
         selectRow(DBGrid4, 0);

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "service/tserv_pro_wide.h"
 
+#include <QHeaderView>
 #include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
@@ -227,6 +228,18 @@ TEST_P(JobForm, DigitsTypedWhereTheButtonsPutTheFocusAreSaved) {
             << c.button;
     }
     EXPECT_EQ(db->value("SELECT next_time FROM service WHERE serv_no = 'SV011000002'").toString(), "10:30");
+}
+
+// The job search list shows every column, the status last, without scrolling sideways.
+TEST_P(JobForm, TheJobSearchListShowsItsStatusInView) {
+    auto* w = open();
+    click(w, "BitBtn3");
+    auto* grid = child<QTableView>(w, "DBGrid4");
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    EXPECT_EQ(grid->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("สถานะ"));
+    EXPECT_GE(grid->columnWidth(7),
+              grid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("สถานะ")));
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
 }
 
 TEST_P(JobForm, TwoWindowsKeepTheirOwnJobs) {
