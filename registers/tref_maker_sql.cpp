@@ -9,6 +9,7 @@ const RegisterDefinition& TRef_Maker_Sql::table() {
         s.table = "maker";
         s.window = {" ทะเบียนช่าง", " ทะเบียนช่าง"};
         s.placement = tamra::ui::Placement::InFrame;
+        s.frameLook = ChildLook{Placement::Centred, {}, false, false};
         s.setupAtFirstShow = true;
         s.lastRecordAtSetup = true;
         s.fields = {

@@ -276,3 +276,24 @@ TEST_F(MenuWindows, ProgramEndClosesTheWindowsOutsideTheFrameFirst) {
 }
 
 } // namespace
+
+namespace {
+
+// The registers that stand in the frame open in its middle, also when the job form already
+// fills most of it.
+TEST_F(MenuWindows, FrameRegistersOpenCentredInTheFrame) {
+    const Opened job = open(QStringLiteral("mmservice"));
+    ASSERT_NE(job.sub, nullptr);
+    const QRect area = main->mdiArea()->viewport()->rect();
+    for (const char* name : {"mmref_maker", "mmref_brand"}) {
+        SCOPED_TRACE(name);
+        const Opened o = open(QString::fromLatin1(name));
+        ASSERT_NE(o.sub, nullptr);
+        EXPECT_LE((o.sub->geometry().center() - area.center()).manhattanLength(), 2)
+            << o.sub->x() << "," << o.sub->y() << " " << o.sub->width() << "x" << o.sub->height();
+        o.frame()->close();
+        settle();
+    }
+}
+
+} // namespace
