@@ -152,6 +152,18 @@ public:
     QSize sizeHint() const override { return {m_width, QLineEdit::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return {std::min(m_width, 40), QLineEdit::minimumSizeHint().height()}; }
 
+protected:
+    // A date or the time entered from the keyboard or by the program (a status button, the Enter
+    // order) is selected whole, so that the digits typed next replace it; left as it is, the
+    // cursor would stand past the mask and the digits would be lost.
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        const Qt::FocusReason why = e->reason();
+        if (!inputMask().isEmpty() && why != Qt::MouseFocusReason && why != Qt::PopupFocusReason &&
+            why != Qt::ActiveWindowFocusReason)
+            selectAll();
+    }
+
 private:
     int m_width;
 };
