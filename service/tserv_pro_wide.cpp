@@ -1403,6 +1403,14 @@ bool TServ_Pro_Wide::eventFilter(QObject* watched, QEvent* event) {
             masked && !masked->inputMask().isEmpty() &&
             static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
             masked->setCursorPosition(0);
+        // A text field entered from the keyboard or led to by the program (the Enter order, a
+        // button) is selected whole, so that what is typed next replaces it rather than being
+        // added to it: a quantity "1" typed over with "2" is 2, not 12. A click places the cursor.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (auto* e = qobject_cast<QLineEdit*>(w);
+            e && e->inputMask().isEmpty() && why != Qt::MouseFocusReason && why != Qt::PopupFocusReason &&
+            why != Qt::ActiveWindowFocusReason)
+            e->selectAll();
         if (browsing) {
             if (field == RadioGroup8 || RadioGroup8->isAncestorOf(field)) {
                 Edit126->setFocus(Qt::OtherFocusReason);

@@ -237,6 +237,36 @@ TEST_P(JobEntryForm, EnterCarriesTheTaskTextToItsSave) {
     EXPECT_EQ(db->value("SELECT job_name FROM job WHERE serv_no = 'SV011000002'").toString(), "Fix antenna");
 }
 
+// A part line goes in from the keyboard: each field that the Enter leads to takes what is typed
+// there in place of what it held (the quantity "1", the product's price, the discount "0").
+TEST_P(JobEntryForm, TypedPartValuesReplaceWhatTheFieldsHeld) {
+    if (!db)
+        return;
+    auto* w = open();
+    ASSERT_EQ(text(w, "Edit18"), "SV011000002");
+    click(w, "BitBtn10");
+    const auto type = [](const char* keys) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+        pressEnter(QApplication::focusWidget());
+    };
+    type("P1");
+    ASSERT_EQ(focusName(), "DBGrid5");
+    pressEnter(QApplication::focusWidget());
+    ASSERT_EQ(focusName(), "Edit5");
+    type("2");
+    ASSERT_EQ(focusName(), "Edit7");
+    type("90");
+    pressEnter(QApplication::focusWidget()); // the VAT rate stays
+    ASSERT_EQ(focusName(), "Edit8");
+    type("10");
+    ASSERT_EQ(focusName(), "BitBtnPartSave");
+    pressEnter(QApplication::focusWidget());
+    EXPECT_EQ(db->value("SELECT qty FROM service1 WHERE serv_no = 'SV011000002'").toDouble(), 2);
+    EXPECT_EQ(db->value("SELECT p_peru FROM service1 WHERE serv_no = 'SV011000002'").toDouble(), 90);
+    EXPECT_EQ(db->value("SELECT disc FROM service1 WHERE serv_no = 'SV011000002'").toDouble(), 10);
+    EXPECT_EQ(db->value("SELECT sum FROM service1 WHERE serv_no = 'SV011000002'").toDouble(), 162);
+}
+
 // With the automatic pick, Add opens the repair-side customer register in pick mode; its pick
 // fills this window's customer and the technician list comes next.
 TEST_P(JobEntryForm, AutoPilotPicksTheCustomerForANewJob) {
