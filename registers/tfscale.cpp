@@ -169,7 +169,8 @@ void Tfscale::SpeedButton3Click() {
     for (QLineEdit* f : m_levels)
         f->setReadOnly(false);
     setBrowsing(false);
-    m_levels[0]->setFocus(Qt::OtherFocusReason);
+    // Entered as by the Enter order: the level is selected, and what is typed replaces it.
+    m_levels[0]->setFocus(Qt::TabFocusReason);
 }
 
 void Tfscale::Button8Click() {

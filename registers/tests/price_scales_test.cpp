@@ -238,6 +238,17 @@ TEST_P(PriceScales, MixEditOfAGroupDeletedElsewhereFails) {
     EXPECT_EQ(db->count("scale_mix"), 0);
 }
 
+// Edit puts the focus in the first level with its value selected, as the Enter order does, so
+// that what is typed there replaces the value instead of being added to it.
+TEST_P(PriceScales, EditTypesOverTheFirstLevel) {
+    openScale();
+    click(scale, "SpeedButton3");
+    ASSERT_EQ(focusName(), "DBEdit1");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    click(scale, "Button8");
+    EXPECT_EQ(storedLevels(), (QStringList{"2", "6", "12", "24", "48"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PriceScales, testing::ValuesIn(testedKinds()),
                          [](const testing::TestParamInfo<DbKind>& i) { return kindLabel(i.param); });
 
