@@ -424,7 +424,7 @@ void TServ_Pro_Wide::BitBtn8Click() {
     } catch (const DbError& e) {
         reportError(e.message());
     }
-    showCurrentJob();
+    showBrowsedJob();
 }
 
 // ---------------------------------------------------------------------------------------------

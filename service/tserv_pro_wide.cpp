@@ -1005,8 +1005,16 @@ bool TServ_Pro_Wide::showJob(const QString& number) {
     if (found.isEmpty())
         return false;
     v.currentJob = found;
-    showCurrentJob();
+    showBrowsedJob();
     return true;
+}
+
+void TServ_Pro_Wide::showBrowsedJob() {
+    showCurrentJob();
+    // The buttons of a shown job follow the job: a form that had none (an empty series, or a
+    // job deleted elsewhere) reaches one saved on another workstation.
+    if (v.JobFormState == QLatin1String("normal"))
+        setButtonStates(true);
 }
 
 void TServ_Pro_Wide::showCurrentJob() {
@@ -1120,7 +1128,7 @@ void TServ_Pro_Wide::NavigatorPrior() {
         const QString p = JobSeriesList(*m_db, seriesHead()).before(v.currentJob);
         if (!p.isEmpty()) {
             v.currentJob = p;
-            showCurrentJob();
+            showBrowsedJob();
         }
     } catch (const DbError& e) {
         reportError(e.message());
@@ -1132,7 +1140,7 @@ void TServ_Pro_Wide::NavigatorNext() {
         const QString n = JobSeriesList(*m_db, seriesHead()).after(v.currentJob);
         if (!n.isEmpty()) {
             v.currentJob = n;
-            showCurrentJob();
+            showBrowsedJob();
         }
     } catch (const DbError& e) {
         reportError(e.message());

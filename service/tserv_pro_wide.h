@@ -214,6 +214,7 @@ private:
     void connectEnterChain();
 
     void showCurrentJob();
+    void showBrowsedJob();
     void clearJobFields();
     void showTotals();
     void setBrowseLock(bool locked);

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <functional>
+
 using namespace tamra::test;
 using tamra::shared;
 using tamra::service::TServ_Pro_Wide;
@@ -294,6 +296,44 @@ TEST_P(JobForm, FirstJobOfAnEmptySeriesAsksForTheFirstNumber) {
               QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 <ต้องเป็นตัวเลขเท่านั้น> ค่าโดยปริยาย 000001"));
     EXPECT_EQ(text(w, "Edit18"), "SV022000700");
     EXPECT_EQ(db->count("service", "serv_no = ?", {"SV022000700"}), 1);
+}
+
+// A form opened on an empty series, reaching a job that another workstation saved meanwhile,
+// offers all the browse buttons of a shown job, whichever way it reaches the job.
+TEST_P(JobForm, AJobSavedElsewhereOpensTheButtonsOfAShownJob) {
+    shared().HaveVat = "1";
+    db->c->exec("DELETE FROM service WHERE serv_no = 'SV022000001'");
+    const std::vector<std::pair<const char*, std::function<void(TServ_Pro_Wide*)>>> ways = {
+        {"next", [](TServ_Pro_Wide* w) { click(w, "Next"); }},
+        {"customer search page and back",
+         [](TServ_Pro_Wide* w) {
+             pressEnter(child<QLineEdit>(w, "Edit119"));
+             click(w, "BitBtn8");
+         }},
+    };
+    for (const auto& [way, reach] : ways) {
+        SCOPED_TRACE(way);
+        auto* w = open();
+        EXPECT_EQ(text(w, "Edit18"), "");
+        EXPECT_FALSE(enabled(w, "SpeedButton5"));
+        addJob("SV022000001", "C1", QStringLiteral("สมชาย"), "06/03/2567", "VAT-1");
+        reach(w);
+        EXPECT_EQ(text(w, "Edit18"), "SV022000001");
+        for (const char* name :
+             {"SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton7", "SpeedButton8", "SpeedButton10",
+              "SpeedButton13", "SpeedButton14", "BitBtn10", "BitBtn14"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(enabled(w, name));
+        }
+        // A technician chosen through the enabled button is saved with the job.
+        click(w, "SpeedButton5");
+        child<QComboBox>(w, "ComboBox2")->setEditText("Tech A");
+        click(w, "Button8");
+        EXPECT_EQ(db->value("SELECT maker_no FROM service WHERE serv_no = 'SV022000001'").toString(), "M1");
+        w->close();
+        db->c->exec("DELETE FROM service WHERE serv_no = 'SV022000001'");
+    }
+    EXPECT_EQ(messages.texts(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JobForm, testing::ValuesIn(testedKinds()),
