@@ -22,6 +22,7 @@ const Font kBold{QStringLiteral("Angsana New"), 16, true};
 const Font kTitle{QStringLiteral("Angsana New"), 22, true};
 constexpr double kWidth = 205.74; // 215.9 less the design left and right margins
 constexpr double kLine = 6;       // one text line, mm
+constexpr double kBoldLine = 7;   // one line of the bold face
 
 // Category captions of the intake side, in the order of RepairLayout::categoryRows' bits.
 struct CategoryCaption {
@@ -347,6 +348,9 @@ void RepairDocument::buildReturn() {
     const RepairLayout& l = m_layout;
     const bool half = l.halfLetter;
     const double ln = half ? 4.5 : kLine; // line pitch: the short slips are tighter
+    // A text's box keeps a whole line's height even where the lines stand closer, so that the
+    // vowels and tone marks below a Thai line are not cut off at the box.
+    const double box = kLine;
     Band& h = m_report.addBand(BandKind::PageHeader, 0);
     shopBlock(h, l, false, true);
     h.text(QStringLiteral("title"), {135, 0, 70, 9}, {}).withFont(kTitle).withAlign(Align::Right);
@@ -368,12 +372,12 @@ void RepairDocument::buildReturn() {
     if (l.technician)
         pair(h, "capTechnician", l.part5 ? QStringLiteral("ช่าง") : QStringLiteral("รหัสช่าง"), "maker_no", 150, y, 18, 37);
     y += ln;
-    h.text(QStringLiteral("custAddress"), {0, y, 145, ln}, {}).withFont(kText);
+    h.text(QStringLiteral("custAddress"), {0, y, 145, box}, {}).withFont(kText);
     pair(h, "capCredit", l.customerCaption == QByteArray("ลูกค้า") && !l.technician ? QStringLiteral("กำหนดชำระเงิน")
                         : l.part5 ? QStringLiteral("กำหนดชำระเงิน") : QStringLiteral("เครดิต"),
          "cust_cre", 150, y, 25, 30);
     y += ln;
-    h.text(QStringLiteral("custContact"), {0, y, 145, ln}, {}).withFont(kText);
+    h.text(QStringLiteral("custContact"), {0, y, 145, box}, {}).withFont(kText);
     pair(h, "capDue", (l.part5 || !l.technician) ? QStringLiteral("วันครบกำหนด") : QStringLiteral("กำหนดชำระ"), "due_date",
          150, y, 25, 30);
     y += ln;
@@ -390,10 +394,11 @@ void RepairDocument::buildReturn() {
         pair(h, "capSerial", QStringLiteral("เลขเครื่อง/SN:"), "ser_no1", 90, y, 24, 60);
         y += ln;
         if (l.repairLog) {
-            h.text(QStringLiteral("capRepairLog"), {0, y, 28, ln}, QStringLiteral("อาการที่ซ่อม")).withFont(kText);
-            const double boxH = l.body == ReturnBody::TotalsOnly ? ln : 3 * ln;
-            h.richText(QStringLiteral("rem2"), {28, y, 175, boxH}, {}).withFont(kText);
-            y += boxH;
+            h.text(QStringLiteral("capRepairLog"), {0, y, 28, box}, QStringLiteral("อาการที่ซ่อม"))
+                .withFont(kText);
+            const bool oneLine = l.body == ReturnBody::TotalsOnly;
+            h.richText(QStringLiteral("rem2"), {28, y, 175, oneLine ? box : 3 * ln}, {}).withFont(kText);
+            y += oneLine ? ln : 3 * ln;
         }
     }
     y += 1;
@@ -422,13 +427,16 @@ void RepairDocument::buildReturn() {
                 {"capColSum", "รวม", 177, 28.74}};
     if (l.body != ReturnBody::TotalsOnly)
         for (const Col& c : cols)
-            h.text(QLatin1String(c.cap), {c.x, y + 0.5, c.w, ln}, QString::fromUtf8(c.text))
+            h.text(QLatin1String(c.cap), {c.x, y + 0.5, c.w, box}, QString::fromUtf8(c.text))
                 .withAlign(Align::Center)
                 .withFont(kText);
     y += ln + 1;
     if (l.body == ReturnBody::Summary) {
-        h.text(QStringLiteral("summaryType"), {2, y, 168, ln}, {}).withFont(kText);
-        h.text(QStringLiteral("summarySum"), {170, y, 35.74, ln}, {}).withMask(QStringLiteral("##,###,##0.00")).withAlign(Align::Right).withFont(kText);
+        h.text(QStringLiteral("summaryType"), {2, y, 168, box}, {}).withFont(kText);
+        h.text(QStringLiteral("summarySum"), {170, y, 35.74, box}, {})
+            .withMask(QStringLiteral("##,###,##0.00"))
+            .withAlign(Align::Right)
+            .withFont(kText);
         pair(h, "capSummaryRemark", QStringLiteral("หมายเหตุ"), "summaryRemark", 2, y + ln, 16, 150, kSmall);
         y += 2 * ln;
     }
@@ -439,22 +447,33 @@ void RepairDocument::buildReturn() {
     if (l.body == ReturnBody::Lines) {
         const QString money = QStringLiteral("###,###,##0.00");
         if (l.part5)
-            d.field(QStringLiteral("spr_no"), {0, 0, 30, ln}, QStringLiteral("spr_no")).withFont(kText);
+            d.field(QStringLiteral("spr_no"), {0, 0, 30, box}, QStringLiteral("spr_no")).withFont(kText);
         else
-            d.lineNumber(QStringLiteral("lineNo"), {0, 0, 12, ln}).withAlign(Align::Center).withFont(kText);
+            d.lineNumber(QStringLiteral("lineNo"), {0, 0, 12, box}).withAlign(Align::Center).withFont(kText);
         const double x = l.part5 ? 30 : 12;
-        d.field(QStringLiteral("descrip"), {x + 1, 0, 104 - x, ln}, QStringLiteral("descrip")).withFont(kText);
-        d.field(QStringLiteral("qty"), {105, 0, 18, ln}, QStringLiteral("qty")).withAlign(Align::Right).withFont(kText);
-        d.field(QStringLiteral("u_name"), {124, 0, 14, ln}, QStringLiteral("u_name")).withFont(kText);
-        d.field(QStringLiteral("p_peru"), {138, 0, 25, ln}, QStringLiteral("p_peru")).withMask(money).withAlign(Align::Right).withFont(kText);
-        d.field(QStringLiteral("disc"), {163, 0, 12, ln}, QStringLiteral("disc")).withAlign(Align::Right).withFont(kText);
-        d.field(QStringLiteral("sum"), {175, 0, 30.74, ln}, QStringLiteral("sum")).withMask(money).withAlign(Align::Right).withFont(kText);
+        d.field(QStringLiteral("descrip"), {x + 1, 0, 104 - x, box}, QStringLiteral("descrip"))
+            .withFont(kText);
+        d.field(QStringLiteral("qty"), {105, 0, 18, box}, QStringLiteral("qty"))
+            .withAlign(Align::Right)
+            .withFont(kText);
+        d.field(QStringLiteral("u_name"), {124, 0, 14, box}, QStringLiteral("u_name")).withFont(kText);
+        d.field(QStringLiteral("p_peru"), {138, 0, 25, box}, QStringLiteral("p_peru"))
+            .withMask(money)
+            .withAlign(Align::Right)
+            .withFont(kText);
+        d.field(QStringLiteral("disc"), {163, 0, 12, box}, QStringLiteral("disc"))
+            .withAlign(Align::Right)
+            .withFont(kText);
+        d.field(QStringLiteral("sum"), {175, 0, 30.74, box}, QStringLiteral("sum"))
+            .withMask(money)
+            .withAlign(Align::Right)
+            .withFont(kText);
     }
 
     Band& f = m_report.addBand(BandKind::PageFooter, 0);
     double fy = 0;
     if (l.appointment && l.body == ReturnBody::TotalsOnly) {
-        f.text(QStringLiteral("appointment"), {0, fy, 140, ln}, {}).withFont(kText);
+        f.text(QStringLiteral("appointment"), {0, fy, 140, box}, {}).withFont(kText);
         fy += ln;
     }
     f.hline(QStringLiteral("ruleTotals"), 0, fy, kWidth);
@@ -480,35 +499,42 @@ void RepairDocument::buildReturn() {
                           {"capGrand", grandCaption, "totalGrand"}};
     double ly = fy + 0.5;
     for (const Line& tl : lines) {
-        f.text(QLatin1String(tl.cap), {tx, ly, tw, ln}, tl.caption).withFont(kText);
+        f.text(QLatin1String(tl.cap), {tx, ly, tw, box}, tl.caption).withFont(kText);
         f.text(QLatin1String(tl.value), {vx, ly, vw, kLine}, {}).withAlign(Align::Right).withFont(tl.value == QByteArray("totalGrand") ? kBold : kText);
         if (tl.value == QByteArray("totalVat")) {
-            f.text(QStringLiteral("taxRate"), {tx + 12, ly, 12, ln}, {}).withAlign(Align::Right).withFont(kText);
-            f.text(QStringLiteral("capVatPercent"), {tx + 24, ly, 5, ln}, QStringLiteral("%")).withFont(kText);
+            f.text(QStringLiteral("taxRate"), {tx + 12, ly, 12, box}, {})
+                .withAlign(Align::Right)
+                .withFont(kText);
+            f.text(QStringLiteral("capVatPercent"), {tx + 24, ly, 5, box}, QStringLiteral("%"))
+                .withFont(kText);
         }
         ly += ln;
     }
-    f.text(QStringLiteral("words"), {0, fy + 0.5, 130, ln}, {}).withFont(kBold);
+    f.text(QStringLiteral("words"), {0, fy + 0.5, 130, kBoldLine}, {}).withFont(kBold);
     double ry = fy + ln + 1;
     if (l.remark && l.body != ReturnBody::Summary && !l.part5) { // the delivery-note form has its footer line
         const bool captioned = !half || QLatin1String(l.name) == QLatin1String("TrOut7") || l.body == ReturnBody::TotalsOnly;
         if (captioned)
-            f.text(QStringLiteral("capRemark"), {0, ry, 16, ln}, QStringLiteral("หมายเหตุ")).withFont(kSmall);
-        f.text(QStringLiteral("remark"), {captioned ? 16.0 : 0.0, ry, 114, ln}, {}).withFont(kSmall);
+            f.text(QStringLiteral("capRemark"), {0, ry, 16, box}, QStringLiteral("หมายเหตุ")).withFont(kSmall);
+        f.text(QStringLiteral("remark"), {captioned ? 16.0 : 0.0, ry, 114, box}, {}).withFont(kSmall);
         ry += ln;
     }
     if (l.appointment && l.body != ReturnBody::TotalsOnly) {
-        f.text(QStringLiteral("appointment"), {0, ry, 130, ln}, {}).withFont(kText);
+        f.text(QStringLiteral("appointment"), {0, ry, 130, box}, {}).withFont(kText);
         ry += ln;
     }
     if (l.paymentBlock) {
-        f.text(QStringLiteral("payTitle"), {0, ry, 25, ln}, QStringLiteral("ชำระเงินโดย")).withFont(kText);
-        f.text(QStringLiteral("payCash"), {25, ry, 25, ln}, QStringLiteral("[  ] เงินสด")).withFont(kText);
-        f.text(QStringLiteral("payCard"), {50, ry, 80, ln}, QStringLiteral("[  ] บัตรเครดิต ..............................")).withFont(kText);
+        f.text(QStringLiteral("payTitle"), {0, ry, 25, box}, QStringLiteral("ชำระเงินโดย")).withFont(kText);
+        f.text(QStringLiteral("payCash"), {25, ry, 25, box}, QStringLiteral("[  ] เงินสด")).withFont(kText);
+        f.text(QStringLiteral("payCard"), {50, ry, 80, box},
+               QStringLiteral("[  ] บัตรเครดิต .............................."))
+            .withFont(kText);
         ry += ln;
-        f.text(QStringLiteral("payCheque"), {25, ry, 105, ln}, QStringLiteral("[  ] เช็คธนาคาร ........................ เลขที่ ..................")).withFont(kText);
+        f.text(QStringLiteral("payCheque"), {25, ry, 105, box},
+               QStringLiteral("[  ] เช็คธนาคาร ........................ เลขที่ .................."))
+            .withFont(kText);
         ry += ln;
-        f.text(QStringLiteral("payNote"), {0, ry, 130, ln},
+        f.text(QStringLiteral("payNote"), {0, ry, 130, box},
                QStringLiteral("การชำระด้วยเช็ค กรุณาขีดคร่อมและสั่งจ่ายในนามบริษัทเท่านั้น"))
             .withFont(kSmall);
         ry += ln;
@@ -528,12 +554,12 @@ void RepairDocument::buildReturn() {
     const double sw = signWidth / signs.size();
     for (size_t i = 0; i < signs.size(); ++i) {
         f.hline(QStringLiteral("signLine%1").arg(i), i * sw + 5, ry, sw - 10);
-        f.text(QLatin1String(signs[i].first), {i * sw, ry + 0.5, sw, ln}, QString::fromUtf8(signs[i].second))
+        f.text(QLatin1String(signs[i].first), {i * sw, ry + 0.5, sw, box}, QString::fromUtf8(signs[i].second))
             .withAlign(Align::Center)
             .withFont(kSmall);
     }
     if (l.part5) {
-        f.text(QStringLiteral("footerRemark"), {0, ry + ln + 1, kWidth, ln}, {}).withFont(kSmall);
+        f.text(QStringLiteral("footerRemark"), {0, ry + ln + 1, kWidth, box}, {}).withFont(kSmall);
         ry += ln;
     }
     f.height = std::max(ry + ln + 1, ly + 2);
@@ -662,7 +688,7 @@ void RepairDocument::buildQuotation() {
     pair(f, "capGrand", QStringLiteral("ยอดรวม"), "totalGrand", 135, 1 + 3 * kLine, 40, 30.74, kBold);
     for (const char* value : {"totalSum", "totalGrand"})
         f.find(QLatin1String(value))->align = Align::Right;
-    f.text(QStringLiteral("words"), {0, 1, 130, kLine}, {}).withFont(kBold);
+    f.text(QStringLiteral("words"), {0, 1, 130, kBoldLine}, {}).withFont(kBold);
     f.hline(QStringLiteral("signQuoterLine"), 130, 40, 70);
     f.text(QStringLiteral("capQuoter"), {130, 40.5, 70, kLine}, QStringLiteral("ผู้เสนอราคา")).withAlign(Align::Center).withFont(kText);
     pair(f, "capRemark", QStringLiteral("หมายเหตุ"), "remark", 0, 2 + kLine, 16, 110, kSmall);

@@ -2,8 +2,13 @@
 #include "service/tests/repairdocfixture.h"
 
 #include "core/helpers.h"
+#include "platform/report/fonts.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <map>
 
 using namespace tamra::service;
 using namespace tamra::report;
@@ -20,6 +25,31 @@ QString text(const Document& d, const QString& name) {
 }
 bool shown(const Document& d, const QString& name) {
     return find(d, name) != nullptr;
+}
+
+// How far under the top of its box the ink of a line with vowels below it reaches, as printed.
+double belowVowelsInkMm(const Font& font) {
+    static std::map<QString, double> measured;
+    const QString key =
+        QStringLiteral("%1/%2/%3/%4").arg(font.family).arg(font.size).arg(font.bold).arg(font.italic);
+    if (auto found = measured.find(key); found != measured.end())
+        return found->second;
+    const int dpi = 300;
+    QImage img(600, 200, QImage::Format_RGB32);
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(qtFont(font));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 0, img.width(), img.height()), Qt::AlignTop | Qt::AlignLeft, QStringLiteral("หมู่คุณ"));
+    p.end();
+    int bottom = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                bottom = y + 1;
+    return measured[key] = bottom * 25.4 / dpi;
 }
 
 } // namespace
@@ -130,6 +160,40 @@ TEST_P(EveryMember, LaysOutOnePageAndRendersIt) {
     const QString folder = QCoreApplication::applicationDirPath() + "/repair-documents";
     QDir().mkpath(folder);
     EXPECT_TRUE(f.doc->report().savePng(0, folder + "/" + GetParam() + ".png", 100));
+}
+
+// Every one-line text has a box as tall as a line of its font, also where the short slips set
+// their lines closer: a box cut lower would clip the vowels below the line, so that "หมู่"
+// printed as "หม่" and "คุณ" as "คณ".
+TEST_P(EveryMember, TextBoxesKeepTheVowelsBelowTheLine) {
+    RepairDocDb f;
+    RepairPrintValues v = f.values();
+    v.lineSum = 150;
+    v.billDiscount = 20;
+    v.vatSum = 10.5;
+    v.grandTotal = 140.5;
+    if (GetParam() == "TrQuotation") {
+        f.c->exec("INSERT INTO quo_serv (serv_no, serv_date, cust_no, cust_name, type, brand, damage, tax) "
+                  "SELECT serv_no, serv_date, cust_no, cust_name, type, brand, damage, 7 FROM service");
+        f.c->exec("INSERT INTO quo_serv1 (serv_no, descrip, qty, u_name, p_peru, disc, sum) "
+                  "SELECT serv_no, descrip, qty, u_name, p_peru, disc, sum FROM service1");
+    }
+    f.c->exec("UPDATE service SET discount = 20");
+    const Document& d = f.layout(GetParam(), v);
+    ASSERT_TRUE(d.ok()) << d.error.toStdString();
+    int checked = 0;
+    for (const PlacedItem& it : d.pages.at(0).items) {
+        const bool oneLine =
+            it.kind == ItemKind::Text || it.kind == ItemKind::Field || it.kind == ItemKind::LineNumber;
+        if (!oneLine || it.wordWrap || !it.clip || it.text.trimmed().isEmpty())
+            continue;
+        EXPECT_GE(it.rect.height() + 0.2, belowVowelsInkMm(it.font))
+            << it.name.toStdString() << " \"" << it.text.toStdString() << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+    if (d.pages.at(0).find("custAddress"))
+        EXPECT_EQ(text(d, "custAddress").left(9), QStringLiteral("99 หมู่ 2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, EveryMember, testing::ValuesIn(memberNames()),
