@@ -30,12 +30,16 @@ std::unique_ptr<Report> envelopeReport(const EnvelopeText& t) {
     auto r = std::make_unique<Report>();
     r->page = PageSetup::a4().withMargins(10, 10, 10, 10);
     Band& b = r->addBand(BandKind::Detail, 84.1);
+    // The sender lines are lower than a line of their printed font: cut at their boxes, the
+    // vowels below a Thai line would be lost. Nothing lies under them within that depth.
     b.text(QStringLiteral("senderA"), {6.9, 4.2, 178.6, 4.5}, t.senderName)
         .withFont(kSenderName)
-        .withWrap(false);
+        .withWrap(false)
+        .withClip(false);
     b.text(QStringLiteral("senderB"), {6.9, 9.5, 184.9, 3.7}, t.senderLine)
         .withFont(kSenderLine)
-        .withWrap(false);
+        .withWrap(false)
+        .withClip(false);
     b.text(QStringLiteral("heading"), {33.9, 18.8, textWidthMm(t.heading, kHeading), 7.1}, t.heading)
         .withFont(kHeading);
     b.text(QStringLiteral("name"), {48.7, 32.3, 142.1, 6.6}, t.name).withFont(kAddress).withWrap();

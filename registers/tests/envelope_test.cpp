@@ -1,6 +1,7 @@
 // The envelope's sender line and page model, and the plain rules behind the registers.
 #include "registers/envelope.h"
 #include "registers/registerrules.h"
+#include "tests/support/printink.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,31 @@ TEST(RegisterRules, CreditTermsAndNumbers) {
         EXPECT_FALSE(parseNumber(notFinite)) << notFinite;
     EXPECT_EQ(numberText(5), "5");
     EXPECT_EQ(numberText(2.5), "2.5");
+}
+
+// A sender with vowels below its lines ("ร้านคุณหมู่", "สุขุมวิท") prints them whole: each line's
+// ink stays inside what the page shows of it and above the next item.
+TEST(EnvelopeLayout, TheSenderLinesKeepTheVowelsBelowThem) {
+    EnvelopeSource s;
+    s.name = QStringLiteral("คุณสุภาพ ใจบุญ");
+    s.address1 = QStringLiteral("12 หมู่ 3");
+    s.officeName = QStringLiteral("ร้านคุณหมู่ ซ่อมดี");
+    s.officeAdd1 = QStringLiteral("12 หมู่ 3 ถนนสุขุมวิท");
+    auto report = envelopeReport(envelopeText(s, false));
+    const auto& doc = report->layout();
+    ASSERT_TRUE(doc.ok()) << doc.error.toStdString();
+    const auto& page = doc.pages.at(0);
+    for (const char* name : {"senderA", "senderB", "heading", "name", "line1", "line2", "line3"}) {
+        const auto* item = page.find(name);
+        ASSERT_NE(item, nullptr) << name;
+        const double inkBottom = item->rect.top() + tamra::test::belowVowelsInkMm(item->font);
+        if (item->clip)
+            EXPECT_LE(inkBottom, item->rect.bottom() + 0.2) << name;
+    }
+    EXPECT_LT(page.find("senderA")->rect.top() + tamra::test::belowVowelsInkMm(page.find("senderA")->font),
+              page.find("senderB")->rect.top());
+    EXPECT_LT(page.find("senderB")->rect.top() + tamra::test::belowVowelsInkMm(page.find("senderB")->font),
+              page.find("heading")->rect.top());
 }
 
 } // namespace

@@ -2,13 +2,9 @@
 #include "service/tests/repairdocfixture.h"
 
 #include "core/helpers.h"
-#include "platform/report/fonts.h"
+#include "tests/support/printink.h"
 
 #include <QCoreApplication>
-#include <QImage>
-#include <QPainter>
-
-#include <map>
 
 using namespace tamra::service;
 using namespace tamra::report;
@@ -25,31 +21,6 @@ QString text(const Document& d, const QString& name) {
 }
 bool shown(const Document& d, const QString& name) {
     return find(d, name) != nullptr;
-}
-
-// How far under the top of its box the ink of a line with vowels below it reaches, as printed.
-double belowVowelsInkMm(const Font& font) {
-    static std::map<QString, double> measured;
-    const QString key =
-        QStringLiteral("%1/%2/%3/%4").arg(font.family).arg(font.size).arg(font.bold).arg(font.italic);
-    if (auto found = measured.find(key); found != measured.end())
-        return found->second;
-    const int dpi = 300;
-    QImage img(600, 200, QImage::Format_RGB32);
-    img.setDotsPerMeterX(qRound(dpi / 0.0254));
-    img.setDotsPerMeterY(qRound(dpi / 0.0254));
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setFont(qtFont(font));
-    p.setPen(Qt::black);
-    p.drawText(QRectF(0, 0, img.width(), img.height()), Qt::AlignTop | Qt::AlignLeft, QStringLiteral("หมู่คุณ"));
-    p.end();
-    int bottom = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 128)
-                bottom = y + 1;
-    return measured[key] = bottom * 25.4 / dpi;
 }
 
 } // namespace
