@@ -1405,15 +1405,10 @@ bool TServ_Pro_Wide::eventFilter(QObject* watched, QEvent* event) {
     if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()))
         field = combo;
     if (event->type() == QEvent::FocusIn) {
-        // A date or time field that the form itself moves into is typed from its start, as when
-        // it is reached with Tab: its cursor would stay after the text, where digits go nowhere.
-        if (auto* masked = qobject_cast<QLineEdit*>(w);
-            masked && !masked->inputMask().isEmpty() &&
-            static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
-            masked->setCursorPosition(0);
         // A text field entered from the keyboard or led to by the program (the Enter order, a
         // button) is selected whole, so that what is typed next replaces it rather than being
         // added to it: a quantity "1" typed over with "2" is 2, not 12. A click places the cursor.
+        // Dates and the time do the same in FieldEdit, after the line edit has placed its cursor.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (auto* e = qobject_cast<QLineEdit*>(w);
             e && e->inputMask().isEmpty() && why != Qt::MouseFocusReason && why != Qt::PopupFocusReason &&

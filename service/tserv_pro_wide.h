@@ -197,6 +197,7 @@ private:
     void buildPartPanel();
     void buildTaskPanel();
     void showPartPicture(const QString& code);
+    void showStockMark(const QString& stockFlag);
     void loadProductList();
     void setPartPanelOpen(bool open);
     void setTaskPanelOpen(bool open);

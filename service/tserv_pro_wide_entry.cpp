@@ -534,6 +534,14 @@ void TServ_Pro_Wide::showPartPicture(const QString& code) {
     Image2->setPixmap(p.isNull() ? QPixmap() : p.scaled(Image2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+// The part panel's stock mark: every flag but "0" shows as taking stock.
+void TServ_Pro_Wide::showStockMark(const QString& stockFlag) {
+    const bool shownTracked = stockFlag != QLatin1String("0");
+    LabelStock->setText(shownTracked ? QStringLiteral("ปรับ Stock ") : QStringLiteral("ไม่ปรับ Stock "));
+    LabelStock->setStyleSheet(shownTracked ? QStringLiteral("background: blue; color: white;")
+                                           : QStringLiteral("background: white;"));
+}
+
 void TServ_Pro_Wide::pickProduct(const QString& key, bool byName, bool enter) {
     try {
         QSqlQuery q = m_db->exec(
@@ -553,10 +561,7 @@ void TServ_Pro_Wide::pickProduct(const QString& key, bool byName, bool enter) {
         p.stockFlag = q.value(4).toString();
         p.unit = q.value(7).toString();
         const bool tracked = p.stockFlag == QLatin1String("1");
-        const bool shownTracked = p.stockFlag != QLatin1String("0");
-        LabelStock->setText(shownTracked ? QStringLiteral("ปรับ Stock ") : QStringLiteral("ไม่ปรับ Stock "));
-        LabelStock->setStyleSheet(shownTracked ? QStringLiteral("background: blue; color: white;")
-                                               : QStringLiteral("background: white;"));
+        showStockMark(p.stockFlag);
         Edit15->setText(p.lot);
         Edit8->setText(QStringLiteral("0"));
         Edit7->setText(tamra::registers::numberText(q.value(5).toDouble()));
@@ -644,10 +649,7 @@ void TServ_Pro_Wide::BitBtn11Click() {
         Edit5->setText(tamra::registers::numberText(l.qty));
         Label40->setText(l.u_name);
         Label43->setText(tamra::registers::numberText(proTotal + ServicePartBalance(*m_db, l.spr_no, l.attrib)));
-        const bool shownTracked = lineFlag != QLatin1String("0");
-        LabelStock->setText(shownTracked ? QStringLiteral("ปรับ Stock ") : QStringLiteral("ไม่ปรับ Stock "));
-        LabelStock->setStyleSheet(shownTracked ? QStringLiteral("background: blue; color: white;")
-                                               : QStringLiteral("background: white;"));
+        showStockMark(lineFlag);
         showPartPicture(l.spr_no);
         Edit5->setFocus(Qt::OtherFocusReason);
     } catch (const DbError& e) {

@@ -185,7 +185,7 @@ bool Report::preview(QWidget* parent) {
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* target) { paintRequested(*target); });
+                     [this](QPrinter* target) { printTo(*target); });
     // Wide enough for the whole tool bar (its print button is the last one), tall enough for a page.
     QSize size = dialog.sizeHint();
     if (const auto* bar = dialog.findChild<QToolBar*>())
@@ -200,8 +200,9 @@ bool Report::preview(QWidget* parent) {
     return true;
 }
 
-bool Report::paintRequested(QPrinter& printer) {
-    // The preview paints its pages through a picture engine; anything else is a real print.
+bool Report::printTo(QPrinter& printer) {
+    // The preview paints its pages through a picture engine; anything else is a real print. A
+    // queue that rejects jobs would take the job and print nothing, and say nothing.
     const QPaintEngine* engine = printer.paintEngine();
     const bool queue = printer.outputFormat() == QPrinter::NativeFormat &&
                        !(engine && engine->type() == QPaintEngine::Picture);
@@ -228,18 +229,9 @@ bool Report::print(const QString& printerName) {
         tamra::ui::error(QStringLiteral("ไม่พบเครื่องพิมพ์ %1").arg(printerName).trimmed());
         return false;
     }
-    // A queue that rejects jobs would take the job and print nothing, and say nothing.
-    if (const QueueState queue = queueState(target.printerName()); !queue.acceptsJobs) {
-        tamra::ui::error(queueRefusesText(target.printerName(), queue));
-        return false;
-    }
     QPrinter printer(target, QPrinter::HighResolution);
     setupPrinter(printer);
-    if (!paint(printer)) {
-        tamra::ui::error(QStringLiteral("พิมพ์ไปที่เครื่องพิมพ์ %1 ไม่ได้").arg(target.printerName()));
-        return false;
-    }
-    return true;
+    return printTo(printer);
 }
 
 bool Report::exportPdf(const QString& path) {

@@ -340,10 +340,10 @@ public:
     // False when the device cannot be painted on (a PDF file that cannot be written, ...).
     bool paint(QPagedPaintDevice& device);
     void setupPrinter(QPrinter& printer) const;
-    // What the preview asks to paint: its own pages, or the printer its print button chose. A
-    // print queue is asked first whether it takes jobs, as print() does; a refusal or a failed
-    // print is said and nothing is sent.
-    bool paintRequested(QPrinter& printer);
+    // Paints on a printer set up by setupPrinter: the preview's own pages, the printer its print
+    // button chose, or print()'s. A print queue is asked first whether it takes jobs; a refusal
+    // or a failed print is said and nothing is sent.
+    bool printTo(QPrinter& printer);
 
 private:
     bool ready(); // layout() and the error message for outputs

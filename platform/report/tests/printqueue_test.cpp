@@ -168,7 +168,7 @@ TEST_F(PrintQueue, ThePreviewsPrintButtonAsksTheQueueToo) {
     ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
 
     ASSERT_EQ(cups->run("cupsreject", {"-r", "out of paper", Queue}), 0);
-    EXPECT_FALSE(r.paintRequested(printer));
+    EXPECT_FALSE(r.printTo(printer));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.last().contains("out of paper"));
     EXPECT_TRUE(cups->jobs(Queue).isEmpty()) << cups->jobs(Queue).toStdString();
@@ -177,7 +177,7 @@ TEST_F(PrintQueue, ThePreviewsPrintButtonAsksTheQueueToo) {
     messages.clear();
     QPrinter again(QPrinterInfo::printerInfo(Queue), QPrinter::HighResolution);
     r.setupPrinter(again);
-    EXPECT_TRUE(r.paintRequested(again));
+    EXPECT_TRUE(r.printTo(again));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(cups->jobs(Queue).startsWith(Queue)) << cups->jobs(Queue).toStdString();
 }
