@@ -250,10 +250,6 @@ RowReader::RowReader(QSqlQuery query, DbKind kind, int blockRows) : m_query(std:
     m_block = std::move(b);
 }
 
-int RowReader::rowsPerCall() const {
-    return m_block ? m_block->rows : 1;
-}
-
 RowReader::~RowReader() {
     finish();
 }

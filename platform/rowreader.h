@@ -30,10 +30,8 @@ public:
     // when a read fails.
     bool read(int n, std::vector<QVariantList>& out);
     bool atEnd() const { return m_atEnd; }
-    // Whether the rows come through the statement's bound buffers (else value by value), and
-    // how many rows a driver call gives.
+    // Whether the rows come through the statement's bound buffers (else value by value).
     bool readsBound() const { return m_block != nullptr; }
-    int rowsPerCall() const;
 
 private:
     struct Block;
