@@ -4,7 +4,7 @@
 // on PostgreSQL. Then one process killed (SIGKILL) in the middle of its saves, 10 times, and the
 // database checked after each. Prints the figures and every inconsistency found.
 #include "core/sharedstate.h"
-#include "service/jobentry.h"
+#include "service/jobs/jobentry.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // each search page to its first screen, on SQLite and (when TAMRA_PG_PORT names a running
 // server) PostgreSQL. Prints milliseconds, best, median and worst of several runs.
 #include "core/sharedstate.h"
-#include "service/tserv_pro_wide.h"
+#include "service/jobs/tserv_pro_wide.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // Lays out and renders to PDF each repair slip on a SQLite job, seven times after a first run;
 // prints the median and the slowest of the later runs per member.
-#include "service/repairdocument.h"
+#include "service/documents/repairdocument.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>

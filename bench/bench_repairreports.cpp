@@ -5,13 +5,13 @@
 // SQLite always; PostgreSQL as well when TAMRA_PG_PORT names a running server. Prints the median
 // of seven runs in milliseconds, and beside it the time of the ODBC driver alone on the same
 // statement (run, every value copied out, none kept): the floor of any reading through it.
-#include "core/reportframe.h"
+#include "core/frames/reportframe.h"
 #include "core/sharedstate.h"
-#include "service/billing.h"
-#include "service/historyquery.h"
-#include "service/thistory_na.h"
-#include "service/tp_billserv.h"
-#include "service/trstatus_service.h"
+#include "service/billing/billing.h"
+#include "service/reports/historyquery.h"
+#include "service/reports/thistory_na.h"
+#include "service/billing/tp_billserv.h"
+#include "service/reports/trstatus_service.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "tchoose_database.h"
 
-#include "core/settingswindow.h"
+#include "core/frames/settingswindow.h"
 #include "core/sharedstate.h"
 #include "core/startup.h"
 #include "core/tmain.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The business data window: name, office number, tax id, address and contacts of the business,
 // and the logo picture. The save also keeps servsys.of_no equal to the office number.
-#include "core/settingswindow.h"
+#include "core/frames/settingswindow.h"
 
 class QLabel;
 

@@ -2,7 +2,7 @@
 // The sales print settings window: the trade-document layout, form or blank paper, preview or
 // direct print, logo, the point-of-sale default print, the document date, the bill margins, the
 // cheque offsets and the quotation remark.
-#include "core/settingswindow.h"
+#include "core/frames/settingswindow.h"
 
 namespace tamra {
 

@@ -2,7 +2,7 @@
 // The system settings window: document-number prefixes, tax system, language and the other
 // switches, the cash-drawer port ("App_Cash.txt") and the repair category; most take effect
 // at the next start, so a save offers to end the program.
-#include "core/settingswindow.h"
+#include "core/frames/settingswindow.h"
 
 namespace tamra {
 

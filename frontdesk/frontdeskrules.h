@@ -2,7 +2,7 @@
 // Rules of the front-desk main window: the skin a skin code chooses, the login by the
 // front-desk right, the captions of the language and the status bar texts.
 #include "platform/db.h"
-#include "service/servicerules.h"
+#include "service/jobs/servicerules.h"
 
 #include <QString>
 #include <QStringList>

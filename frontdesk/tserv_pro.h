@@ -3,7 +3,7 @@
 // the job form itself with the table of what sets it apart (its open flag, its hand-over to the
 // documents, its receipt button, its captions, its arrangement); everything else is the job
 // form's.
-#include "service/tserv_pro_wide.h"
+#include "service/jobs/tserv_pro_wide.h"
 
 namespace tamra::frontdesk {
 

@@ -7,9 +7,9 @@
 #include "core/taboutme.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
-#include "service/thistory_na.h"
-#include "service/tref_print_serv.h"
-#include "service/tserv_pro_wide.h"
+#include "service/reports/thistory_na.h"
+#include "service/documents/tref_print_serv.h"
+#include "service/jobs/tserv_pro_wide.h"
 #include "frontdesk/tserv_pro.h"
 
 #include <QApplication>

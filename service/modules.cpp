@@ -1,16 +1,16 @@
 #include "modules.h"
 
 #include "core/modules.h"
-#include "service/thistory_na.h"
-#include "service/tref_print_serv.h"
-#include "service/tp_billserv.h"
-#include "service/trstatus_service.h"
-#include "service/tserv_pro_wide.h"
-#include "service/trep_appointment.h"
-#include "service/trservice_name.h"
-#include "service/tmaker_percent.h"
-#include "service/trep_service.h"
-#include "service/trpart_service.h"
+#include "service/reports/thistory_na.h"
+#include "service/documents/tref_print_serv.h"
+#include "service/billing/tp_billserv.h"
+#include "service/reports/trstatus_service.h"
+#include "service/jobs/tserv_pro_wide.h"
+#include "service/reports/trep_appointment.h"
+#include "service/reports/trservice_name.h"
+#include "service/reports/tmaker_percent.h"
+#include "service/reports/trep_service.h"
+#include "service/reports/trpart_service.h"
 
 namespace tamra::service {
 

@@ -3,7 +3,7 @@
 #include "core/startup.h"
 #include "core/tmain.h"
 #include "apps/tamramain/appmodules.h"
-#include "service/repairdocument.h"
+#include "service/documents/repairdocument.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // The report frame: branch filter, date keys and their SQL per database kind, and runs on the
 // databases.
-#include "core/reportframe.h"
+#include "core/frames/reportframe.h"
 #include "core/sharedstate.h"
 #include "tests/support/testsupport.h"
 

@@ -1,5 +1,5 @@
 // The report windows' shared controls as the user handles them.
-#include "core/reportwidgets.h"
+#include "core/frames/reportwidgets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The business data, system settings and sales print settings windows, driven through their
 // controls on each database kind.
-#include "core/settingswindow.h"
+#include "core/frames/settingswindow.h"
 #include "core/sharedstate.h"
 #include "core/tref_office_sql.h"
 #include "core/tref_print.h"

@@ -1,9 +1,9 @@
 // The front desk's repair history: four search options, no technician in the grid or on paper.
 #include "service/tests/repairfixture.h"
 
-#include "core/reportframe.h"
+#include "core/frames/reportframe.h"
 #include "platform/report/report.h"
-#include "service/thistory_na.h"
+#include "service/reports/thistory_na.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

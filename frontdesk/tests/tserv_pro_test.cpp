@@ -5,8 +5,8 @@
 #include "frontdesk/frontdeskrules.h"
 #include "frontdesk/tserv_pro.h"
 #include "platform/clock.h"
-#include "service/repairdocument.h"
-#include "service/tserv_pro_wide.h"
+#include "service/documents/repairdocument.h"
+#include "service/jobs/tserv_pro_wide.h"
 
 #include <QDir>
 #include <QFile>

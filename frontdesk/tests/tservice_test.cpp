@@ -8,7 +8,7 @@
 #include "frontdesk/tservice.h"
 #include "core/modules.h"
 #include "service/modules.h"
-#include "service/tserv_pro_wide.h"
+#include "service/jobs/tserv_pro_wide.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>

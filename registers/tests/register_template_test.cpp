@@ -8,7 +8,7 @@
 #include "registers/tref_maker_sql.h"
 #include "registers/tref_sale_sql.h"
 #include "registers/tref_supply_sql.h"
-#include "service/tref_cust_serv.h"
+#include "service/jobs/tref_cust_serv.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 // The next-appointment report: both ends of the range, the order by date, the telephone.
 #include "service/tests/repairfixture.h"
 
-#include "service/trep_appointment.h"
+#include "service/reports/trep_appointment.h"
 
 #include <QDateEdit>
 #include <QPointer>

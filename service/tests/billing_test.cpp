@@ -2,9 +2,9 @@
 // another workstation, and the three prints.
 #include "service/tests/repairfixture.h"
 
-#include "service/billing.h"
-#include "service/billprints.h"
-#include "service/tp_billserv.h"
+#include "service/billing/billing.h"
+#include "service/billing/billprints.h"
+#include "service/billing/tp_billserv.h"
 
 #include <QDateEdit>
 #include <QFontMetrics>

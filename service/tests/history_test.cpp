@@ -2,10 +2,10 @@
 // kind, the bill details, the printed list and the CSV file.
 #include "service/tests/repairfixture.h"
 
-#include "core/reportframe.h"
+#include "core/frames/reportframe.h"
 #include "platform/report/report.h"
-#include "service/historyquery.h"
-#include "service/thistory_na.h"
+#include "service/reports/historyquery.h"
+#include "service/reports/thistory_na.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>

@@ -1,10 +1,10 @@
 // The job form's documents: the drawer on a pseudo-terminal, the layout each setting chooses,
 // the hand-over and the checks before a preview; and the repair print settings window.
-#include "service/cashdrawer.h"
-#include "service/jobdocuments.h"
+#include "service/documents/cashdrawer.h"
+#include "service/documents/jobdocuments.h"
 #include "service/tests/repairdocfixture.h"
-#include "service/tref_print_serv.h"
-#include "service/tserv_pro_wide.h"
+#include "service/documents/tref_print_serv.h"
+#include "service/jobs/tserv_pro_wide.h"
 
 #include "core/settings.h"
 

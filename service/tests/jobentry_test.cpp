@@ -3,8 +3,8 @@
 // against the edit's reading, and two workstations at once.
 #include "registers/tests/registerfixture.h"
 
-#include "service/jobentry.h"
-#include "service/partsrequisition.h"
+#include "service/jobs/jobentry.h"
+#include "service/documents/partsrequisition.h"
 
 #include <atomic>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "service/tests/repairfixture.h"
 
 #include "platform/report/report.h"
-#include "service/tmaker_percent.h"
+#include "service/reports/tmaker_percent.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -5,7 +5,7 @@
 
 #include "platform/codepage.h"
 #include "platform/report/report.h"
-#include "service/trpart_service.h"
+#include "service/reports/trpart_service.h"
 
 #include <QDateEdit>
 #include <QFile>

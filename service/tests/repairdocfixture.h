@@ -2,7 +2,7 @@
 // A business database holding one repair job with its lines, tasks, customer and shop, and an
 // application folder for the pictures; the repair documents laid out on it.
 #include "core/sharedstate.h"
-#include "service/repairdocument.h"
+#include "service/documents/repairdocument.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>

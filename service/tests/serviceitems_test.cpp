@@ -3,7 +3,7 @@
 #include "service/tests/repairfixture.h"
 
 #include "platform/report/report.h"
-#include "service/trep_service.h"
+#include "service/reports/trep_service.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>

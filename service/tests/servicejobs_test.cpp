@@ -3,7 +3,7 @@
 #include "registers/tests/registerfixture.h"
 
 #include "service/pagedlist.h"
-#include "service/servicejobs.h"
+#include "service/jobs/servicejobs.h"
 
 #include <QThread>
 

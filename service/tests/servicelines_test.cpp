@@ -3,7 +3,7 @@
 #include "service/tests/repairfixture.h"
 
 #include "platform/report/report.h"
-#include "service/trservice_name.h"
+#include "service/reports/trservice_name.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The job form's plain rules: numbering, first-number answers, totals, commission, billing key.
-#include "service/servicerules.h"
+#include "service/jobs/servicerules.h"
 
 #include <gtest/gtest.h>
 

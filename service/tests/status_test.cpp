@@ -2,7 +2,7 @@
 #include "service/tests/repairfixture.h"
 
 #include "platform/report/report.h"
-#include "service/trstatus_service.h"
+#include "service/reports/trstatus_service.h"
 
 #include <QDateEdit>
 #include <QFontMetrics>

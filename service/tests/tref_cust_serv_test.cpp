@@ -2,8 +2,8 @@
 #include "registers/tests/registerfixture.h"
 
 #include "registers/registerrules.h"
-#include "service/servicepicktarget.h"
-#include "service/tref_cust_serv.h"
+#include "service/jobs/servicepicktarget.h"
+#include "service/jobs/tref_cust_serv.h"
 
 #include <QPointer>
 

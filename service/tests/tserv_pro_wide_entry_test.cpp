@@ -3,8 +3,8 @@
 #include "registers/tests/registerfixture.h"
 
 #include "platform/clock.h"
-#include "service/tref_cust_serv.h"
-#include "service/tserv_pro_wide.h"
+#include "service/jobs/tref_cust_serv.h"
+#include "service/jobs/tserv_pro_wide.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #include "registers/tests/registerfixture.h"
 
 #include "platform/clock.h"
-#include "service/tserv_pro_wide.h"
+#include "service/jobs/tserv_pro_wide.h"
 
 #include <QHeaderView>
 #include <QPointer>
