@@ -1,6 +1,7 @@
 #include "helpers.h"
 
 #include "core/sharedstate.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/db.h"
 #include "platform/messages.h"
@@ -451,6 +452,14 @@ bool IsValidThaiDate(const QString& text) {
     if (!p)
         return false;
     return p->month >= 1 && p->month <= 12 && p->day <= MonthLength(p->month, p->year);
+}
+
+bool IsTypedThaiDate(const QString& text) {
+    if (!IsValidThaiDate(text))
+        return false;
+    const int year = readDateParts(text.trimmed())->year;
+    const int thisYear = clock::today().year() + 543;
+    return std::abs(year - thisYear) <= 100;
 }
 
 bool IsValidNumber(const QString& text, QWidget* parent) {

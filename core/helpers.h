@@ -38,6 +38,10 @@ QString DateToThaiText(const QDate& date);
 QDate ThaiTextToDate(const QString& text, QWidget* parent = nullptr);
 // Ten characters, month 1 to 12 and day not above the month's length (day 00 passes).
 bool IsValidThaiDate(const QString& text);
+// A date as a user types it into a date field: a real day (IsValidThaiDate) whose Buddhist-era
+// year lies within 100 years of this year's, so that a Christian-era year typed by habit
+// (05/01/2027) or a day that does not exist (31/02/2567) gets the date message.
+bool IsTypedThaiDate(const QString& text);
 // True when the text is a decimal number; otherwise shows "ตัวเลข...ไม่ถูกต้อง " and gives false.
 bool IsValidNumber(const QString& text, QWidget* parent = nullptr);
 
