@@ -75,19 +75,12 @@ Tcheck_head::Tcheck_head(QWidget* parent) : QWidget(parent) {
     outer->addLayout(buttons);
     connect(m_adjust, &QPushButton::clicked, this, &Tcheck_head::AdjustClick);
     connect(m_close, &QPushButton::clicked, this, &Tcheck_head::CloseClick);
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred);
 }
 
 Tcheck_head::~Tcheck_head() = default;
 
 void Tcheck_head::showEvent(QShowEvent* e) {
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea())
-                sub->move(area->viewport()->rect().center() - sub->rect().center());
-        }
-    }
     QWidget::showEvent(e);
     if (!m_activated) {
         m_activated = true;

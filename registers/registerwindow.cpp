@@ -96,7 +96,7 @@ RegisterWindow::RegisterWindow(const RegisterDefinition& def, QWidget* opener, Q
     // The captions are there before the first show, so that the window's size holds them
     // even in the registers that set themselves up only then.
     applyCaptions();
-    tamra::ui::place(this, def.placement);
+    tamra::ui::place(this, def.placement, def.placementOffset);
     if (!def.setupAtFirstShow)
         FormSetup();
 }
@@ -385,10 +385,6 @@ void RegisterWindow::FormSetup() {
 void RegisterWindow::showEvent(QShowEvent* e) {
     if (m_needsSetup)
         FormSetup();
-    if (!m_placedInFrame && m_def.frameLook && !isWindow()) {
-        m_placedInFrame = true;
-        placeChild(this, *m_def.frameLook);
-    }
     QWidget::showEvent(e);
 }
 
@@ -844,9 +840,7 @@ void RegisterWindow::SpeedButton2Click() {
 
 void RegisterWindow::Image1Click() {
     if (m_def.helpVideo)
-        tamra::links::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
-                                                                QString::fromLatin1(m_def.helpVideo)),
-                               this);
+        tamra::links::openHelpVideo(QString::fromLatin1(m_def.helpVideo), this);
 }
 
 void RegisterWindow::NavigatorFirst() {

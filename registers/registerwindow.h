@@ -154,7 +154,6 @@ private:
     QPointer<QWidget> m_opener;
     QString m_pickMode;
     bool m_needsSetup = true;
-    bool m_placedInFrame = false;
 
     // Window state.
     QString RegisterMode = QStringLiteral("normal");

@@ -123,7 +123,7 @@ Tfscale_mix::Tfscale_mix(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred, {}, tamra::ui::Border::None);
 }
 
 Tfscale_mix::~Tfscale_mix() = default;
@@ -132,7 +132,6 @@ void Tfscale_mix::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_needsSetup) {
         m_needsSetup = false;
-        placeChild(this, {Placement::Centred, {}, true, false});
         FormActivate();
     }
 }

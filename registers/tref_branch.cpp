@@ -86,7 +86,7 @@ TRef_Branch::TRef_Branch(QWidget* parent) : QWidget(parent) {
     connect(m_save, &QPushButton::clicked, this, &TRef_Branch::SaveClick);
     connect(m_cancel, &QPushButton::clicked, this, &TRef_Branch::CancelClick);
     setBrowsing(true);
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred);
     try {
         m_code->setText(readCode());
     } catch (const DbError& e) {
@@ -101,13 +101,6 @@ void TRef_Branch::setBrowsing(bool browsing) {
 }
 
 void TRef_Branch::showEvent(QShowEvent* e) {
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea())
-                sub->move(area->viewport()->rect().center() - sub->rect().center());
-        }
-    }
     QWidget::showEvent(e);
 }
 

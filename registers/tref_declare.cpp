@@ -130,7 +130,7 @@ TRef_declare::TRef_declare(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(50, 2), tamra::ui::Border::None);
 }
 
 TRef_declare::~TRef_declare() = default;
@@ -139,7 +139,6 @@ void TRef_declare::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_needsSetup) {
         m_needsSetup = false;
-        placeChild(this, {Placement::Offset, {50, 2}, true, false});
         FormActivate();
     }
 }

@@ -2,7 +2,7 @@
 #include "registers/tref_part_sql.h"
 
 #include "core/sharedstate.h"
-#include "platform/desktop.h"
+#include "core/links.h"
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
 #include "printing/pricelabels.h"
@@ -45,7 +45,8 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget* parent)
     setObjectName(QStringLiteral("TRef_Part_Sql"));
     m_english = shared().LangCode == QLatin1String("1");
     buildWidgets();
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    // 2 pixels from the top and 27 from the left of the main window's client area, fixed size.
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(27, 2));
 
     const auto& s = shared();
     m_db =
@@ -77,11 +78,6 @@ QString TRef_Part_Sql::say(const char* thai, const char* english) const {
 void TRef_Part_Sql::showEvent(QShowEvent* e) {
     if (!m_activated)
         FormActivate();
-    if (!m_placed) {
-        m_placed = true;
-        // 2 pixels from the top and 27 from the left of the main window's client area, fixed size.
-        placeChild(this, {Placement::Offset, QPoint(27, 2), false, false});
-    }
     QWidget::showEvent(e);
 }
 
@@ -596,8 +592,7 @@ void TRef_Part_Sql::SpeedButton2Click() {
 }
 
 void TRef_Part_Sql::Image1Click() {
-    tamra::desktop::openFile(
-        QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") + u(kHelpVideo)));
+    tamra::links::openHelpVideo(u(kHelpVideo), this);
 }
 
 void TRef_Part_Sql::NavigatorFirst() {

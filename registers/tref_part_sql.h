@@ -124,7 +124,6 @@ private:
     std::unique_ptr<ProductRows> m_list; // the search list
     ProductListModel* m_listModel = nullptr;
     bool m_activated = false;
-    bool m_placed = false;
     bool m_english = false;
 
     // Window state.

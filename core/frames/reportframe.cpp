@@ -238,11 +238,6 @@ bool ReportFrame::event(QEvent* e) {
 
 void ReportFrame::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->move(frameOffset);
-    }
     if (!m_activated)
         activate();
 }

@@ -261,7 +261,7 @@ void SettingsWindow::buildWidgets() {
     connect(m_closeButton, &QToolButton::clicked, this, &SettingsWindow::CloseClick);
     setBrowsing(true);
     lockControls(true);
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, m_def.offset);
 }
 
 QWidget* SettingsWindow::control(const char* objectName) const {
@@ -273,12 +273,6 @@ QLineEdit* SettingsWindow::box(const char* objectName) const {
 }
 
 void SettingsWindow::showEvent(QShowEvent* e) {
-    if (!m_placed) {
-        m_placed = true;
-        QWidget* frame = parentWidget();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
-            sub->move(m_def.left, m_def.top);
-    }
     QWidget::showEvent(e);
     if (!m_activated) {
         m_activated = true;
@@ -537,9 +531,7 @@ void SettingsWindow::closeEvent(QCloseEvent* e) {
 
 void SettingsWindow::openHelp() {
     if (m_def.helpVideo)
-        tamra::links::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
-                                                                QString::fromLatin1(m_def.helpVideo)),
-                               this);
+        tamra::links::openHelpVideo(QString::fromLatin1(m_def.helpVideo), this);
 }
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -153,7 +153,7 @@ PartsUsageWindow::PartsUsageWindow(bool withNames, QWidget* parent)
     m_report2->setVisible(!withNames);
     bindGrid();
     showTotals();
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(1, 1));
 }
 
 PartsUsageWindow::~PartsUsageWindow() = default;

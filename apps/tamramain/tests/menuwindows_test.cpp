@@ -162,7 +162,7 @@ TEST_F(MenuWindows, EachOpensInPlaceAtAFixedSizeThatHoldsItsControls) {
                 settle();
                 continue;
             }
-            if (*placement == Placement::InFrame) {
+            if (!tamra::ui::isTopLevel(*placement)) {
                 EXPECT_NE(o.sub, nullptr) << "opened outside the frame";
                 if (!o.sub) {
                     o.window->close();
