@@ -3,6 +3,7 @@
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,6 +76,7 @@ Tcheck_head::Tcheck_head(QWidget* parent) : QWidget(parent) {
     outer->addLayout(buttons);
     connect(m_adjust, &QPushButton::clicked, this, &Tcheck_head::AdjustClick);
     connect(m_close, &QPushButton::clicked, this, &Tcheck_head::CloseClick);
+    tamra::ui::limitEntries(this);
     tamra::ui::place(this, tamra::ui::Placement::FrameCentred);
 }
 

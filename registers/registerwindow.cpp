@@ -96,6 +96,7 @@ RegisterWindow::RegisterWindow(const RegisterDefinition& def, QWidget* opener, Q
     // The captions are there before the first show, so that the window's size holds them
     // even in the registers that set themselves up only then.
     applyCaptions();
+    tamra::ui::limitEntries(this);
     tamra::ui::place(this, def.placement, def.placementOffset);
     if (!def.setupAtFirstShow)
         FormSetup();

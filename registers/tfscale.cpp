@@ -4,6 +4,7 @@
 #include "core/links.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "registers/childwindow.h"
 #include "registers/registerrules.h"
 
@@ -105,6 +106,7 @@ Tfscale::Tfscale(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
+    tamra::ui::limitEntries(this);
     tamra::ui::place(this, tamra::ui::Placement::FrameCentred, {}, tamra::ui::Border::None);
 }
 

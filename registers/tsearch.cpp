@@ -4,6 +4,7 @@
 #include "core/links.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "registers/childwindow.h"
 #include "registers/productpagemodel.h"
 
@@ -46,6 +47,7 @@ Tsearch::Tsearch(QWidget* parent)
     Button3->setEnabled(false);
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
+    tamra::ui::limitEntries(this);
     tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(0, 0));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "platform/sqldialect.h"
 
 #include <QButtonGroup>
@@ -188,7 +189,7 @@ void SettingsWindow::buildWidgets() {
             auto* e = new QLineEdit(this);
             e->setObjectName(name);
             if (c.maxLength > 0)
-                e->setMaxLength(c.maxLength);
+                tamra::ui::limitCharacters(e, c.maxLength);
             if (c.maxLength > 0 && c.maxLength <= 13)
                 e->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * (c.maxLength + 2));
             else
@@ -261,6 +262,7 @@ void SettingsWindow::buildWidgets() {
     connect(m_closeButton, &QToolButton::clicked, this, &SettingsWindow::CloseClick);
     setBrowsing(true);
     lockControls(true);
+    tamra::ui::limitEntries(this);
     tamra::ui::place(this, tamra::ui::Placement::FrameCorner, m_def.offset);
 }
 
@@ -326,7 +328,7 @@ void SettingsWindow::fill() {
             switch (c.kind) {
             case ControlKind::Text:
             case ControlKind::Number:
-                box(c.objectName)->setText(stored);
+                tamra::ui::showWhole(box(c.objectName), stored);
                 break;
             case ControlKind::Choice: {
                 // Each choice on its own: a bad value leaves only this one without an item.
@@ -484,6 +486,12 @@ void SettingsWindow::SaveClick() {
     const Values values = currentValues(&missing);
     if (!missing.isEmpty()) {
         tamra::ui::warning(ChoiceMissing.text(m_english) + missing.join(QStringLiteral(", ")), this);
+        return;
+    }
+    // A NUL would cut the text short on its way to the database: the box is refused.
+    if (QLineEdit* e = tamra::ui::entryHoldingNul(this)) {
+        tamra::ui::error(m_def.saveFailed.text(m_english), this);
+        e->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!validate(values))
