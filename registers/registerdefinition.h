@@ -79,7 +79,7 @@ struct RegisterDefinition {
     RefreshRule refresh = RefreshRule::FirstRecord;
     CancelRule cancel = CancelRule::LastRecord;
     bool cancelEndsPick = false;
-    bool transactional = false;
+    bool transactional = false; // Delete in a transaction, its failure said by deleteFailed
     bool checkCreditTerm = false;
     bool protectCodeZero = false;
     const char* helpVideo = nullptr; // under "help_tamraservice\"
