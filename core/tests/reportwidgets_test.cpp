@@ -16,17 +16,26 @@
 
 namespace {
 
-// A click inside the month selects it, so that the digits typed next replace it.
-TEST(ReportDatePicker, AClickSelectsThePartUnderItForTyping) {
+// A date box on 31/12/2026, shown in an active window.
+class ReportDatePicker : public testing::Test {
+protected:
+    void SetUp() override {
+        picker = tamra::reportDatePicker(&window, "DateTimePicker1");
+        picker->setDate(QDate(2026, 12, 31));
+        picker->resize(160, 28);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        editor = picker->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+    }
     QWidget window;
-    QDateEdit* picker = tamra::reportDatePicker(&window, "DateTimePicker1");
-    picker->setDate(QDate(2026, 12, 31));
-    picker->resize(160, 28);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto* editor = picker->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
+    QDateEdit* picker = nullptr;
+    QLineEdit* editor = nullptr;
+};
+
+// A click inside the month selects it, so that the digits typed next replace it.
+TEST_F(ReportDatePicker, AClickSelectsThePartUnderItForTyping) {
     const QPoint inMonth(editor->fontMetrics().horizontalAdvance(QStringLiteral("31/1")) + 4, editor->height() / 2);
     QTest::mouseClick(editor, Qt::LeftButton, {}, inMonth);
     EXPECT_EQ(picker->currentSection(), QDateTimeEdit::MonthSection);
@@ -49,16 +58,8 @@ void typeDate(QDateEdit* picker, QLineEdit* editor, const QString& typed) {
 // The box counts years in the Buddhist era in its text, in what is typed and in its calendar,
 // while its date is the day itself; a whole date that is no real day of these times gets the
 // date message and the box keeps its date.
-TEST(ReportDatePicker, ShowsAndTakesTheBuddhistEraYear) {
+TEST_F(ReportDatePicker, ShowsAndTakesTheBuddhistEraYear) {
     tamra::test::ScriptedMessages messages;
-    QWidget window;
-    QDateEdit* picker = tamra::reportDatePicker(&window, "DateTimePicker1");
-    picker->setDate(QDate(2026, 12, 31));
-    picker->resize(160, 28);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto* editor = picker->findChild<QLineEdit*>();
     EXPECT_EQ(editor->text(), QStringLiteral("31/12/2569"));
     EXPECT_EQ(tamra::buddhistDateBoxText(QDate(2027, 1, 1)), QStringLiteral("01/01/2570"));
 
