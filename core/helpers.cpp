@@ -440,8 +440,12 @@ QDate ThaiTextToDate(const QString& text, QWidget* parent) {
         if (date.isValid())
             return date;
     }
-    ui::info(QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที"), parent);
+    ui::info(WrongDateText(), parent);
     return {};
+}
+
+QString WrongDateText() {
+    return QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที");
 }
 
 bool IsValidThaiDate(const QString& text) {

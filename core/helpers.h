@@ -42,6 +42,8 @@ bool IsValidThaiDate(const QString& text);
 // year lies within 100 years of this year's, so that a Christian-era year typed by habit
 // (05/01/2027) or a day that does not exist (31/02/2567) gets the date message.
 bool IsTypedThaiDate(const QString& text);
+// The date message: a date that is no real day, or not of these times.
+QString WrongDateText();
 // True when the text is a decimal number; otherwise shows "ตัวเลข...ไม่ถูกต้อง " and gives false.
 bool IsValidNumber(const QString& text, QWidget* parent = nullptr);
 

@@ -29,6 +29,10 @@ bool openFile(const QString& path, QWidget* parent) {
     return false;
 }
 
+bool openHelpVideo(const QString& fileName, QWidget* parent) {
+    return openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") + fileName), parent);
+}
+
 bool openAddress(const QUrl& address, QWidget* parent) {
     if (tamra::desktop::openUrl(address))
         return true;

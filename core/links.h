@@ -13,6 +13,8 @@ QString cannotOpenText(const QString& what, bool thai);
 
 // Opens a file with the desktop's "open" action; says so, naming the file, when it cannot.
 bool openFile(const QString& path, QWidget* parent);
+// A help video: the file of that name in "help_tamraservice" of the working folder.
+bool openHelpVideo(const QString& fileName, QWidget* parent);
 // The same for a web address.
 bool openAddress(const QUrl& address, QWidget* parent);
 

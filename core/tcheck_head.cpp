@@ -3,6 +3,7 @@
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,19 +76,13 @@ Tcheck_head::Tcheck_head(QWidget* parent) : QWidget(parent) {
     outer->addLayout(buttons);
     connect(m_adjust, &QPushButton::clicked, this, &Tcheck_head::AdjustClick);
     connect(m_close, &QPushButton::clicked, this, &Tcheck_head::CloseClick);
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::limitEntries(this);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred);
 }
 
 Tcheck_head::~Tcheck_head() = default;
 
 void Tcheck_head::showEvent(QShowEvent* e) {
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea())
-                sub->move(area->viewport()->rect().center() - sub->rect().center());
-        }
-    }
     QWidget::showEvent(e);
     if (!m_activated) {
         m_activated = true;

@@ -42,7 +42,6 @@ private:
 
     std::unique_ptr<tamra::db::Connection> m_db;
     bool m_activated = false;
-    bool m_placed = false;
     int m_queKey = 0;
     QLabel* m_heading = nullptr;
     std::array<QLineEdit*, counters::SeriesCount> m_boxes{};

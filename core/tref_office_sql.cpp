@@ -28,8 +28,7 @@ const SettingsDefinition& TRef_Office_Sql::table() {
         SettingsDefinition d;
         d.className = "TRef_Office_Sql";
         d.caption = QStringLiteral(" ข้อมูลอ้างอิง สถานประกอบการ");
-        d.left = 70;
-        d.top = 2;
+        d.offset = QPoint(70, 2);
         d.saveButton = QStringLiteral("&บันทึก");
         d.closeButton = QStringLiteral("เลิก");
         d.helpVideo = "kvl_ref_office.mp4";

@@ -24,8 +24,7 @@ const SettingsDefinition& TRef_Print::table() {
         SettingsDefinition d;
         d.className = "TRef_Print";
         d.caption = QStringLiteral(" ข้อมูลอ้างอิงตั้งค่าระบบ");
-        d.left = 20;
-        d.top = 1;
+        d.offset = QPoint(20, 1);
         d.refreshButton = QStringLiteral("Refresh");
         d.helpVideo = "kvl_ref_print.mp4";
         const Table S = Table::Sorvigsys;

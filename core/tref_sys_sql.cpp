@@ -39,8 +39,7 @@ const SettingsDefinition& TRef_Sys_Sql::table() {
         SettingsDefinition d;
         d.className = "TRef_Sys_Sql";
         d.caption = QStringLiteral(" ข้อมูลอ้างอิงตั้งค่าระบบ");
-        d.left = 2;
-        d.top = 1;
+        d.offset = QPoint(2, 1);
         d.refreshButton = QStringLiteral("Refresh");
         d.helpVideo = "kvl_ref_sys.mp4";
         const Table S = Table::Sorvigsys;

@@ -1,5 +1,6 @@
 #include "textentry.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -33,7 +34,15 @@ public:
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_previous = t; });
     }
 
+    int limit() const { return m_limit; }
+
     State validate(QString& input, int& pos) const override {
+        const State cut = limited(input, pos);
+        return holdsNul(input) ? Intermediate : cut;
+    }
+
+private:
+    State limited(QString& input, int& pos) const {
         const int n = characterCount(input);
         const int allowed = std::max(m_limit, characterCount(m_previous));
         if (n <= allowed)
@@ -54,7 +63,6 @@ public:
         return Acceptable;
     }
 
-private:
     int m_limit;
     QString m_previous;
 };
@@ -66,11 +74,43 @@ void limitCharacters(QLineEdit* edit, int n) {
     edit->setValidator(new CharacterLimit(edit, n));
 }
 
+namespace {
+bool ownedByABox(const QLineEdit* e) {
+    return qobject_cast<QAbstractSpinBox*>(e->parentWidget()) != nullptr;
+}
+} // namespace
+
+void limitEntries(QWidget* window) {
+    // An entry given no width holds as many characters as its UTF-16 ceiling has room for, any
+    // character taking at most two units.
+    const int unbounded = QLineEdit().maxLength() / 2;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (!ownedByABox(e) && !e->validator() && e->inputMask().isEmpty())
+            limitCharacters(e, std::min(e->maxLength(), unbounded));
+}
+
 void showWhole(QLineEdit* edit, const QString& text) {
     const QValidator* limit = edit->validator();
     edit->setValidator(nullptr); // QLineEdit validates set texts too
     edit->setText(text);
     edit->setValidator(limit);
+}
+
+int characterLimit(const QLineEdit* edit) {
+    const auto* limit = dynamic_cast<const CharacterLimit*>(edit->validator());
+    return limit ? limit->limit() : 0;
+}
+
+bool holdsNul(const QString& text) {
+    return text.contains(QChar(0));
+}
+
+QLineEdit* entryHoldingNul(const QWidget* window) {
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (!ownedByABox(e) && holdsNul(e->text()))
+            return e;
+    }
+    return nullptr;
 }
 
 bool leavesFieldWithin(const QWidget* window, const QWidget* field, const QEvent* focusOut) {

@@ -61,8 +61,7 @@ struct RegisterDefinition {
     const char* table;
     Caption window;
     tamra::ui::Placement placement = tamra::ui::Placement::Centred;
-    // In the frame: where in its client area (none: where the frame puts a new window).
-    std::optional<ChildLook> frameLook;
+    QPoint placementOffset; // of a Corner or FrameCorner window
     PickKind pick = PickKind::None;
     QString SharedState::*pickMode = nullptr;
     bool setupAtFirstShow = false;
@@ -80,7 +79,7 @@ struct RegisterDefinition {
     RefreshRule refresh = RefreshRule::FirstRecord;
     CancelRule cancel = CancelRule::LastRecord;
     bool cancelEndsPick = false;
-    bool transactional = false;
+    bool transactional = false; // Delete in a transaction, its failure said by deleteFailed
     bool checkCreditTerm = false;
     bool protectCodeZero = false;
     const char* helpVideo = nullptr; // under "help_tamraservice\"

@@ -96,7 +96,8 @@ RegisterWindow::RegisterWindow(const RegisterDefinition& def, QWidget* opener, Q
     // The captions are there before the first show, so that the window's size holds them
     // even in the registers that set themselves up only then.
     applyCaptions();
-    tamra::ui::place(this, def.placement);
+    tamra::ui::limitEntries(this);
+    tamra::ui::place(this, def.placement, def.placementOffset);
     if (!def.setupAtFirstShow)
         FormSetup();
 }
@@ -385,10 +386,6 @@ void RegisterWindow::FormSetup() {
 void RegisterWindow::showEvent(QShowEvent* e) {
     if (m_needsSetup)
         FormSetup();
-    if (!m_placedInFrame && m_def.frameLook && !isWindow()) {
-        m_placedInFrame = true;
-        placeChild(this, *m_def.frameLook);
-    }
     QWidget::showEvent(e);
 }
 
@@ -646,24 +643,43 @@ void RegisterWindow::SpeedButton3Click() {
     }
 }
 
+namespace {
+// A save met another record with its code.
+struct CodeUsed {};
+} // namespace
+
+bool RegisterWindow::codeUsed(const QString& code, const std::optional<QString>& except) {
+    // One code names one record whatever its letter case.
+    const auto same = tamra::sql::equalsIgnoringCase(m_db->kind(), m_columns.first(), code);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                      .arg(m_columns.first(), QString::fromLatin1(m_def.table), same.sql);
+    QVariantList params = same.params;
+    if (except) {
+        sql += QStringLiteral(" AND %1 <> ?").arg(m_columns.first());
+        params << tamra::db::emptyIfNull(*except);
+    }
+    return m_db->exec(sql, params).next();
+}
+
+void RegisterWindow::sayCodeUsed() {
+    tamra::ui::info(message(m_def.messages.duplicate), this);
+    m_fields[0]->setFocus(Qt::OtherFocusReason);
+    // Leaving the code field checks it again and gives Save back; without that check Save
+    // stays for the corrected code.
+    if (m_def.checkCodeOnExit)
+        Button8->setEnabled(false);
+}
+
 bool RegisterWindow::refuseUsedCode(const QString& code) {
     bool used = false;
     try {
-        // One code names one record whatever its letter case.
-        const auto same = tamra::sql::equalsIgnoringCase(m_db->kind(), m_columns.first(), code);
-        QSqlQuery q = m_db->exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                     .arg(m_columns.first(), QString::fromLatin1(m_def.table), same.sql),
-                                 same.params);
-        used = q.next();
-    } catch (const DbError& e) {
-        tamra::ui::error(e.message(), this);
+        used = codeUsed(code, std::nullopt);
+    } catch (const DbError&) {
+        tamra::ui::info(message(m_def.messages.saveFailed), this);
         return false;
     }
-    if (used) {
-        tamra::ui::info(message(m_def.messages.duplicate), this);
-        m_fields[0]->setFocus(Qt::OtherFocusReason);
-        Button8->setEnabled(false);
-    }
+    if (used)
+        sayCodeUsed();
     return used;
 }
 
@@ -723,9 +739,11 @@ void RegisterWindow::Button8Click() {
             sets << QString::fromLatin1(f.column) + QStringLiteral(" = ?");
         }
         const QString table = QString::fromLatin1(m_def.table);
-        std::optional<Transaction> tx;
-        if (m_def.transactional)
-            tx.emplace(*m_db);
+        Transaction tx(*m_db);
+        // One code, one record: another record with the code (whatever its letter case) refuses
+        // an add and an edit alike, checked in the save's own transaction.
+        if (codeUsed(code, adding ? std::nullopt : std::optional<QString>(m_rememberedKey)))
+            throw CodeUsed{}; // rolled back before it is said
         if (adding) {
             QStringList marks;
             for (int i = 0; i < values.size(); ++i)
@@ -741,8 +759,7 @@ void RegisterWindow::Button8Click() {
                               .arg(table, sets.join(QStringLiteral(", ")), m_columns.first()),
                           values);
         }
-        if (tx)
-            tx->commit();
+        tx.commit();
         if (adding)
             m_rememberedKey = code;
         // The record shown after the save: the new one, or the one at the remembered position.
@@ -752,6 +769,16 @@ void RegisterWindow::Button8Click() {
         } else {
             m_rows->atPosition(m_rememberedPosition);
         }
+    } catch (const CodeUsed&) {
+        // An add meets a used code as the code check does; an edit onto another record's code
+        // is a save that cannot be made.
+        if (adding) {
+            sayCodeUsed();
+        } else {
+            tamra::ui::info(message(m_def.messages.saveFailed), this);
+            m_fields[0]->setFocus(Qt::OtherFocusReason);
+        }
+        return;
     } catch (const DbError&) {
         // Still "add" or "edit" with the typed values: the navigator stays off, since moving
         // would replace the typed values by another record's and a later Save would write
@@ -844,9 +871,7 @@ void RegisterWindow::SpeedButton2Click() {
 
 void RegisterWindow::Image1Click() {
     if (m_def.helpVideo)
-        tamra::links::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
-                                                                QString::fromLatin1(m_def.helpVideo)),
-                               this);
+        tamra::links::openHelpVideo(QString::fromLatin1(m_def.helpVideo), this);
 }
 
 void RegisterWindow::NavigatorFirst() {

@@ -122,6 +122,9 @@ private:
     void DBEdit1Exit();
     // True (after saying so, with the focus on the code and Save off) when the code is taken.
     bool refuseUsedCode(const QString& code);
+    // Whether a record other than except (none: any record) has the code, in any letter case.
+    bool codeUsed(const QString& code, const std::optional<QString>& except);
+    void sayCodeUsed();
     void Edit101Enter();
     void DBGrid1Enter();
     void syncRecordGrid(bool reload);
@@ -154,7 +157,6 @@ private:
     QPointer<QWidget> m_opener;
     QString m_pickMode;
     bool m_needsSetup = true;
-    bool m_placedInFrame = false;
 
     // Window state.
     QString RegisterMode = QStringLiteral("normal");

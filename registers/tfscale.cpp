@@ -1,9 +1,10 @@
 #include "tfscale.h"
 
 #include "core/sharedstate.h"
-#include "platform/desktop.h"
+#include "core/links.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "registers/childwindow.h"
 #include "registers/registerrules.h"
 
@@ -105,7 +106,8 @@ Tfscale::Tfscale(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::limitEntries(this);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred, {}, tamra::ui::Border::None);
 }
 
 Tfscale::~Tfscale() = default;
@@ -114,7 +116,6 @@ void Tfscale::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_needsSetup) {
         m_needsSetup = false;
-        placeChild(this, {Placement::Centred, {}, true, false});
         FormActivate();
     }
 }
@@ -219,7 +220,7 @@ void Tfscale::SpeedButton2Click() {
 }
 
 void Tfscale::Image1Click() {
-    tamra::desktop::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/kvl_ref_level.mp4")));
+    tamra::links::openHelpVideo(QStringLiteral("kvl_ref_level.mp4"), this);
 }
 
 } // namespace tamra::registers

@@ -123,7 +123,8 @@ Tfscale_mix::Tfscale_mix(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::limitEntries(this);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred, {}, tamra::ui::Border::None);
 }
 
 Tfscale_mix::~Tfscale_mix() = default;
@@ -132,7 +133,6 @@ void Tfscale_mix::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_needsSetup) {
         m_needsSetup = false;
-        placeChild(this, {Placement::Centred, {}, true, false});
         FormActivate();
     }
 }
@@ -189,10 +189,10 @@ void Tfscale_mix::showCurrent() {
         return;
     }
     const MixGroup& g = m_groups[m_current];
-    m_fields[0]->setText(g.code);
+    tamra::ui::showWhole(m_fields[0], g.code);
     for (int i = 0; i < 3; ++i)
         m_fields[1 + i]->setText(numberText(g.quantities[i]));
-    m_fields[4]->setText(g.name);
+    tamra::ui::showWhole(m_fields[4], g.name);
     m_prices = g.prices;
 }
 
@@ -330,6 +330,12 @@ void Tfscale_mix::Button8Click() {
     const bool adding = RegisterMode == QLatin1String("add");
     if (!adding && RegisterMode != QLatin1String("edit"))
         return;
+    // A NUL would cut the text short on its way to the database: the field is refused.
+    if (QLineEdit* e = tamra::ui::entryHoldingNul(this)) {
+        tamra::ui::info(u(kSaveFailed), this);
+        e->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // The checks of leaving the fields, again: a save never skips them.
     if (check == SaveCheck::NotANumber) {
         tamra::ui::info(u(kSaveFailed), this);

@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -86,7 +87,8 @@ TRef_Branch::TRef_Branch(QWidget* parent) : QWidget(parent) {
     connect(m_save, &QPushButton::clicked, this, &TRef_Branch::SaveClick);
     connect(m_cancel, &QPushButton::clicked, this, &TRef_Branch::CancelClick);
     setBrowsing(true);
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::limitEntries(this);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred);
     try {
         m_code->setText(readCode());
     } catch (const DbError& e) {
@@ -101,13 +103,6 @@ void TRef_Branch::setBrowsing(bool browsing) {
 }
 
 void TRef_Branch::showEvent(QShowEvent* e) {
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea())
-                sub->move(area->viewport()->rect().center() - sub->rect().center());
-        }
-    }
     QWidget::showEvent(e);
 }
 
@@ -121,6 +116,11 @@ void TRef_Branch::CancelClick() {
 
 void TRef_Branch::SaveClick() {
     const QString code = m_code->text().trimmed();
+    if (tamra::ui::holdsNul(code)) {
+        tamra::ui::error(SaveFailed, this);
+        m_code->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     try {
         writeCode(code);
         setBrowsing(true);

@@ -36,7 +36,6 @@ private:
     void setBrowsing(bool browsing);
     QLineEdit* m_code = nullptr;
     QPushButton *m_edit = nullptr, *m_save = nullptr, *m_cancel = nullptr;
-    bool m_placed = false;
 };
 
 } // namespace tamra::registers

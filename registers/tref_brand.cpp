@@ -8,8 +8,7 @@ const RegisterDefinition& TRef_Brand::table() {
         s.className = "TRef_Brand";
         s.table = "brand";
         s.window = {" ยี่ห้อ"};
-        s.placement = tamra::ui::Placement::InFrame;
-        s.frameLook = ChildLook{Placement::Centred, {}, false, false};
+        s.placement = tamra::ui::Placement::FrameCentred;
         s.setupAtFirstShow = true;
         s.fields = {
             {"DBEdit1", "brand", FieldKind::Text, 45, {"ยี่ห้อ"}},

@@ -3,6 +3,7 @@
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "registers/childwindow.h"
 #include "registers/productpagemodel.h"
 
@@ -130,7 +131,8 @@ TRef_declare::TRef_declare(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
 
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::limitEntries(this);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(50, 2), tamra::ui::Border::None);
 }
 
 TRef_declare::~TRef_declare() = default;
@@ -139,7 +141,6 @@ void TRef_declare::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_needsSetup) {
         m_needsSetup = false;
-        placeChild(this, {Placement::Offset, {50, 2}, true, false});
         FormActivate();
     }
 }
@@ -228,8 +229,8 @@ void TRef_declare::openPanel(bool blank) {
         m_working.productName.clear();
     }
     const QString caption = m_working.caption;
-    Edit1->setText(caption);
-    Edit2->setText(m_working.productName);
+    tamra::ui::showWhole(Edit1, caption);
+    tamra::ui::showWhole(Edit2, m_working.productName);
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -252,10 +253,16 @@ void TRef_declare::DBGrid2CellClick(const QModelIndex& index) {
         return;
     m_working.productCode = m_products->code(index.row());
     m_working.productName = m_products->name(index.row());
-    Edit2->setText(m_working.productName);
+    tamra::ui::showWhole(Edit2, m_working.productName);
 }
 
 void TRef_declare::Button1Click() {
+    // A NUL would cut the text short on its way to the database: the field is refused.
+    if (QLineEdit* e = tamra::ui::entryHoldingNul(this)) {
+        tamra::ui::info(u(kSaveFailed), this);
+        e->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     QuickSaleButton b = m_working;
     b.picture = quickSalePicture(b.productCode, b.picture);
     try {

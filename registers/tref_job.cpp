@@ -8,8 +8,8 @@ const RegisterDefinition& TRef_Job::table() {
         s.className = "TRef_Job";
         s.table = "job_table";
         s.window = {" ทะเบียนงาน"};
-        s.placement = tamra::ui::Placement::InFrame;
-        s.frameLook = ChildLook{Placement::Offset, QPoint(100, 5), false, false};
+        s.placement = tamra::ui::Placement::FrameCorner;
+        s.placementOffset = QPoint(100, 5);
         s.setupAtFirstShow = true;
         s.fields = {
             {"DBEdit1", "job_no", FieldKind::Text, 5, {"รหัสงาน"}, {"( ไม่เกิน 5 หลัก )"}},

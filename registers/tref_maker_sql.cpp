@@ -8,8 +8,7 @@ const RegisterDefinition& TRef_Maker_Sql::table() {
         s.className = "TRef_Maker_Sql";
         s.table = "maker";
         s.window = {" ทะเบียนช่าง", " ทะเบียนช่าง"};
-        s.placement = tamra::ui::Placement::InFrame;
-        s.frameLook = ChildLook{Placement::Centred, {}, false, false};
+        s.placement = tamra::ui::Placement::FrameCentred;
         s.setupAtFirstShow = true;
         s.lastRecordAtSetup = true;
         s.fields = {

@@ -1,8 +1,9 @@
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "registers/tref_part_sql.h"
 
 #include "core/sharedstate.h"
-#include "platform/desktop.h"
+#include "core/links.h"
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
 #include "printing/pricelabels.h"
@@ -45,7 +46,9 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget* parent)
     setObjectName(QStringLiteral("TRef_Part_Sql"));
     m_english = shared().LangCode == QLatin1String("1");
     buildWidgets();
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::limitEntries(this);
+    // 2 pixels from the top and 27 from the left of the main window's client area, fixed size.
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(27, 2));
 
     const auto& s = shared();
     m_db =
@@ -77,11 +80,6 @@ QString TRef_Part_Sql::say(const char* thai, const char* english) const {
 void TRef_Part_Sql::showEvent(QShowEvent* e) {
     if (!m_activated)
         FormActivate();
-    if (!m_placed) {
-        m_placed = true;
-        // 2 pixels from the top and 27 from the left of the main window's client area, fixed size.
-        placeChild(this, {Placement::Offset, QPoint(27, 2), false, false});
-    }
     QWidget::showEvent(e);
 }
 
@@ -245,7 +243,7 @@ QString TRef_Part_Sql::fieldText(int index) const {
 void TRef_Part_Sql::setFieldText(int index, const QString& text) {
     QWidget* w = m_fields[size_t(index)];
     if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
+        tamra::ui::showWhole(e, text);
     else
         static_cast<QPlainTextEdit*>(w)->setPlainText(text);
 }
@@ -419,6 +417,15 @@ bool TRef_Part_Sql::codeTaken(const QString& code, bool adding) {
 void TRef_Part_Sql::Button8Click() {
     const bool adding = RegisterMode == QLatin1String("add");
     const QString code = fieldText(cCode);
+    // A NUL would cut the text short on its way to the database: the field is refused.
+    for (int i = 0; i < kFieldCount; ++i)
+        if (tamra::ui::holdsNul(fieldText(i))) {
+            tamra::ui::info(i == cCode ? say("ข้อมูลไม่ครบ ....", "Data not complete ....")
+                                       : say("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ", "Cannot save data now... "),
+                            this);
+            m_fields[size_t(i)]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     bool taken = false;
     try {
         // Adding: any product with the code; editing in mode 1: another product than this one.
@@ -442,7 +449,18 @@ void TRef_Part_Sql::Button8Click() {
     case ProductSaveCheck::Passed:
         break;
     }
-    if (!save()) {
+    switch (save()) {
+    case SaveOutcome::Saved:
+        break;
+    case SaveOutcome::ChangedMeanwhile:
+        // Said once; the next save is made over the row as it is now.
+        tamra::ui::info(tamra::db::failureText(tamra::db::Failure::Locked), this);
+        try {
+            takeChangedRow(readProduct(m_rememberedKey));
+        } catch (const DbError&) {
+        }
+        return;
+    case SaveOutcome::Failed:
         tamra::ui::info(say("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ", "Cannot save data now... "), this);
         return; // still "add" or "edit" with the typed values
     }
@@ -460,37 +478,38 @@ void TRef_Part_Sql::Button8Click() {
     Edit1->setText(currentValue(QStringLiteral("pro_no")));
 }
 
-// The statement of Save in one transaction; false when nothing was written.
-bool TRef_Part_Sql::save() {
+// The statement of Save in one transaction; nothing is written unless it is Saved.
+TRef_Part_Sql::SaveOutcome TRef_Part_Sql::save() {
     if (!m_db || !m_db->isOpen())
-        return false;
+        return SaveOutcome::Failed;
     const bool adding = RegisterMode == QLatin1String("add");
     try {
         Transaction tx(*m_db);
         if (!adding && m_mode == 3)
-            return true; // this mode changes nothing
+            return SaveOutcome::Saved; // this mode changes nothing
         if (!adding) {
             // Take the row first, so that no other workstation changes it between the check and
             // the update; then refuse when it changed since Edit read it.
             m_db->execOne(QStringLiteral("UPDATE product SET pro_no = pro_no WHERE pro_no = ?"),
                           {emptyIfNull(m_rememberedKey)});
-            if (readProduct(m_rememberedKey) != m_editSnapshot)
-                return false;
+            const QStringList now = readProduct(m_rememberedKey);
+            if (now != m_editSnapshot)
+                return now.isEmpty() ? SaveOutcome::Failed : SaveOutcome::ChangedMeanwhile;
             if (m_mode == 2) {
                 m_db->execOne(QStringLiteral("UPDATE product SET lot_default = ? WHERE pro_no = ?"),
                               {emptyIfNull(ComboBox1->currentText()), emptyIfNull(m_rememberedKey)});
                 tx.commit();
-                return true;
+                return SaveOutcome::Saved;
             }
         } else if (codeTaken(fieldText(cCode), true)) {
-            return false;
+            return SaveOutcome::Failed;
         }
         readSteps(); // the steps of the scale row as they are now
         QVariantList numbers;
         for (int i : {cTax, cBuy, cPrice1, cPrice2, cPrice3, cPrice4, cPrice5, cReorder}) {
             const auto n = parseNumber(fieldText(i));
             if (!n)
-                return false;
+                return SaveOutcome::Failed;
             numbers << *n;
         }
         QStringList columns{
@@ -535,10 +554,21 @@ bool TRef_Part_Sql::save() {
                 values);
         }
         tx.commit();
-        return true;
+        return SaveOutcome::Saved;
     } catch (const DbError&) {
-        return false;
+        return SaveOutcome::Failed;
     }
+}
+
+void TRef_Part_Sql::takeChangedRow(const QStringList& row) {
+    for (int i = 0; i < kFieldCount; ++i)
+        if (i < row.size() && i < m_editSnapshot.size() && fieldText(i) == m_editSnapshot[i])
+            setFieldText(i, row[i]);
+    const int lot = int(kColumns.indexOf(QStringLiteral("lot_default")));
+    if (ComboBox1->currentText() == m_editSnapshot.value(lot))
+        ComboBox1->setEditText(row.value(lot));
+    m_record = row;
+    m_editSnapshot = row;
 }
 
 void TRef_Part_Sql::SpeedButton6Click() {
@@ -596,8 +626,7 @@ void TRef_Part_Sql::SpeedButton2Click() {
 }
 
 void TRef_Part_Sql::Image1Click() {
-    tamra::desktop::openFile(
-        QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") + u(kHelpVideo)));
+    tamra::links::openHelpVideo(u(kHelpVideo), this);
 }
 
 void TRef_Part_Sql::NavigatorFirst() {

@@ -112,7 +112,11 @@ private:
     void openSearchList(ProductOrder order);
     void setListRow(int row);
     void printLabels(bool ean13);
-    bool save();
+    enum class SaveOutcome { Saved, Failed, ChangedMeanwhile };
+    SaveOutcome save();
+    // After a save refused for another workstation's change: the row as it is now becomes the
+    // edit's base, and the fields the user has not changed show it.
+    void takeChangedRow(const QStringList& row);
     bool codeTaken(const QString& code, bool adding);
     QString fieldText(int index) const;
     void setFieldText(int index, const QString& text);
@@ -124,7 +128,6 @@ private:
     std::unique_ptr<ProductRows> m_list; // the search list
     ProductListModel* m_listModel = nullptr;
     bool m_activated = false;
-    bool m_placed = false;
     bool m_english = false;
 
     // Window state.

@@ -2,6 +2,9 @@
 #include "registers/tref_part_sql.h"
 
 #include "registers/tref_part_fields.h"
+#include "platform/textentry.h"
+
+#include <memory>
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -139,19 +142,25 @@ void TRef_Part_Sql::buildWidgets() {
             auto* m = new QPlainTextEdit(TabSheet1);
             m->setTabChangesFocus(true);
             m->setFixedHeight(48);
-            connect(m, &QPlainTextEdit::textChanged, this, [m] {
-                // The column takes 100 characters.
+            auto shown = std::make_shared<int>(0);
+            connect(m, &QPlainTextEdit::textChanged, this, [m, shown] {
+                // The column takes 100 characters: typing stops there, and a longer stored text
+                // may shrink but is never cut.
                 const QString t = m->toPlainText();
-                if (t.size() > 100) {
-                    m->setPlainText(t.left(100));
+                const int n = tamra::ui::characterCount(t);
+                const int allowed = std::max(100, *shown);
+                if (n > allowed) {
+                    m->setPlainText(tamra::ui::firstCharacters(t, allowed));
                     m->moveCursor(QTextCursor::End);
+                    return;
                 }
+                *shown = n;
             });
             w = m;
         } else {
             auto* e = new QLineEdit(TabSheet1);
             if (f.maxLength > 0)
-                e->setMaxLength(f.maxLength);
+                tamra::ui::limitCharacters(e, f.maxLength);
             w = e;
         }
         w->setObjectName(QString::fromLatin1(f.name));

@@ -1,9 +1,10 @@
 #include "tsearch.h"
 
 #include "core/sharedstate.h"
-#include "platform/desktop.h"
+#include "core/links.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "registers/childwindow.h"
 #include "registers/productpagemodel.h"
 
@@ -46,7 +47,8 @@ Tsearch::Tsearch(QWidget* parent)
     Button3->setEnabled(false);
     const auto& s = shared();
     m_db = std::make_unique<tamra::db::Connection>(s.DbConnectionString, tamra::db::kindFromText(s.DbDialect));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::limitEntries(this);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(0, 0));
 }
 
 Tsearch::~Tsearch() = default;
@@ -176,7 +178,6 @@ void Tsearch::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!m_placed) {
         m_placed = true;
-        placeChild(this, {Placement::Offset, {0, 0}, false, false});
         Edit1->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -349,7 +350,7 @@ void Tsearch::Button5Click() {
 }
 
 void Tsearch::Image1Click() {
-    tamra::desktop::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/kvl_findproduct.mp4")));
+    tamra::links::openHelpVideo(QStringLiteral("kvl_findproduct.mp4"), this);
 }
 
 } // namespace tamra::registers

@@ -1,5 +1,7 @@
 #include "reportframe.h"
 
+#include "platform/textentry.h"
+
 #include "core/helpers.h"
 #include "core/sharedstate.h"
 #include "platform/messages.h"
@@ -238,13 +240,10 @@ bool ReportFrame::event(QEvent* e) {
 
 void ReportFrame::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->move(frameOffset);
-    }
-    if (!m_activated)
+    if (!m_activated) {
+        tamra::ui::limitEntries(this);
         activate();
+    }
 }
 
 bool ReportFrame::runInto(ResultModel& model, const ReportQuery& query, bool readAll) {

@@ -126,9 +126,6 @@ protected:
     // Set-up of the first activation, then what every activation does.
     virtual void firstActivation() {}
     virtual void activation() {}
-    // Where the window stands in the main window's frame (top-left of the client area).
-    QPoint frameOffset{1, 1};
-
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -139,7 +136,6 @@ private:
     std::unique_ptr<tamra::db::Connection> m_screenfulDb;
     tamra::db::DbKind m_kind;
     bool m_activated = false;
-    bool m_placed = false;
 };
 
 } // namespace tamra

@@ -1,11 +1,18 @@
 #include "reportwidgets.h"
 
 #include "core/frames/reportframe.h"
+#include "core/helpers.h"
+#include "platform/messages.h"
 #include "platform/report/report.h"
 
 #include <algorithm>
 
+#include <QBoxLayout>
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QKeyEvent>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -43,11 +50,130 @@ void selectDateSectionOnClick(QDateTimeEdit* picker) {
         new SectionOnClick(picker, editor);
 }
 
+namespace {
+
+constexpr int kEraOffset = 543;
+
+// The text with its year (dd/MM/yyyy, all four digits typed) moved by years; any other text,
+// such as one whose year is still being typed, as it is.
+QString withYearMoved(const QString& text, int years) {
+    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
+        return text;
+    bool ok = false;
+    const int year = text.mid(6, 4).toInt(&ok);
+    if (!ok || year + years < 0 || year + years > 9999)
+        return text;
+    return text.left(6) + QStringLiteral("%1").arg(year + years, 4, 10, QLatin1Char('0'));
+}
+
+// A whole date: two digits, "/", two digits, "/", four digits.
+bool typedWhole(const QString& text) {
+    if (text.size() != 10)
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (i == 2 || i == 5 ? text[i] != u'/' : !text[i].isDigit())
+            return false;
+    return true;
+}
+
+// The calendar of the box, its year shown and chosen in the Buddhist era: its own year box
+// takes the place of the calendar's, which counts the Christian era.
+class BuddhistCalendar final : public QCalendarWidget {
+public:
+    explicit BuddhistCalendar(QWidget* parent) : QCalendarWidget(parent) {
+        m_year = new QSpinBox(this);
+        m_year->setObjectName(QStringLiteral("BuddhistYear"));
+        m_year->setRange(minimumDate().year() + kEraOffset, maximumDate().year() + kEraOffset);
+        m_year->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        m_year->setAlignment(Qt::AlignCenter);
+        auto* own = findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+        auto* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+        if (own && bar && bar->layout()) {
+            auto* row = qobject_cast<QBoxLayout*>(bar->layout());
+            const int at = row ? row->indexOf(own) : -1;
+            if (at >= 0) {
+                row->insertWidget(at, m_year);
+                own->hide();
+                own->setEnabled(false); // its own year editor never opens
+            }
+        }
+        m_year->setValue(yearShown() + kEraOffset);
+        connect(this, &QCalendarWidget::currentPageChanged, m_year,
+                [this](int year, int) { m_year->setValue(year + kEraOffset); });
+        connect(m_year, &QSpinBox::valueChanged, this, [this](int year) {
+            if (year - kEraOffset != yearShown())
+                setCurrentPage(year - kEraOffset, monthShown());
+        });
+    }
+
+private:
+    QSpinBox* m_year;
+};
+
+class BuddhistDateBox final : public QDateEdit {
+public:
+    explicit BuddhistDateBox(QWidget* parent) : QDateEdit(parent) {
+        setCalendarPopup(true);
+        setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        setCalendarWidget(new BuddhistCalendar(this));
+    }
+
+protected:
+    QString textFromDateTime(const QDateTime& dt) const override {
+        return withYearMoved(QDateEdit::textFromDateTime(dt), kEraOffset);
+    }
+    QDateTime dateTimeFromText(const QString& text) const override {
+        return QDateEdit::dateTimeFromText(withYearMoved(text, -kEraOffset));
+    }
+    QValidator::State validate(QString& input, int& pos) const override {
+        // A whole date that is no real day of these times stays as typed until it is left.
+        if (typedWhole(input) && !IsTypedThaiDate(input))
+            return QValidator::Intermediate;
+        QString christian = withYearMoved(input, -kEraOffset);
+        const QValidator::State state = QDateEdit::validate(christian, pos);
+        input = withYearMoved(christian, kEraOffset);
+        return state;
+    }
+    void fixup(QString& input) const override {
+        QString christian = withYearMoved(input, -kEraOffset);
+        QDateEdit::fixup(christian);
+        input = withYearMoved(christian, kEraOffset);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        refuseWrongDate();
+        QDateEdit::focusOutEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            refuseWrongDate();
+        QDateEdit::keyPressEvent(e);
+    }
+
+private:
+    // Says the date message for a whole date that is no real day of these times, and shows the
+    // date the box holds again.
+    void refuseWrongDate() {
+        const QString typed = lineEdit()->text();
+        if (m_saying || !typedWhole(typed) || IsTypedThaiDate(typed))
+            return;
+        m_saying = true;
+        lineEdit()->setText(textFromDateTime(dateTime()));
+        tamra::ui::info(WrongDateText(), this);
+        m_saying = false;
+    }
+
+    bool m_saying = false;
+};
+
+} // namespace
+
+QString buddhistDateBoxText(const QDate& date) {
+    return withYearMoved(date.toString(QStringLiteral("dd/MM/yyyy")), kEraOffset);
+}
+
 QDateEdit* reportDatePicker(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(parent);
+    auto* d = new BuddhistDateBox(parent);
     d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     selectDateSectionOnClick(d);
     return d;
 }

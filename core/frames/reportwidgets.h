@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QDate;
 class QDateEdit;
 class QDateTimeEdit;
 class QPushButton;
@@ -21,9 +22,14 @@ namespace tamra {
 class ResultModel;
 struct ReportColumn;
 
-// A date box with its calendar, showing "dd/MM/yyyy"; a click selects the day, month or year
-// under it, so that typed digits replace that part.
+// The date box of the whole program: "dd/MM/yyyy" with the Buddhist-era year in its text, in
+// the digits typed into it and in its calendar's year, while date() and setDate() hold the day
+// itself. A click selects the day, month or year under it, so that typed digits replace that
+// part. A date typed whole that is no real day or whose year lies more than 100 years from this
+// year's (IsTypedThaiDate) gets the date message and the box keeps the date it had.
 QDateEdit* reportDatePicker(QWidget* parent, const char* name);
+// The text such a box shows for a date ("31/12/2569" for 31 December 2026).
+QString buddhistDateBoxText(const QDate& date);
 // The click rule of reportDatePicker for a date or time box made elsewhere.
 void selectDateSectionOnClick(QDateTimeEdit* picker);
 // A push button that Enter in a field never presses by itself.

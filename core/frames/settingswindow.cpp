@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "platform/sqldialect.h"
 
 #include <QButtonGroup>
@@ -188,7 +189,7 @@ void SettingsWindow::buildWidgets() {
             auto* e = new QLineEdit(this);
             e->setObjectName(name);
             if (c.maxLength > 0)
-                e->setMaxLength(c.maxLength);
+                tamra::ui::limitCharacters(e, c.maxLength);
             if (c.maxLength > 0 && c.maxLength <= 13)
                 e->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * (c.maxLength + 2));
             else
@@ -261,7 +262,8 @@ void SettingsWindow::buildWidgets() {
     connect(m_closeButton, &QToolButton::clicked, this, &SettingsWindow::CloseClick);
     setBrowsing(true);
     lockControls(true);
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::limitEntries(this);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, m_def.offset);
 }
 
 QWidget* SettingsWindow::control(const char* objectName) const {
@@ -273,12 +275,6 @@ QLineEdit* SettingsWindow::box(const char* objectName) const {
 }
 
 void SettingsWindow::showEvent(QShowEvent* e) {
-    if (!m_placed) {
-        m_placed = true;
-        QWidget* frame = parentWidget();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
-            sub->move(m_def.left, m_def.top);
-    }
     QWidget::showEvent(e);
     if (!m_activated) {
         m_activated = true;
@@ -332,7 +328,7 @@ void SettingsWindow::fill() {
             switch (c.kind) {
             case ControlKind::Text:
             case ControlKind::Number:
-                box(c.objectName)->setText(stored);
+                tamra::ui::showWhole(box(c.objectName), stored);
                 break;
             case ControlKind::Choice: {
                 // Each choice on its own: a bad value leaves only this one without an item.
@@ -492,6 +488,12 @@ void SettingsWindow::SaveClick() {
         tamra::ui::warning(ChoiceMissing.text(m_english) + missing.join(QStringLiteral(", ")), this);
         return;
     }
+    // A NUL would cut the text short on its way to the database: the box is refused.
+    if (QLineEdit* e = tamra::ui::entryHoldingNul(this)) {
+        tamra::ui::error(m_def.saveFailed.text(m_english), this);
+        e->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!validate(values))
         return;
     const QStringList before = m_editBase;
@@ -537,9 +539,7 @@ void SettingsWindow::closeEvent(QCloseEvent* e) {
 
 void SettingsWindow::openHelp() {
     if (m_def.helpVideo)
-        tamra::links::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/") +
-                                                                QString::fromLatin1(m_def.helpVideo)),
-                               this);
+        tamra::links::openHelpVideo(QString::fromLatin1(m_def.helpVideo), this);
 }
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {

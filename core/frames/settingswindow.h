@@ -65,7 +65,7 @@ enum class ServsysRow { OfId1, StartOfficeNo };
 struct SettingsDefinition {
     const char* className;
     QString caption;
-    int left = 0, top = 0; // where the window opens inside the main frame
+    QPoint offset; // where the window opens inside the main frame (FrameCorner)
     QString editButton = QStringLiteral("แ&ก้ไข");
     QString refreshButton; // empty: no refresh button
     QString cancelButton = QStringLiteral("&ยกเลิก");
@@ -144,7 +144,6 @@ private:
     bool m_english = false;
     std::unique_ptr<tamra::db::Connection> m_db;
     bool m_activated = false;
-    bool m_placed = false;
     QString m_mode = QStringLiteral("normal");
 
     // The rows last read: column -> text. Empty when the table has no row.

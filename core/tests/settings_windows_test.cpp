@@ -488,3 +488,35 @@ TEST(SettingsRules, ChoiceValues) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsWindows, ::testing::ValuesIn(tamra::test::testedKinds()),
                          [](const auto& info) { return tamra::test::kindLabel(info.param); });
+
+namespace {
+
+// A stored text longer than its box (a province of 45 characters in a box of 40) is shown and
+// kept whole by an edit; a box counts characters, and a NUL is refused with the window's message.
+TEST_P(SettingsWindows, StoredTextsKeptWholeAndBoxesCountCharacters) {
+    const QString province = QString(45, u'จ');
+    other->exec(QStringLiteral("UPDATE Sorvigsys SET OF_ADD4 = ?"), {province});
+    open<TRef_Office_Sql>();
+    EXPECT_EQ(boxText("OfficeProvince"), province);
+    click("EditButton");
+    type("OfficeTel", QStringLiteral("02-000-0000"));
+    click("SaveButton");
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(value("SELECT OF_ADD4 FROM Sorvigsys"), province);
+
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xB1");
+    click("EditButton");
+    type("OfficeProvince", QString(39, u'ก') + emoji + QStringLiteral("x"));
+    EXPECT_EQ(boxText("OfficeProvince"), QString(39, u'ก') + emoji);
+    type("OfficeTel", QStringLiteral("02") + QChar(0) + QStringLiteral("99"));
+    click("SaveButton");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ยังไม่สามารถบันทึกข้อมูลได้ ขณะนี้...")});
+    EXPECT_EQ(value("SELECT OF_TEL FROM Sorvigsys"), "02-000-0000");
+    messages.clear();
+    type("OfficeTel", QStringLiteral("02-111-1111"));
+    click("SaveButton");
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(value("SELECT OF_ADD4 FROM Sorvigsys"), QString(39, u'ก') + emoji);
+}
+
+} // namespace

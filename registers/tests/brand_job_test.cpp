@@ -110,6 +110,53 @@ TEST_P(SmallRegisters, BrandDeleteAndEditWorkOnTheCurrentBrand) {
     EXPECT_EQ(brands(), (QStringList{"Alphabet"}));
 }
 
+// One code, one record: a brand renamed onto another (in any letter case) is refused and nothing
+// is written; Save stays usable after a refusal, so the corrected brand is saved at once. The
+// job register refuses a code of another job in another case on Edit alike.
+TEST_P(SmallRegisters, RenamedOntoAnotherIsRefusedAndSaveStaysUsable) {
+    open(new tamra::registers::TRef_Brand);
+    click(w, "Next");
+    ASSERT_EQ(text(w, "DBEdit1"), "Beta");
+    click(w, "SpeedButton3");
+    setText(w, "DBEdit1", QStringLiteral("GAMMA"));
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{kSaveFailed});
+    EXPECT_EQ(w->registerMode(), "edit");
+    EXPECT_EQ(brands(), (QStringList{"Alphabet", "Beta", "Gamma"}));
+    EXPECT_TRUE(enabled(w, "Button8"));
+    setText(w, "DBEdit1", QStringLiteral("Delta"));
+    click(w, "Button8");
+    EXPECT_EQ(w->registerMode(), "normal");
+    EXPECT_EQ(brands(), (QStringList{"Alphabet", "Delta", "Gamma"}));
+    // Its own name in another case is no other brand.
+    click(w, "SpeedButton3");
+    setText(w, "DBEdit1", QStringLiteral("DELTA"));
+    click(w, "Button8");
+    EXPECT_EQ(w->registerMode(), "normal");
+    EXPECT_EQ(brands(), (QStringList{"Alphabet", "DELTA", "Gamma"}));
+
+    messages.clear();
+    click(w, "SpeedButton1");
+    setText(w, "DBEdit1", QStringLiteral("alphabet"));
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{kSaveFailed});
+    EXPECT_TRUE(enabled(w, "Button8"));
+    setText(w, "DBEdit1", QStringLiteral("Omega"));
+    click(w, "Button8");
+    EXPECT_EQ(w->registerMode(), "normal");
+    EXPECT_EQ(brands(), (QStringList{"Alphabet", "DELTA", "Gamma", "Omega"}));
+
+    delete w.data();
+    open(new tamra::registers::TRef_Job);
+    messages.clear();
+    click(w, "SpeedButton3"); // J1
+    setText(w, "DBEdit1", QStringLiteral("k9"));
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{kSaveFailed});
+    EXPECT_EQ(db->count("job_table", "job_no = 'J1'"), 1);
+    EXPECT_EQ(db->count("job_table", "LOWER(job_no) = 'k9'"), 1);
+}
+
 TEST_P(SmallRegisters, BrandSearchFindsTheFirstThatBeginsWithTheText) {
     open(new tamra::registers::TRef_Brand);
     click(w, "BitBtn1");

@@ -167,6 +167,22 @@ TEST_P(PriceScales, MixAddCopiesLevelsChecksOrderAndShowsTheLastGroup) {
     EXPECT_EQ(db->value("SELECT attrib FROM scale_mix WHERE pro_mix = 'B'").toString(), QStringLiteral("กลุ่มบี"));
 }
 
+// The group's name counts characters and a NUL in it is refused at the save.
+TEST_P(PriceScales, MixNameTakesAnEmojiWholeAndRefusesANul) {
+    addGroup("A", 1, 2, 3);
+    openMix();
+    click(mix, "SpeedButton3");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xB1");
+    setText(mix, "DBEdit5", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
+    click(mix, "Button8");
+    EXPECT_EQ(messages.last(), kSaveFailed);
+    EXPECT_EQ(mix->registerMode(), "edit");
+    setText(mix, "DBEdit5", QStringLiteral("กลุ่ม ") + emoji);
+    click(mix, "Button8");
+    EXPECT_EQ(mix->registerMode(), "normal");
+    EXPECT_EQ(db->value("SELECT attrib FROM scale_mix WHERE pro_mix = 'A'").toString(), QStringLiteral("กลุ่ม ") + emoji);
+}
+
 TEST_P(PriceScales, MixCodesAreOneGroupWhateverTheirCaseOrBlanks) {
     addGroup("A01", 1, 2, 3);
     addGroup("B02", 1, 2, 3);

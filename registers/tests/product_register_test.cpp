@@ -244,19 +244,31 @@ TEST_P(Products, AnEditNeverRevertsAnotherWorkstationsChange) {
     // Meanwhile a purchase sets the default lot and another register a price.
     db->c->exec("UPDATE product SET lot_default = 'B', pro_sprice = 99 WHERE pro_no = 'P1'");
     click(w, "Button8");
-    EXPECT_EQ(messages.last(), QString::fromUtf8(kSaveFailed));
+    EXPECT_EQ(messages.texts(), QStringList{tamra::db::failureText(tamra::db::Failure::Locked)});
     EXPECT_EQ(w->registerMode(), "edit");
     EXPECT_EQ(column("P1", "pro_name").toString(), "one");
     EXPECT_DOUBLE_EQ(column("P1", "pro_sprice").toDouble(), 99);
 
-    // Edit again reads the row as it is now; the save keeps the stored default lot.
-    click(w, "SpeedButton6");
-    click(w, "SpeedButton3");
+    // Refused once: the row is read again, the typed name stays, the other change shows, and
+    // the next save goes through.
     EXPECT_EQ(text(w, "DBEdit11"), "99");
-    setText(w, "DBEdit2", "mine");
+    EXPECT_EQ(text(w, "DBEdit2"), "mine");
+    messages.clear();
     click(w, "Button8");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(w->registerMode(), "normal");
     EXPECT_EQ(column("P1", "pro_name").toString(), "mine");
+    EXPECT_DOUBLE_EQ(column("P1", "pro_sprice").toDouble(), 99);
+    EXPECT_EQ(column("P1", "lot_default").toString(), "B");
+
+    // Edit again reads the row as it is now; the save keeps the stored default lot.
+    db->c->exec("UPDATE product SET pro_sprice = 98 WHERE pro_no = 'P1'");
+    click(w, "SpeedButton3");
+    EXPECT_EQ(text(w, "DBEdit11"), "98");
+    setText(w, "DBEdit2", "mine2");
+    click(w, "Button8");
+    EXPECT_EQ(w->registerMode(), "normal");
+    EXPECT_EQ(column("P1", "pro_name").toString(), "mine2");
     EXPECT_EQ(column("P1", "lot_default").toString(), "B");
 
     // Deleted at another workstation: no save, and said.
@@ -265,6 +277,38 @@ TEST_P(Products, AnEditNeverRevertsAnotherWorkstationsChange) {
     click(w, "Button8");
     EXPECT_EQ(messages.last(), QString::fromUtf8(kSaveFailed));
     EXPECT_EQ(db->count("product"), 0);
+}
+
+// A code and a name as long as their columns (15 and 50), longer than the entries take, are
+// shown and kept whole by an edit; typing counts characters, and a NUL is refused at the save.
+TEST_P(Products, StoredTextsKeptWholeAndEntriesCountCharacters) {
+    const QString code = QStringLiteral("ABCDEFGHIJKLMN5");
+    const QString name = QString(49, u'ก') + QStringLiteral("X");
+    addProduct(code, name);
+    auto* w = open(1);
+    goTo(w, code);
+    EXPECT_EQ(text(w, "DBEdit2"), name);
+    click(w, "SpeedButton3");
+    setText(w, "DBEdit3", "กล่อง");
+    click(w, "Button8");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(db->count("product", "pro_no = 'ABCDEFGHIJKLMN5'"), 1);
+    EXPECT_EQ(column(code, "pro_name").toString(), name);
+    EXPECT_EQ(column(code, "pro_unit").toString(), "กล่อง");
+
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xB1");
+    click(w, "SpeedButton1");
+    setText(w, "DBEdit1", QStringLiteral("P00000000000") + emoji + QStringLiteral("Z"));
+    EXPECT_EQ(text(w, "DBEdit1"), QStringLiteral("P00000000000") + emoji); // 13 characters
+    setText(w, "DBEdit2", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(kSaveFailed)});
+    EXPECT_EQ(w->registerMode(), "add");
+    messages.clear();
+    setText(w, "DBEdit2", QStringLiteral("phone ") + emoji);
+    click(w, "Button8");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(column(QStringLiteral("P00000000000") + emoji, "pro_name").toString(), QStringLiteral("phone ") + emoji);
 }
 
 TEST_P(Products, DefaultLotModeWritesOnlyTheLotAndLookModeNothing) {
@@ -404,9 +448,15 @@ TEST_P(Products, EnglishCaptionsAndTheHelpVideo) {
         return true;
     });
     click(w, "Image1");
-    tamra::desktop::setOpener({});
     EXPECT_TRUE(opened.toLocalFile().endsWith("help_tamraservice/kvl_ref_part.mp4"))
         << opened.toString().toStdString();
+    // A video that cannot be opened is named in a message.
+    messages.clear();
+    tamra::desktop::setOpener([](const QUrl&) { return false; });
+    click(w, "Image1");
+    tamra::desktop::setOpener({});
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.last().contains("kvl_ref_part.mp4")) << messages.last().toStdString();
 }
 
 TEST_P(Products, MenuItemsOpenTheRegisterInTheirModes) {

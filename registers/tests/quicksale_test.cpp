@@ -116,6 +116,21 @@ TEST_P(QuickSale, CaptionOnlyBlankAndCancel) {
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// The caption counts characters and a NUL in it is refused at the save.
+TEST_P(QuickSale, CaptionTakesAnEmojiWholeAndRefusesANul) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xB1");
+    click(w, "SpeedButton1");
+    setText(w, "Edit1", QStringLiteral("So") + QChar(0) + QStringLiteral("da"));
+    click(w, "Button1");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")});
+    EXPECT_EQ(row("002"), (QStringList{"Cola", "X1", "old", "keep.jpg"}));
+    messages.clear();
+    setText(w, "Edit1", QStringLiteral("Soda") + emoji);
+    click(w, "Button1");
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(row("002").value(0), QStringLiteral("Soda") + emoji);
+}
+
 TEST_P(QuickSale, SavingAButtonDeletedElsewhereFails) {
     click(w, "SpeedButton1");
     db->c->exec(QStringLiteral("DELETE FROM declare_product WHERE DE_NO = '002'"));

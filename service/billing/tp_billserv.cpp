@@ -178,7 +178,7 @@ TP_BillServ::TP_BillServ(QWidget* parent) : ReportFrame(parent) {
     setCaption();
     for (QPushButton* b : {m_note, m_receipt, m_report, m_edit, m_save, m_cancel})
         b->setEnabled(false);
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(1, 1));
 }
 
 TP_BillServ::~TP_BillServ() {

@@ -27,8 +27,7 @@ const SettingsDefinition& Tref_print_serv::table() {
         SettingsDefinition d;
         d.className = "Tref_print_serv";
         d.caption = QStringLiteral(" ตั้งค่าการพิมพ์ (ระบบงานซ่อม)");
-        d.left = 5;
-        d.top = 5;
+        d.offset = QPoint(5, 5);
         d.helpVideo = "kvl_print_service.mp4";
         d.servsysRow = ServsysRow::StartOfficeNo;
         const Table R = Table::Servsys;

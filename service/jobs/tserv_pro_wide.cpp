@@ -253,7 +253,8 @@ TServ_Pro_Wide::TServ_Pro_Wide(const JobFormTwin& twin, QWidget* parent) : QWidg
         }
         applyCategoryLabels();
     }
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    // 2, 2 from the top-left corner, fixed in size, minimise only.
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(2, 2));
 }
 
 TServ_Pro_Wide::~TServ_Pro_Wide() {
@@ -855,11 +856,6 @@ void TServ_Pro_Wide::applyCategoryLabels() {
 
 void TServ_Pro_Wide::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!m_placed) {
-        m_placed = true;
-        // 2, 2 from the top-left corner, fixed in size, minimise only.
-        tamra::registers::placeChild(this, {tamra::registers::Placement::Offset, QPoint(2, 2), false, false});
-    }
     if (!m_activated) {
         m_activated = true;
         FormActivate();

@@ -232,7 +232,6 @@ private:
     JobFormValues v;
     std::unique_ptr<tamra::db::Connection> m_db;
     bool m_activated = false;
-    bool m_placed = false;
 
     QStackedWidget* Pages = nullptr;
     QFrame* ToolBar1 = nullptr;

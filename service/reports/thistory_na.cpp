@@ -51,12 +51,7 @@ QPlainTextEdit* makeMemo(const char* name, QWidget* parent) {
 }
 
 QDateEdit* makePicker(const char* name, QWidget* parent) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    selectDateSectionOnClick(d);
-    return d;
+    return reportDatePicker(parent, name);
 }
 
 } // namespace

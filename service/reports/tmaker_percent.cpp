@@ -189,7 +189,7 @@ Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
 
     m_from->setDate(monthEdge(false));
     m_to->setDate(monthEdge(true));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(1, 1));
 }
 
 Tmaker_percent::~Tmaker_percent() {

@@ -122,7 +122,7 @@ Trep_appointment::Trep_appointment(QWidget* parent) : ReportFrame(parent) {
     const int month = today.mid(3, 2).toInt(), year = today.mid(6, 4).toInt();
     m_from->setDate(ThaiTextToDate(FirstDayOfMonthText(month, year)));
     m_to->setDate(ThaiTextToDate(LastDayOfMonthText(month, year)));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(1, 1));
 }
 
 Trep_appointment::~Trep_appointment() {

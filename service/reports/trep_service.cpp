@@ -95,21 +95,12 @@ Trep_service::Trep_service(QWidget* parent) : ReportFrame(parent) {
 
     m_from->setDate(monthEdge(QDate::currentDate(), false));
     m_to->setDate(monthEdge(QDate::currentDate(), true));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred);
 }
 
 Trep_service::~Trep_service() {
     disconnect(m_from->calendarWidget(), nullptr, this, nullptr);
     disconnect(m_from, nullptr, this, nullptr);
-}
-
-void Trep_service::showEvent(QShowEvent* e) {
-    ReportFrame::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        // Centred on the main window's client area, not at its top-left corner.
-        tamra::registers::placeChild(this, {tamra::registers::Placement::Centred, {}, false, false});
-    }
 }
 
 void Trep_service::activation() {

@@ -30,7 +30,6 @@ public:
 
 protected:
     void activation() override;
-    void showEvent(QShowEvent* e) override;
 
 private slots:
     void ReportClick();
@@ -41,7 +40,6 @@ private:
     QButtonGroup* m_prefix = nullptr;
     QPushButton *m_report = nullptr, *m_close = nullptr;
     ResultModel* m_result = nullptr;
-    bool m_centred = false;
 };
 
 } // namespace tamra::service

@@ -89,11 +89,8 @@ PartsUsageWindow::PartsUsageWindow(bool withNames, QWidget* parent)
     m_result = new ResultModel(this);
 
     auto picker = [this](const char* name) {
-        auto* d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        selectDateSectionOnClick(d);
+        QDateEdit* d = reportDatePicker(this, name);
+        d->setDate(QDate::currentDate());
         return d;
     };
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
@@ -153,7 +150,7 @@ PartsUsageWindow::PartsUsageWindow(bool withNames, QWidget* parent)
     m_report2->setVisible(!withNames);
     bindGrid();
     showTotals();
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(1, 1));
 }
 
 PartsUsageWindow::~PartsUsageWindow() = default;

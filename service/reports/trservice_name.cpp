@@ -145,7 +145,6 @@ ReportQuery ServiceDiscountQuery(tamra::db::DbKind kind, const ServiceLinesSearc
 
 ServiceLinesReport::ServiceLinesReport(ServiceLinesKind which, QWidget* parent) : ReportFrame(parent), m_which(which) {
     const bool names = which == ServiceLinesKind::ByTechnician;
-    frameOffset = {2, 5};
     m_result = new ResultModel(this);
 
     auto picker = [this](const char* name) { return reportDatePicker(this, name); };
@@ -485,13 +484,13 @@ void ServiceLinesReport::ExportClick() {
 Trservice_name::Trservice_name(QWidget* parent) : ServiceLinesReport(ServiceLinesKind::ByTechnician, parent) {
     setObjectName(QStringLiteral("Trservice_name"));
     setWindowTitle(QStringLiteral("รายงานการซ่อมตามวันที่ - เวลา และช่าง"));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(2, 5));
 }
 
 Trservice_budget::Trservice_budget(QWidget* parent) : ServiceLinesReport(ServiceLinesKind::Cost, parent) {
     setObjectName(QStringLiteral("Trservice_budget"));
     setWindowTitle(QStringLiteral("รายงานต้นทุนการซ่อม"));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(2, 5));
 }
 
 } // namespace tamra::service

@@ -183,7 +183,7 @@ Trstatus_service::Trstatus_service(QWidget* parent) : ReportFrame(parent) {
 
     m_from->setDate(monthEdge(false));
     m_to->setDate(monthEdge(true));
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(1, 1));
 }
 
 Trstatus_service::~Trstatus_service() {

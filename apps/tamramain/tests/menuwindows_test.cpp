@@ -8,9 +8,11 @@
 #include "core/sharedstate.h"
 #include "core/tmain.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -162,7 +164,7 @@ TEST_F(MenuWindows, EachOpensInPlaceAtAFixedSizeThatHoldsItsControls) {
                 settle();
                 continue;
             }
-            if (*placement == Placement::InFrame) {
+            if (!tamra::ui::isTopLevel(*placement)) {
                 EXPECT_NE(o.sub, nullptr) << "opened outside the frame";
                 if (!o.sub) {
                     o.window->close();
@@ -293,6 +295,48 @@ TEST_F(MenuWindows, FrameRegistersOpenCentredInTheFrame) {
             << o.sub->x() << "," << o.sub->y() << " " << o.sub->width() << "x" << o.sub->height();
         o.frame()->close();
         settle();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every text entry of every window the menu opens counts characters (an emoji at the limit is
+// kept whole or left out whole, never halved) and takes a NUL as no acceptable input, which the
+// window's save then refuses. The editors inside date, time and number boxes are theirs.
+TEST_F(MenuWindows, EveryTextEntryCountsCharactersAndRefusesANul) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xB1");
+    for (const QString& name : moduleItems()) {
+        SCOPED_TRACE(name.toStdString());
+        const Opened o = open(name);
+        if (!o.window)
+            continue;
+        for (QLineEdit* e : o.window->findChildren<QLineEdit*>()) {
+            if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                continue;
+            SCOPED_TRACE(name.toStdString() + " " +
+                         (e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName()
+                                                                         : e->objectName())
+                             .toStdString());
+            const int limit = tamra::ui::characterLimit(e);
+            EXPECT_GT(limit, 0) << "no character limit";
+            if (limit <= 0)
+                continue;
+            const QString before = e->text();
+            tamra::ui::showWhole(e, QString());
+            e->setText(QString(limit - 1, u'a') + emoji + QStringLiteral("b"));
+            EXPECT_EQ(e->text(), QString(limit - 1, u'a') + emoji);
+            e->setText(QString(QChar(0)));
+            EXPECT_FALSE(tamra::ui::holdsNul(e->text()) && e->hasAcceptableInput()) << "a NUL is taken";
+            tamra::ui::showWhole(e, before);
+        }
+        o.frame()->close();
+        settle();
+        if (!main->isVisible()) {
+            main->show();
+            settle();
+        }
     }
 }
 
