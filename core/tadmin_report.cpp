@@ -37,14 +37,19 @@ Tadmin_report::Tadmin_report(QWidget* parent) : QWidget(parent) {
     pages->setObjectName(QStringLiteral("PageControl1"));
     auto* page = new QWidget(pages);
     auto* pl = new QVBoxLayout(page);
-    for (const char* line : {"คำเตือน",
-                             "การกำหนดคุณสมบัติของ PROVIDER ไม่จำเป็นต้องกระทำบ่อย ๆ เพราะหากกำหนดไม่ถูกต้อง  ",
+    auto* warning = new QLabel(QStringLiteral("คำเตือน"), page);
+    QFont bold = warning->font();
+    bold.setBold(true);
+    warning->setFont(bold);
+    pl->addWidget(warning);
+    for (const char* line : {"การกำหนดคุณสมบัติของ PROVIDER ไม่จำเป็นต้องกระทำบ่อย ๆ เพราะหากกำหนดไม่ถูกต้อง  ",
                              "จะไม่สามารถส่งข้อมูลไปยัง WEB SITE ได้"})
         pl->addWidget(new QLabel(QString::fromUtf8(line), page));
     auto* boxLabel = new QLabel(QStringLiteral("ชื่อ PROVIDER"), page);
     m_box = new QPlainTextEdit(page);
     m_box->setObjectName(QStringLiteral("ProviderBox"));
     m_box->setReadOnly(true);
+    m_box->setWordWrapMode(QTextOption::WrapAnywhere); // a connection string has few blanks
     m_box->setMinimumSize(520, 110);
     boxLabel->setBuddy(m_box);
     pl->addWidget(boxLabel);
