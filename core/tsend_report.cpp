@@ -8,7 +8,6 @@
 #include "platform/messages.h"
 #include "platform/placement.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,11 +25,6 @@ const QString HostJobsWindow::Done = QStringLiteral("ดำเนินการ
 const QString HostJobsWindow::Failed = QStringLiteral("ไม่สามารถดำเนินการได้...");
 
 namespace {
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 const HostJobsDefinition kSend{"send_report",
                                QStringLiteral("ส่ง Report ขี้น  HOST"),
@@ -103,8 +97,8 @@ void HostJobsWindow::FormCreate() {
     }
 }
 
+// The database layer shows the busy cursor while each statement runs.
 void HostJobsWindow::ProcessClick() {
-    WaitCursor wait;
     if (m_def.publishes) {
         try {
             m_jobs->open(*m_business, hostpublish::openJobsQuery());
@@ -135,24 +129,18 @@ void HostJobsWindow::SendClick() {
         return;
     }
     const std::vector<hostpublish::Job> jobs = hostpublish::jobsOf(*m_jobs);
-    bool ok = false;
-    {
-        WaitCursor wait;
-        m_host = hostpublish::openHost(m_hostString);
-        if (!m_host->isOpen()) {
-            m_host.reset();
-        } else {
-            m_progress->setMaximum(std::max<int>(1, int(jobs.size())));
-            try {
-                hostpublish::publishJobs(*m_host, jobs, [this](int written) { m_progress->setValue(written); });
-                ok = true;
-            } catch (const DbError&) {
-            }
-        }
-    }
-    if (!m_host) {
+    m_host = hostpublish::openHost(m_hostString);
+    if (!m_host->isOpen()) {
+        m_host.reset();
         tamra::ui::error(m_def.cannotConnect, this);
         return;
+    }
+    m_progress->setMaximum(std::max<int>(1, int(jobs.size())));
+    bool ok = false;
+    try {
+        hostpublish::publishJobs(*m_host, jobs, [this](int written) { m_progress->setValue(written); });
+        ok = true;
+    } catch (const DbError&) {
     }
     if (ok)
         tamra::ui::info(Done, this);

@@ -4,6 +4,7 @@
 #include "core/sharedstate.h"
 #include "core/tcut_nokai.h"
 #include "platform/clock.h"
+#include "platform/sqldialect.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
@@ -320,5 +321,20 @@ TEST_P(PeriodClose, TheWindowAsksFirstAndRunsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PeriodClose, ::testing::ValuesIn(tamra::test::testedKinds()),
                          [](const auto& info) { return tamra::test::kindLabel(info.param); });
+
+} // namespace
+
+namespace {
+
+// MS SQL Server is checked as text only: an exclusive table lock on each table, inside the
+// transaction, bounded by the session's lock timeout.
+TEST(ExclusiveTablesLock, EachKindShutsWritersOut) {
+    const QStringList tables{"product", "order1"};
+    EXPECT_EQ(sql::exclusiveTablesLock(db::DbKind::Postgres, tables), "LOCK TABLE product, order1 IN EXCLUSIVE MODE");
+    const QString ms = sql::exclusiveTablesLock(db::DbKind::MsSql, tables);
+    EXPECT_TRUE(ms.contains("FROM product WITH (TABLOCKX, HOLDLOCK)"));
+    EXPECT_TRUE(ms.contains("FROM order1 WITH (TABLOCKX, HOLDLOCK)"));
+    EXPECT_EQ(sql::exclusiveTablesLock(db::DbKind::Sqlite, tables), sql::serialLock(db::DbKind::Sqlite, "product").sql);
+}
 
 } // namespace
