@@ -319,6 +319,25 @@ TEST_P(PeriodClose, TheWindowAsksFirstAndRunsOnce) {
     delete w;
 }
 
+TEST_P(PeriodClose, AHeldLockEndsTheWaitWithAPlainMessage) {
+    if (!c)
+        return;
+    auto other = database->connect();
+    db::Transaction held(*other);
+    other->exec("UPDATE product SET pro_name = 'x' WHERE pro_no = 'P3'");
+    db::setLockWait(std::chrono::milliseconds(300));
+    auto* w = new TCut_Nokai;
+    db::setLockWait(db::DefaultLockWait);
+    w->show();
+    messages.answers = {Answer::Yes};
+    w->findChild<QAbstractButton*>("CutButton")->click();
+    EXPECT_EQ(messages.last(), TCut_Nokai::Failed + "\n" + db::failureText(db::Failure::Locked));
+    EXPECT_FALSE(w->findChild<QAbstractButton*>("CutButton")->isEnabled());
+    EXPECT_TRUE(w->findChild<QAbstractButton*>("CloseButton")->isEnabled());
+    delete w;
+    EXPECT_EQ(count("invoice"), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PeriodClose, ::testing::ValuesIn(tamra::test::testedKinds()),
                          [](const auto& info) { return tamra::test::kindLabel(info.param); });
 
