@@ -148,12 +148,13 @@ QString readHostConnectionString(const QString& appPath) {
     return v.toString();
 }
 
-void writeHostConnectionString(const QString& appPath, const QString& connectionString) {
+int writeHostConnectionString(const QString& appPath, const QString& connectionString) {
     auto control = Connection::openLocal(appPath + QStringLiteral("data_control.abs"));
     Transaction tx(*control);
-    control->exec(QStringLiteral("UPDATE Provider_Report SET PROV_NAME = ? WHERE PROV_NO = '2'"),
-                  values({connectionString}));
+    const int changed = control->execCount(
+        QStringLiteral("UPDATE Provider_Report SET PROV_NAME = ? WHERE PROV_NO = '2'"), values({connectionString}));
     tx.commit();
+    return changed;
 }
 
 } // namespace tamra::settings

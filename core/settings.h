@@ -65,6 +65,7 @@ int updateServicePrintSettings(tamra::db::Connection& c, const ServicePrintSetti
 
 // Provider_Report row "2" of the control database.
 QString readHostConnectionString(const QString& appPath);
-void writeHostConnectionString(const QString& appPath, const QString& connectionString);
+// Returns the number of rows changed (0 when row "2" is missing).
+int writeHostConnectionString(const QString& appPath, const QString& connectionString);
 
 } // namespace tamra::settings

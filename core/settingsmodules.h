@@ -1,6 +1,6 @@
 #pragma once
-// Registers the settings windows, the database-kind chooser and the counters window under the
-// menu items that open them.
+// Registers the settings windows, the database-kind chooser, the counters window, the period
+// close and the host publishing windows under the menu items that open them.
 namespace tamra {
 void registerSettingsModules();
 } // namespace tamra

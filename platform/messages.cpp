@@ -36,6 +36,8 @@ public:
             break;
         case Buttons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            if (m.defaultNo)
+                box.setDefaultButton(QMessageBox::No);
             break;
         case Buttons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -114,6 +116,12 @@ void error(const QString& text, QWidget* parent, const QString& title) {
 
 bool askYesNo(const QString& text, QWidget* parent, const QString& title) {
     return show({Icon::Question, Buttons::YesNo, titleOr(title), text}, parent) == Answer::Yes;
+}
+
+bool askYesNoDefaultNo(const QString& text, QWidget* parent, const QString& title) {
+    Message m{Icon::Question, Buttons::YesNo, titleOr(title), text};
+    m.defaultNo = true;
+    return show(m, parent) == Answer::Yes;
 }
 
 Answer askYesNoCancel(const QString& text, QWidget* parent, const QString& title) {

@@ -17,6 +17,7 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     QString title;
     QString text;
+    bool defaultNo = false; // a Yes/No question whose Enter answers No
 };
 
 // The handler decides how a message reaches the user. The default one shows Qt dialogs.
@@ -40,6 +41,8 @@ void info(const QString& text, QWidget* parent = nullptr, const QString& title =
 void warning(const QString& text, QWidget* parent = nullptr, const QString& title = {});
 void error(const QString& text, QWidget* parent = nullptr, const QString& title = {});
 bool askYesNo(const QString& text, QWidget* parent = nullptr, const QString& title = {});
+// As askYesNo, for a step that cannot be undone: No is the default answer.
+bool askYesNoDefaultNo(const QString& text, QWidget* parent = nullptr, const QString& title = {});
 Answer askYesNoCancel(const QString& text, QWidget* parent = nullptr, const QString& title = {});
 bool askOkCancel(const QString& text, QWidget* parent = nullptr, const QString& title = {});
 std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& initial = {},

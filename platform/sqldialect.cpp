@@ -176,6 +176,21 @@ SerialLock serialLock(DbKind kind, const QString& table) {
     }
 }
 
+QString exclusiveTablesLock(DbKind kind, const QStringList& tables) {
+    switch (kind) {
+    case DbKind::Postgres:
+        return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tables.join(QStringLiteral(", ")));
+    case DbKind::MsSql: {
+        QString sql = QStringLiteral("DECLARE @n INT;");
+        for (const QString& t : tables)
+            sql += QStringLiteral(" SELECT @n = COUNT(*) FROM %1 WITH (TABLOCKX, HOLDLOCK);").arg(t);
+        return sql;
+    }
+    default:
+        return tables.isEmpty() ? QString() : serialLock(kind, tables.first()).sql;
+    }
+}
+
 QString identityColumn(DbKind kind) {
     switch (kind) {
     case DbKind::MsSql:

@@ -62,6 +62,13 @@ struct SerialLock {
     bool takesName = false;
 };
 SerialLock serialLock(DbKind kind, const QString& table);
+// The statement that shuts other sessions' writers out of the tables until the transaction it
+// runs in ends; readers go on reading what was committed. PostgreSQL: the tables locked in
+// exclusive mode; MS SQL Server: an exclusive table lock on each; SQLite locks the whole file:
+// the transaction becomes the one writer from its start (as serialLock does). The wait for
+// another session's lock is bounded by the session's lock wait (lockWait(), set when the
+// connection opened).
+QString exclusiveTablesLock(DbKind kind, const QStringList& tables);
 // The auto-increment column type, for work tables a window creates itself.
 QString identityColumn(DbKind kind);
 
