@@ -6,6 +6,7 @@
 #include "core/tmain.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/textentry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -122,6 +123,10 @@ void Tadmin_report::CancelClick() {
 }
 
 void Tadmin_report::SaveClick() {
+    if (tamra::ui::holdsNul(m_box->toPlainText())) {
+        tamra::ui::error(SaveFailed, this);
+        return;
+    }
     const QString toSave =
         hostpublish::connectionStringToSave(m_box->toPlainText().trimmed(), m_connection);
     int changed = 0;

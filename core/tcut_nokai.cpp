@@ -16,8 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -120,7 +118,8 @@ TCut_Nokai::TCut_Nokai(QWidget* parent) : QWidget(parent) {
     connect(m_cut, &QPushButton::clicked, this, &TCut_Nokai::CutClick);
     connect(m_close, &QPushButton::clicked, this, &TCut_Nokai::CloseClick);
     FormCreate();
-    tamra::ui::place(this, tamra::ui::Placement::InFrame);
+    tamra::ui::limitEntries(this);
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred);
 }
 
 TCut_Nokai::~TCut_Nokai() = default;
@@ -147,17 +146,6 @@ void TCut_Nokai::showProducts() {
         m_products->clear();
     }
     m_status->setText(QStringLiteral(" จำนวนสินค้าทั้งสิ้น = ") + QString::number(m_products->rowCount()));
-}
-
-void TCut_Nokai::showEvent(QShowEvent* e) {
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            if (QMdiArea* area = sub->mdiArea())
-                sub->move(area->viewport()->rect().center() - sub->rect().center());
-        }
-    }
-    QWidget::showEvent(e);
 }
 
 void TCut_Nokai::CutClick() {

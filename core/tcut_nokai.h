@@ -29,9 +29,6 @@ public:
     static const QString Done;
     static const QString Failed;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private slots:
     void CutClick();   // "ตัดข้อมูล"
     void CloseClick(); // "เลิก"
@@ -42,7 +39,6 @@ private:
 
     std::unique_ptr<tamra::db::Connection> m_db;
     int m_docKind = 3;
-    bool m_placed = false;
     QLineEdit *m_prefix = nullptr, *m_kind = nullptr, *m_running = nullptr;
     QPushButton *m_cut = nullptr, *m_close = nullptr;
     ResultModel* m_products = nullptr;
