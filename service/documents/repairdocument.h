@@ -103,11 +103,6 @@ public:
 
 private:
     void build();
-    void buildIntake();
-    void buildIntakeShortForm();
-    void buildReturn();
-    void buildJobSheet();
-    void buildQuotation();
     bool prepare(tamra::report::Report& r);
 
     const RepairLayout& m_layout;

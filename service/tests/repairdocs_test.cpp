@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 using namespace tamra::service;
+using namespace tamra::documents;
 using namespace tamra::report;
 using namespace tamra::test;
 
@@ -50,8 +51,8 @@ TEST(RepairDocRules, AppointmentNumberWordsAndMargins) {
     EXPECT_EQ(appointmentLine("", "", ""), "");
     EXPECT_EQ(appointmentLine("05/04/2567", "10:00", QStringLiteral("ล้างแอร์")),
               QStringLiteral("*** นัดครั้งต่อไป วันที่ 05/04/2567  เวลา 10:00  เพื่อ ล้างแอร์"));
-    EXPECT_EQ(dashedJobNumber("TSRV2000123"), "TSRV-2-000123");
-    EXPECT_EQ(money(1234567.5), "1,234,567.50");
+    EXPECT_EQ(dashedNumber("TSRV2000123"), "TSRV-2-000123");
+    EXPECT_EQ(moneyText(1234567.5), "1,234,567.50");
     EXPECT_TRUE(amountInWords(130).startsWith('<') && amountInWords(130).endsWith('>'));
     EXPECT_DOUBLE_EQ(bottomMargin(BottomRule::Letter, 0, 9.9), 12.5);
     EXPECT_DOUBLE_EQ(bottomMargin(BottomRule::HalfLetter, 10, 9.9), 12);
