@@ -23,6 +23,8 @@ inline const Font kTitle{QStringLiteral("Angsana New"), 22, true};
 constexpr double kWidth = 205.74; // 215.9 less the design left and right margins
 constexpr double kLine = 6;       // one text line, mm
 constexpr double kBoldLine = 7;   // one line of the bold face
+constexpr double kEdge = 2;       // barcodes at the top of a page keep this clear of its edge
+constexpr double kBarcodeWidth = 53; // from 150 mm: clear of the paper's right edge at the widest left margin
 
 // A caption and the value beside it on one line.
 void pair(Band& b, const char* cap, const QString& caption, const char* item, double x, double y, double capW,

@@ -182,7 +182,7 @@ bool RepairDocument::prepare(Report& r) {
     }
     if (l.family == RepairFamily::IntakeShortForm)
         setItemText(r, QStringLiteral("custLine"), customerOneLine(a1, a2, a4, zip, tel, fax, attn, true));
-    if (l.family == RepairFamily::Intake && l.categoryRows == (2u | 64u)) { // the one-box customer slip
+    if (l.family == RepairFamily::Intake && l.bareCaptions) { // the one-box customer slip
         setItemText(r, QStringLiteral("custLine1"), customerOneLine(a1, a2, a4, zip, tel, fax, {}, false));
         setItemText(r, QStringLiteral("custLine2"), {});
     }

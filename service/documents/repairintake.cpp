@@ -64,7 +64,7 @@ const std::pair<const char*, const char*> kShortFormEnglish[] = {
     {"capColQty", "QTY"},       {"capColUnit", "Unit"},      {"capColPrice", "Unit Price"},
     {"capColDisc", "Disc%"},    {"capColSum", "Total"},      {"capSum", "Total"},
     {"capDiscount", "Disc Baht"}, {"capNet", "Sub Total"},   {"capVat", "Vat"},
-    {"capGrand", "Grand Total"}, {"capOfficer", "Officer"},  {"capSender", "Customer"},
+    {"capGrand", "Grand Total"}, {"sigOfficer", "Officer"},  {"sigSenderShort", "Customer"},
 };
 
 } // namespace
@@ -73,16 +73,18 @@ void buildIntake(Report& r, const RepairLayout& l) {
     const bool half = l.halfLetter;
     Band& b = r.addBand(BandKind::Detail, half ? 100 : 200);
     if (l.hasJobBarcode)
-        b.barcode(QStringLiteral("barcode"), {150, 0, 55, l.tallBarcode ? 14.0 : 9.0}, l.jobBarcode, {}).withDigits(false);
+        b.barcode(QStringLiteral("barcode"), {150, kEdge, kBarcodeWidth, (l.tallBarcode ? 14.0 : 9.0) - kEdge}, l.jobBarcode, {})
+            .withDigits(false)
+            .optional();
     const double ny = l.tallBarcode ? 15 : 10;
     pair(b, "capNo", QStringLiteral("เลขที่"), "serv_no", 150, ny, 14, 41);
-    pair(b, "capDate", QStringLiteral("วันที่"), "serv_date", 150, ny + kLine, 14, 41);
+    pair(b, "capDate", l.bareCaptions ? QString() : QStringLiteral("วันที่"), "serv_date", 150, ny + kLine, 14, 41);
     shopBlock(b, l, true, false);
     double y = 34;
     b.hline(QStringLiteral("rule1"), 0, y, kWidth);
     y += 1;
     pair(b, "capCust", QStringLiteral("ลูกค้า"), "cust_name", 0, y, 18, 110);
-    if (l.categoryRows != (2u | 64u)) // the small one-box slip has no customer code
+    if (!l.bareCaptions) // the small one-box slip has no customer code
         pair(b, "capCustNo", QStringLiteral("รหัสลูกค้า"), "cust_no", 140, y, 20, 45);
     y += kLine;
     b.text(QStringLiteral("custLine1"), {18, y, 180, kLine}, {}).withFont(kText);
@@ -116,18 +118,18 @@ void buildIntake(Report& r, const RepairLayout& l) {
     pair(b, "capModel", QStringLiteral("รุ่น"), "model", 0, y, 18, 50);
     pair(b, "capNumber", QStringLiteral("หมายเลข"), "ser_no1", 70, y, 22, 55);
     if (l.otherField)
-        pair(b, "capOther", QStringLiteral("ขนาด/CC"), "ser_no2", 148, y, 18, 40);
+        pair(b, "capOther", QStringLiteral("ขนาด/CC"), "ser_no2", 148, y, 18, 38);
     y += kLine;
-    const bool shortCaps = l.box != TextBox::Location || l.halfLetter || l.tallBarcode;
-    const bool plainDamage = l.categoryRows == (2u | 64u);
-    pair(b, "capDamage", plainDamage ? QString() : (shortCaps && l.name != QLatin1String("TrIn2") ? QStringLiteral("อาการ") : QStringLiteral("อาการที่รับแจ้ง")),
+    pair(b, "capDamage",
+         l.bareCaptions   ? QString()
+         : l.shortSymptom ? QStringLiteral("อาการ")
+                          : QStringLiteral("อาการที่รับแจ้ง"),
          "damage", 0, y, 40, 165);
     y += kLine;
-    const bool slashCondition = QLatin1String(l.name) != QLatin1String("TrIn1") && QLatin1String(l.name) != QLatin1String("TrIn7") &&
-                                QLatin1String(l.name) != QLatin1String("TrIn8");
     pair(b, "capCondition",
-         plainDamage ? QString()
-                     : slashCondition ? QStringLiteral("สภาพ/อุปกรณ์อื่น ๆ") : QStringLiteral("เงื่อนไขในการเข้าซ่อม-บริการ"),
+         l.bareCaptions     ? QString()
+         : l.slashCondition ? QStringLiteral("สภาพ/อุปกรณ์อื่น ๆ")
+                            : QStringLiteral("เงื่อนไขในการเข้าซ่อม-บริการ"),
          "status", 0, y, 40, 165);
     y += kLine + 2;
     b.frame(QStringLiteral("framePromised"), {0, y, 60, 2 * kLine});
@@ -136,16 +138,15 @@ void buildIntake(Report& r, const RepairLayout& l) {
     b.hline(QStringLiteral("signSenderLine"), 75, y + kLine, 55);
     b.text(QStringLiteral("capSender"), {75, y + kLine, 55, kLine}, QStringLiteral("ชื่อผู้ส่งซ่อม")).withAlign(Align::Center).withFont(kText);
     b.hline(QStringLiteral("signStaffLine"), 145, y + kLine, 55);
-    const bool goodsStaff = QLatin1String(l.name) == QLatin1String("TrIn3") || QLatin1String(l.name) == QLatin1String("TrIn4");
     b.text(QStringLiteral("capStaff"), {145, y + kLine, 55, kLine},
-           goodsStaff ? QStringLiteral("พนักงานรับสินค้า") : QStringLiteral("พนักงานรับเครื่อง"))
+           l.goodsStaff ? QStringLiteral("พนักงานรับสินค้า") : QStringLiteral("พนักงานรับเครื่อง"))
         .withAlign(Align::Center)
         .withFont(kText);
     y += 2 * kLine + 2;
     b.hline(QStringLiteral("rule3"), 0, y, kWidth);
     pair(b, "capRemark", QStringLiteral("หมายเหตุ"), "remark", 0, y + 0.5, 18, 150, kSmall);
     if (l.itemBarcode)
-        b.barcode(QStringLiteral("itemBarcode"), {150, y + 1, 55, 9}, Symbology::Code128, {}).withDigits(false);
+        b.barcode(QStringLiteral("itemBarcode"), {150, y + 1, kBarcodeWidth, 9}, Symbology::Code128, {}).withDigits(false).optional();
 
     if (l.tag) {
         Band& tag = r.addBand(BandKind::PageFooter, 32);
@@ -157,8 +158,9 @@ void buildIntake(Report& r, const RepairLayout& l) {
         if (l.tagDamage)
             pair(tag, "capTagDamage", QStringLiteral("อาการ"), "damage", 0, 18, 14, 130);
         if (l.tagBarcode)
-            tag.barcode(QStringLiteral("tagBarcode"), {150, 9, 55, l.tallBarcode ? 16.0 : 10.0}, Symbology::Code39, {})
-                .withDigits(false);
+            tag.barcode(QStringLiteral("tagBarcode"), {150, 9, kBarcodeWidth, l.tallBarcode ? 16.0 : 10.0}, Symbology::Code39, {})
+                .withDigits(false)
+                .optional();
     }
 }
 
@@ -207,14 +209,23 @@ void buildIntakeShortForm(Report& r, const RepairLayout& l) {
     f.text(QStringLiteral("remark"), {0, 3 * kLine, 145, kLine}, {}).withFont(kSmall);
     const double ty = 4 * kLine;
     f.hline(QStringLiteral("ruleTotalsTop"), 0, ty, kWidth);
+    // Five groups of 41 mm, a caption and its value cell; the VAT group has the rate, "%" and the
+    // amount: six value cells in all.
     const char* tcaps[] = {"capSum", "capDiscount", "capNet", "capVat", "capGrand"};
     const char* ttexts[] = {"รวม", "ลด", "ราคาสุทธิ", "ภาษี", "รวมทั้งสิ้น"};
     const char* tvals[] = {"totalSum", "totalDiscount", "totalNet", "totalVat", "totalGrand"};
     for (int i = 0; i < 5; ++i) {
-        f.text(QLatin1String(tcaps[i]), {i * 41.0, ty + 0.5, 16, kLine}, QString::fromUtf8(ttexts[i])).withFont(kSmall);
-        f.text(QLatin1String(tvals[i]), {i * 41.0 + 16, ty + 0.5, 24, kLine}, {}).withAlign(Align::Right).withFont(kSmall);
+        const bool vat = i == 3;
+        const double x = i * 41.0, capW = vat ? 10 : 16;
+        f.text(QLatin1String(tcaps[i]), {x, ty + 0.5, capW, kLine}, QString::fromUtf8(ttexts[i])).withFont(kSmall);
+        if (vat) {
+            f.text(QStringLiteral("vatRate"), {x + 10, ty + 0.5, 8, kLine}, {}).withAlign(Align::Right).withFont(kSmall);
+            f.text(QStringLiteral("capVatPercent"), {x + 18, ty + 0.5, 4, kLine}, QStringLiteral("%")).withFont(kSmall);
+        }
+        f.text(QLatin1String(tvals[i]), {x + (vat ? 22 : 16), ty + 0.5, vat ? 18 : 24, kLine}, {})
+            .withAlign(Align::Right)
+            .withFont(kSmall);
     }
-    f.text(QStringLiteral("vatPercent"), {3 * 41.0 + 10, ty + 0.5, 6, kLine}, QStringLiteral("%")).withFont(kSmall);
     f.hline(QStringLiteral("ruleTotalsBottom"), 0, ty + kLine + 1, kWidth);
     f.text(QStringLiteral("sigOfficer"), {20, ty + 2 * kLine + 2, 60, kLine}, QStringLiteral("เจ้าหน้าที่"))
         .withAlign(Align::Center)
@@ -289,19 +300,22 @@ bool prepareIntakeShortForm(Report& r, const RepairLayout& l, const RepairPrintV
     setItemText(r, QStringLiteral("qty"), lines.count() ? lines.value(0, QStringLiteral("qty")).toString() : QString());
     const QString remark1 = firstRowText(serv, "remark1");
     setItemText(r, QStringLiteral("remark"), remark1.isEmpty() ? QString() : QStringLiteral("หมายเหตุ ") + remark1);
-    for (const char* t : {"totalSum", "totalDiscount", "totalNet", "totalVat", "totalGrand", "vatPercent"})
+    const char* const cells[] = {"totalSum", "totalDiscount", "totalNet", "vatRate", "totalVat", "totalGrand"};
+    for (const char* t : cells)
         setItemText(r, QLatin1String(t), dataOnly ? QStringLiteral("-") : QString());
-    setItemVisible(r, QStringLiteral("vatPercent"), false);
-    if (!dataOnly) // blank paper leaves the whole totals row out
-        for (const char* t : {"totalSum", "totalDiscount", "totalNet", "totalVat", "totalGrand", "capSum", "capDiscount", "capNet", "capVat",
-                              "capGrand", "ruleTotalsTop", "ruleTotalsBottom"})
+    if (!dataOnly) { // blank paper leaves the whole totals row out
+        for (const char* t : cells)
             setItemVisible(r, QLatin1String(t), false);
+        for (const char* t : {"capSum", "capDiscount", "capNet", "capVat", "capVatPercent", "capGrand", "ruleTotalsTop",
+                              "ruleTotalsBottom"})
+            setItemVisible(r, QLatin1String(t), false);
+    }
     if (dataOnly) { // the pre-printed form carries the header captions, headings and rules
         for (auto& band : r.bands())
             for (Item& it : band->items)
                 if (it.name.startsWith(QLatin1String("rule")) ||
                     (band->kind != BandKind::PageFooter && it.name.startsWith(QLatin1String("cap"))) ||
-                    QStringList{"capSum", "capDiscount", "capNet", "capVat", "capGrand"}.contains(it.name))
+                    QStringList{"capSum", "capDiscount", "capNet", "capVat", "capVatPercent", "capGrand"}.contains(it.name))
                     it.visible = false;
         dataOnly = false;
     }

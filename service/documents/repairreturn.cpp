@@ -15,7 +15,7 @@ void buildReturn(Report& r, const RepairLayout& l) {
     shopBlock(h, l, false, true);
     h.text(QStringLiteral("title"), {135, 0, 70, 9}, {}).withFont(kTitle).withAlign(Align::Right);
     if (l.barcodeFollowsSetting || l.barcodeAlways)
-        h.barcode(QStringLiteral("barcode"), {150, 10, 55, 8}, Symbology::Code39, {}).withDigits(false);
+        h.barcode(QStringLiteral("barcode"), {150, 10, kBarcodeWidth, 8}, Symbology::Code39, {}).withDigits(false).optional();
     double y = 19;
     pair(h, "capNo", QStringLiteral("เลขที่"), l.part5 ? "jobNo" : "serv_no", 150, y, 15, 40);
     pair(h, "capDate", l.part5 ? QStringLiteral("วันที่") : QStringLiteral("วันที่คืน"), "recv_date", 150, y + ln, 22, 33);

@@ -5,7 +5,7 @@ namespace tamra::service::design {
 
 void buildJobSheet(Report& r, const RepairLayout& l) {
     Band& h = r.addBand(BandKind::PageHeader, 0);
-    h.barcode(QStringLiteral("barcode"), {150, 0, 55, 9}, Symbology::Code39, {}).withDigits(false);
+    h.barcode(QStringLiteral("barcode"), {150, kEdge, kBarcodeWidth, 9 - kEdge}, Symbology::Code39, {}).withDigits(false).optional();
     pair(h, "capNo", QStringLiteral("เลขที่"), "serv_no", 150, 10, 14, 41);
     pair(h, "capDate", QStringLiteral("วันที่"), "serv_date", 150, 10 + kLine, 14, 41);
     shopBlock(h, l, true, false);
