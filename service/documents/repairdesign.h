@@ -29,6 +29,12 @@ constexpr double kBarcodeWidth = 53; // from 150 mm: clear of the paper's right 
 // A caption and the value beside it on one line.
 void pair(Band& b, const char* cap, const QString& caption, const char* item, double x, double y, double capW,
           double valW, const Font& f = kText);
+// The customer's caption and name, its code (at codeX, when withCode) and the two address lines
+// under the name, from y; gives the y under them.
+struct CustomerColumns {
+    double captionWidth, nameWidth, codeX, codeWidth;
+};
+double customerBlock(Band& b, const QString& caption, double y, const CustomerColumns& c, bool withCode = true);
 // The logo room, the title and the shop lines at the top left of a band; the logo switch moves them.
 void shopBlock(Band& b, const RepairLayout& l, bool withTitle, bool withTaxId, double y0 = 0);
 
@@ -37,6 +43,13 @@ struct RepairData {
     RowSet job, lines, customer, serv, shop;
     QString servNo, serial, blank;
     int category = -1; // the repair category "0" to "3", else -1
+    // The job row for a slip that prints once over it; one empty row for a job that is not there.
+    RowSet jobRow() const {
+        RowSet one = job;
+        if (one.count() == 0)
+            one.append(QVariantList(job.columns().size()));
+        return one;
+    }
 };
 
 void buildIntake(Report& r, const RepairLayout& l);

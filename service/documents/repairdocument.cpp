@@ -17,6 +17,16 @@ void pair(Band& b, const char* cap, const QString& caption, const char* item, do
     b.text(QLatin1String(item), {x + capW, y, valW, kLine}, {}).withFont(f);
 }
 
+double customerBlock(Band& b, const QString& caption, double y, const CustomerColumns& c, bool withCode) {
+    pair(b, "capCust", caption, "cust_name", 0, y, c.captionWidth, c.nameWidth);
+    if (withCode)
+        pair(b, "capCustNo", QStringLiteral("รหัสลูกค้า"), "cust_no", c.codeX, y, 20, c.codeWidth);
+    y += kLine;
+    b.text(QStringLiteral("custLine1"), {c.captionWidth, y, 180, kLine}, {}).withFont(kText);
+    b.text(QStringLiteral("custLine2"), {c.captionWidth, y + kLine, 180, kLine}, {}).withFont(kText);
+    return y + 2 * kLine;
+}
+
 // The logo, the title and the shop lines at the top left of a band; the logo switch moves them.
 void shopBlock(Band& b, const RepairLayout& l, bool withTitle, bool withTaxId, double y0) {
     // The logo may take what the block leaves free left of where the shop name starts with it.

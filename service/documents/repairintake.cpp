@@ -83,13 +83,8 @@ void buildIntake(Report& r, const RepairLayout& l) {
     double y = 34;
     b.hline(QStringLiteral("rule1"), 0, y, kWidth);
     y += 1;
-    pair(b, "capCust", QStringLiteral("ลูกค้า"), "cust_name", 0, y, 18, 110);
-    if (!l.bareCaptions) // the small one-box slip has no customer code
-        pair(b, "capCustNo", QStringLiteral("รหัสลูกค้า"), "cust_no", 140, y, 20, 45);
-    y += kLine;
-    b.text(QStringLiteral("custLine1"), {18, y, 180, kLine}, {}).withFont(kText);
-    b.text(QStringLiteral("custLine2"), {18, y + kLine, 180, kLine}, {}).withFont(kText);
-    y += 2 * kLine + 1;
+    // The small one-box slip has no customer code.
+    y = customerBlock(b, QStringLiteral("ลูกค้า"), y, {18, 110, 140, 45}, !l.bareCaptions) + 1;
     switch (l.box) {
     case TextBox::Location:
         b.text(QStringLiteral("capLocation"), {0, y, 18, kLine}, QStringLiteral("สถานที่")).withFont(kText);
@@ -222,7 +217,7 @@ void buildIntakeShortForm(Report& r, const RepairLayout& l) {
             f.text(QStringLiteral("vatRate"), {x + 10, ty + 0.5, 8, kLine}, {}).withAlign(Align::Right).withFont(kSmall);
             f.text(QStringLiteral("capVatPercent"), {x + 18, ty + 0.5, 4, kLine}, QStringLiteral("%")).withFont(kSmall);
         }
-        f.text(QLatin1String(tvals[i]), {x + (vat ? 22 : 16), ty + 0.5, vat ? 18 : 24, kLine}, {})
+        f.text(QLatin1String(tvals[i]), {x + (vat ? 22 : 16), ty + 0.5, vat ? 18.0 : 24.0, kLine}, {})
             .withAlign(Align::Right)
             .withFont(kSmall);
     }
@@ -236,74 +231,61 @@ void buildIntakeShortForm(Report& r, const RepairLayout& l) {
 }
 
 bool prepareIntake(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
-    const RowSet& job = d.job;
-    const RowSet& serv = d.serv;
-    const QString& servNo = d.servNo;
-    const QString& serial = d.serial;
-    const int cat = d.category;
-    setItemText(r, QStringLiteral("title"), firstRowText(serv, "line1"));
-    setItemText(r, QStringLiteral("location"), firstRowText(job, "rem"));
-    setItemText(r, QStringLiteral("remark"), firstRowText(serv, "remark1"));
-    setItemText(r, QStringLiteral("tagTitle"), firstRowText(serv, "line1") + QLatin1Char(' ') + servNo);
+    setItemText(r, QStringLiteral("title"), firstRowText(d.serv, "line1"));
+    setItemText(r, QStringLiteral("location"), firstRowText(d.job, "rem"));
+    setItemText(r, QStringLiteral("remark"), firstRowText(d.serv, "remark1"));
+    setItemText(r, QStringLiteral("tagTitle"), firstRowText(d.serv, "line1") + QLatin1Char(' ') + d.servNo);
     const bool english = l.englishCaptions && v.langCode == QStringLiteral("1");
     if (english)
         for (const auto& [item, text] : kIntakeEnglish)
             setItemText(r, QLatin1String(item), QString::fromUtf8(text));
-    if (cat >= 0) {
+    if (d.category >= 0) {
         const bool catEnglish = l.bothLanguages && (v.langCode == QStringLiteral("1") ||
-                                                    (cat == 2 && v.langCode != QStringLiteral("0")));
+                                                    (d.category == 2 && v.langCode != QStringLiteral("0")));
         const bool catThai = !l.bothLanguages || v.langCode == QStringLiteral("0");
         if (catEnglish || catThai)
             for (int row = 0; row < 8; ++row) {
                 if (!(l.categoryRows & (1u << row)))
                     continue;
                 const CategoryCaption& cc = kCategoryCaptions[row];
-                QString text = QString::fromUtf8(catEnglish ? cc.english[cat] : cc.thai[cat]);
-                if (!l.bothLanguages && row == 1 && cat == 3)
+                QString text = QString::fromUtf8(catEnglish ? cc.english[d.category] : cc.thai[d.category]);
+                if (!l.bothLanguages && row == 1 && d.category == 3)
                     text = QStringLiteral("เลข IMEI");
                 setItemText(r, QLatin1String(cc.item), text);
             }
     }
-    setItemVisible(r, QStringLiteral("itemBarcode"), l.itemBarcode && cat == 3 && !serial.isEmpty());
+    setItemVisible(r, QStringLiteral("itemBarcode"), l.itemBarcode && d.category == 3 && !d.serial.isEmpty());
     if (l.box == TextBox::Map) {
-        const QString map = v.appPath + QStringLiteral("map/") + firstRowText(job, "cust_no") + QStringLiteral(".jpg");
+        const QString map = v.appPath + QStringLiteral("map/") + firstRowText(d.job, "cust_no") + QStringLiteral(".jpg");
         const QString path = QImage(map).isNull() ? v.appPath + QStringLiteral("map/temp.jpg") : map;
         forItems(r, QStringLiteral("map"), [&](Item& it) { it.imagePath = path; });
     }
     if (dataOnly)
         setItemVisible(r, QStringLiteral("tagTitle"), false);
-    RowSet one = job;
-    if (one.count() == 0)
-        one.append(QVariantList(job.columns().size()));
-    r.setRows(one);
+    r.setRows(d.jobRow());
     return dataOnly;
 }
 
 bool prepareIntakeShortForm(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
-    const RowSet& job = d.job;
-    const RowSet& lines = d.lines;
-    const RowSet& serv = d.serv;
-    const QString& blank = d.blank;
-    const int cat = d.category;
-    setItemText(r, QStringLiteral("title"), firstRowText(serv, "line1"));
+    setItemText(r, QStringLiteral("title"), firstRowText(d.serv, "line1"));
     if (v.langCode == QStringLiteral("1")) {
         for (const auto& [item, text] : kShortFormEnglish)
             setItemText(r, QLatin1String(item), QString::fromUtf8(text));
         setItemText(r, QStringLiteral("priceNote"), {});
     }
-    if (cat >= 0) {
+    if (d.category >= 0) {
         setItemText(r, QStringLiteral("capDate"), QStringLiteral("วันที่"));
         static const char* const numbers[] = {"เลขทะเบียน", "หมายเลข", "เลขเครื่อง/SN:", "เลข IMIE:"};
-        setItemText(r, QStringLiteral("capNumber"), QString::fromUtf8(numbers[cat]));
+        setItemText(r, QStringLiteral("capNumber"), QString::fromUtf8(numbers[d.category]));
     }
-    setItemText(r, QStringLiteral("item"), firstRowText(job, "type") + QLatin1Char(' ') + firstRowText(job, "brand"));
-    setItemText(r, QStringLiteral("qty"), lines.count() ? lines.value(0, QStringLiteral("qty")).toString() : QString());
-    const QString remark1 = firstRowText(serv, "remark1");
+    setItemText(r, QStringLiteral("item"), firstRowText(d.job, "type") + QLatin1Char(' ') + firstRowText(d.job, "brand"));
+    setItemText(r, QStringLiteral("qty"), d.lines.count() ? d.lines.value(0, QStringLiteral("qty")).toString() : QString());
+    const QString remark1 = firstRowText(d.serv, "remark1");
     setItemText(r, QStringLiteral("remark"), remark1.isEmpty() ? QString() : QStringLiteral("หมายเหตุ ") + remark1);
     const char* const cells[] = {"totalSum", "totalDiscount", "totalNet", "vatRate", "totalVat", "totalGrand"};
     for (const char* t : cells)
         setItemText(r, QLatin1String(t), dataOnly ? QStringLiteral("-") : QString());
-    if (!dataOnly) { // blank paper leaves the whole totals row out
+    if (!dataOnly) { // d.blank paper leaves the whole totals row out
         for (const char* t : cells)
             setItemVisible(r, QLatin1String(t), false);
         for (const char* t : {"capSum", "capDiscount", "capNet", "capVat", "capVatPercent", "capGrand", "ruleTotalsTop",

@@ -226,18 +226,13 @@ void buildReturn(Report& r, const RepairLayout& l) {
 }
 
 bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
-    const RowSet& job = d.job;
-    const RowSet& lines = d.lines;
-    const RowSet& serv = d.serv;
-    const QString& blank = d.blank;
-    const int cat = d.category;
-    const bool blankPaper = l.part5 ? blank != QStringLiteral("1") : blank == QStringLiteral("0");
+    const bool blankPaper = l.part5 ? d.blank != QStringLiteral("1") : d.blank == QStringLiteral("0");
     const bool formMode = !blankPaper;
     const VatTest test = formMode ? l.vatForm : l.vatBlank;
-    const bool vatTest = test == VatTest::F ? firstRowText(serv, "f_per1").toDouble() > 0 : v.taxSystem == QStringLiteral("1");
+    const bool vatTest = test == VatTest::F ? firstRowText(d.serv, "f_per1").toDouble() > 0 : v.taxSystem == QStringLiteral("1");
     setItemText(r, QStringLiteral("title"), l.fixedTitle ? QString::fromUtf8(l.fixedTitle)
-                                                     : firstRowText(serv, vatTest ? "line3" : "line2"));
-    const bool barcode = l.barcodeAlways || (l.barcodeFollowsSetting && firstRowText(serv, "prn_barcode") != QStringLiteral("0"));
+                                                     : firstRowText(d.serv, vatTest ? "line3" : "line2"));
+    const bool barcode = l.barcodeAlways || (l.barcodeFollowsSetting && firstRowText(d.serv, "prn_barcode") != QStringLiteral("0"));
     if (!barcode)
         setItemVisible(r, QStringLiteral("barcode"), false);
     if (l.itemBlock || l.part5) { // captions by category
@@ -245,33 +240,33 @@ bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v,
         static const char* const serials2[] = {"เลขทะเบียน", "หมายเลข", "เลขเครื่อง/SN:"};
         static const char* const dates4[] = {"วันที่คืน", "วันที่", "วันที่คืน"};
         static const char* const serials4[] = {"เลขทะเบียน", "หมายเลข", "หมายเลข"};
-        if (!l.part5 && cat >= 0 && cat <= 2) {
+        if (!l.part5 && d.category >= 0 && d.category <= 2) {
             const bool two = QLatin1String(l.name) == QLatin1String("TrOut2");
-            setItemText(r, QStringLiteral("capDate"), QString::fromUtf8((two ? dates2 : dates4)[cat]));
-            setItemText(r, QStringLiteral("capSerial"), QString::fromUtf8((two ? serials2 : serials4)[cat]));
+            setItemText(r, QStringLiteral("capDate"), QString::fromUtf8((two ? dates2 : dates4)[d.category]));
+            setItemText(r, QStringLiteral("capSerial"), QString::fromUtf8((two ? serials2 : serials4)[d.category]));
         }
-    } else if (cat >= 0 && cat <= 2) {
+    } else if (d.category >= 0 && d.category <= 2) {
         static const char* const dates[] = {"วันที่คืน", "วันที่", "วันที่คืน"};
-        setItemText(r, QStringLiteral("capDate"), QString::fromUtf8(dates[cat]));
+        setItemText(r, QStringLiteral("capDate"), QString::fromUtf8(dates[d.category]));
     }
-    const double taxRate = firstRowNumber(job, "tax"), discount = firstRowNumber(job, "discount");
+    const double taxRate = firstRowNumber(d.job, "tax"), discount = firstRowNumber(d.job, "discount");
     const TotalsLines t = totalsLines(l.totals, blankPaper, vatTest, taxRate, discount);
     setItemText(r, QStringLiteral("totalSum"), moneyText(v.lineSum));
     setItemText(r, QStringLiteral("totalDiscount"), moneyText(v.billDiscount));
     setItemText(r, QStringLiteral("totalNet"), moneyText(v.lineSum - v.billDiscount));
     setItemText(r, QStringLiteral("totalVat"), moneyText(v.vatSum));
-    setItemText(r, QStringLiteral("taxRate"), l.part5 ? firstRowText(job, "tax") : formatFloat(taxRate, QStringLiteral("##.#")));
+    setItemText(r, QStringLiteral("taxRate"), l.part5 ? firstRowText(d.job, "tax") : formatFloat(taxRate, QStringLiteral("##.#")));
     setItemText(r, QStringLiteral("totalGrand"), moneyText(v.grandTotal));
     setItemText(r, QStringLiteral("words"), amountInWords(v.grandTotal));
     const QString remark = l.remark ? v.returnRemark : QString();
     setItemText(r, QStringLiteral("remark"), remark);
     setItemText(r, QStringLiteral("footerRemark"), l.body == ReturnBody::Summary ? QString() : remark);
     setItemText(r, QStringLiteral("summaryRemark"), remark);
-    setItemText(r, QStringLiteral("summaryType"), firstRowText(job, "type"));
-    setItemText(r, QStringLiteral("summarySum"), moneyText(firstRowNumber(job, "sum")));
+    setItemText(r, QStringLiteral("summaryType"), firstRowText(d.job, "type"));
+    setItemText(r, QStringLiteral("summarySum"), moneyText(firstRowNumber(d.job, "sum")));
     setItemText(r, QStringLiteral("appointment"),
-            appointmentLine(firstRowText(job, "next_date"), firstRowText(job, "next_time"), firstRowText(job, "next_serv")));
-    // Print mode, then the totals lines.
+            appointmentLine(firstRowText(d.job, "next_date"), firstRowText(d.job, "next_time"), firstRowText(d.job, "next_serv")));
+    // Print mode, then the totals d.lines.
     dataOnly = formMode;
     const auto line = [&](const char* cap, const char* value, bool on) {
         setItemVisible(r, QLatin1String(value), on);
@@ -283,18 +278,15 @@ bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v,
     line("capVat", "totalVat", t.vat);
     line("capVatPercent", "taxRate", t.vat);
     if (l.body == ReturnBody::Lines)
-        r.setRows(lines);
+        r.setRows(d.lines);
     else if (l.body == ReturnBody::Summary) {
         // One empty row per part line under the summary row.
         RowSet empty(QStringList{}, {});
-        for (int i = 0; i < lines.count(); ++i)
+        for (int i = 0; i < d.lines.count(); ++i)
             empty.append({});
         r.setRows(empty);
     } else {
-        RowSet one = job;
-        if (one.count() == 0)
-            one.append(QVariantList(job.columns().size()));
-        r.setRows(one);
+        r.setRows(d.jobRow());
     }
     return dataOnly;
 }

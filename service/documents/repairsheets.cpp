@@ -18,12 +18,7 @@ void buildJobSheet(Report& r, const RepairLayout& l) {
     h.hline(QStringLiteral("ruleShop"), 0, y, kWidth);
     y += 1;
     if (l.customerAndTechnician) {
-        pair(h, "capCust", QStringLiteral("ลูกค้า"), "cust_name", 0, y, 16, 100);
-        pair(h, "capCustNo", QStringLiteral("รหัสลูกค้า"), "cust_no", 130, y, 20, 50);
-        y += kLine;
-        h.text(QStringLiteral("custLine1"), {16, y, 180, kLine}, {}).withFont(kText);
-        h.text(QStringLiteral("custLine2"), {16, y + kLine, 180, kLine}, {}).withFont(kText);
-        y += 2 * kLine;
+        y = customerBlock(h, QStringLiteral("ลูกค้า"), y, {16, 100, 130, 50});
     }
     h.text(QStringLiteral("capTaskHeading"), {0, y, 100, kLine}, QStringLiteral("รายละเอียดงานที่ต้องตรวจ / บริการ")).withFont(kBold);
     if (l.customerAndTechnician)
@@ -74,12 +69,7 @@ void buildQuotation(Report& r, const RepairLayout& l) {
     double y = 38;
     h.hline(QStringLiteral("ruleHead"), 0, y, kWidth);
     y += 1;
-    pair(h, "capCust", QStringLiteral("เสนอราคา"), "cust_name", 0, y, 18, 110);
-    pair(h, "capCustNo", QStringLiteral("รหัสลูกค้า"), "cust_no", 140, y, 20, 45);
-    y += kLine;
-    h.text(QStringLiteral("custLine1"), {18, y, 180, kLine}, {}).withFont(kText);
-    h.text(QStringLiteral("custLine2"), {18, y + kLine, 180, kLine}, {}).withFont(kText);
-    y += 2 * kLine;
+    y = customerBlock(h, QStringLiteral("เสนอราคา"), y, {18, 110, 140, 45});
     pair(h, "capType", QStringLiteral("ซ่อม / บริการ"), "type", 0, y, 22, 80);
     pair(h, "capBrand", QStringLiteral("ยี่ห้อ"), "brand", 110, y, 14, 80);
     y += kLine;
@@ -131,37 +121,30 @@ void buildQuotation(Report& r, const RepairLayout& l) {
 }
 
 bool prepareJobSheet(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
-    const RowSet& job = d.job;
-    const RowSet& lines = d.lines;
     setItemText(r, QStringLiteral("title"), QStringLiteral("ใบงาน"));
-    setItemText(r, QStringLiteral("technician"), QLatin1Char('(') + firstRowText(job, "maker_name") + QLatin1Char(')'));
+    setItemText(r, QStringLiteral("technician"), QLatin1Char('(') + firstRowText(d.job, "maker_name") + QLatin1Char(')'));
     if (dataOnly) {
-        // The data, the shop block, the title, the barcode and the task lines stay.
+        // The data, the shop block, the title, the barcode and the task d.lines stay.
         for (const char* item : {"capNo", "capDate", "capTaskHeading", "capTechnicianSign", "capTechnician", "ruleShop",
                                  "signOrdererLine", "capOrderer", "capCust", "capCustNo", "ruleTaskHeading"})
             setItemVisible(r, QLatin1String(item), false);
         dataOnly = false; // done item by item
     }
-    r.setRows(lines);
+    r.setRows(d.lines);
     return dataOnly;
 }
 
 bool prepareQuotation(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
-    const RowSet& job = d.job;
-    const RowSet& lines = d.lines;
-    const RowSet& serv = d.serv;
-    const QString& servNo = d.servNo;
-    const int cat = d.category;
-    const QString kindDigit = servNo.mid(4, 1);
+    const QString kindDigit = d.servNo.mid(4, 1);
     const int kind = kindDigit == QStringLiteral("1") ? 7 : kindDigit == QStringLiteral("2") ? 8 : v.quotationKind;
     setItemText(r, QStringLiteral("totalSum"), moneyText(v.lineSum));
     setItemText(r, QStringLiteral("totalDiscount"), moneyText(v.billDiscount));
-    setItemText(r, QStringLiteral("discountPercent"), firstRowText(job, "discount"));
-    setItemText(r, QStringLiteral("taxRate"), firstRowText(job, "tax"));
+    setItemText(r, QStringLiteral("discountPercent"), firstRowText(d.job, "discount"));
+    setItemText(r, QStringLiteral("taxRate"), firstRowText(d.job, "tax"));
     setItemText(r, QStringLiteral("totalVat"), moneyText(v.vatSum));
     setItemText(r, QStringLiteral("totalGrand"), moneyText(v.grandTotal));
     setItemText(r, QStringLiteral("words"), amountInWords(v.grandTotal));
-    setItemText(r, QStringLiteral("remark"), firstRowText(serv, "remark3"));
+    setItemText(r, QStringLiteral("remark"), firstRowText(d.serv, "remark3"));
     const bool seven = kind == 7;
     const double disc = v.billDiscount;
     if (seven) {
@@ -178,17 +161,17 @@ bool prepareQuotation(Report& r, const RepairLayout& l, const RepairPrintValues&
         for (const char* item : {"capDiscount", "totalDiscount", "discountPercent", "discountPercentSign"})
             setItemVisible(r, QLatin1String(item), false);
     }
-    if (cat >= 0) {
+    if (d.category >= 0) {
         static const char* const numbers[] = {"เลขทะเบียน", "หมายเลข", "เลขเครื่อง/SN:", "เลข IMEI :"};
         static const char* const others[] = {"เลขไมล์", "ขนาด/BTU", "ขนาด", "ขนาด"};
-        setItemText(r, QStringLiteral("capNumber"), QString::fromUtf8(numbers[cat]));
-        setItemText(r, QStringLiteral("capOther"), QString::fromUtf8(others[cat]));
-        setItemVisible(r, QStringLiteral("damage"), cat <= 1);
-        setItemVisible(r, QStringLiteral("capDamage"), cat <= 1);
-        setItemVisible(r, QStringLiteral("capBrand"), cat != 1);
+        setItemText(r, QStringLiteral("capNumber"), QString::fromUtf8(numbers[d.category]));
+        setItemText(r, QStringLiteral("capOther"), QString::fromUtf8(others[d.category]));
+        setItemVisible(r, QStringLiteral("damage"), d.category <= 1);
+        setItemVisible(r, QStringLiteral("capDamage"), d.category <= 1);
+        setItemVisible(r, QStringLiteral("capBrand"), d.category != 1);
     }
     dataOnly = false;
-    r.setRows(lines);
+    r.setRows(d.lines);
     return dataOnly;
 }
 

@@ -122,12 +122,8 @@ TEST_P(EveryMember, LaysOutOnePageAndRendersIt) {
     v.vatSum = 10.5;
     v.grandTotal = 160.5;
     v.taxSystem = QStringLiteral("1");
-    if (GetParam() == "TrQuotation") {
-        f.c->exec("INSERT INTO quo_serv (serv_no, serv_date, cust_no, cust_name, type, brand, damage, tax) "
-                  "SELECT serv_no, serv_date, cust_no, cust_name, type, brand, damage, 7 FROM service");
-        f.c->exec("INSERT INTO quo_serv1 (serv_no, descrip, qty, u_name, p_peru, disc, sum) "
-                  "SELECT serv_no, descrip, qty, u_name, p_peru, disc, sum FROM service1");
-    }
+    if (GetParam() == "TrQuotation")
+        f.copyJobToQuotation();
     const Document& d = f.layout(GetParam(), v);
     ASSERT_TRUE(d.ok()) << d.error.toStdString();
     ASSERT_EQ(d.pages.size(), 1u);
@@ -147,12 +143,8 @@ TEST_P(EveryMember, TextBoxesKeepTheVowelsBelowTheLine) {
     v.billDiscount = 20;
     v.vatSum = 10.5;
     v.grandTotal = 140.5;
-    if (GetParam() == "TrQuotation") {
-        f.c->exec("INSERT INTO quo_serv (serv_no, serv_date, cust_no, cust_name, type, brand, damage, tax) "
-                  "SELECT serv_no, serv_date, cust_no, cust_name, type, brand, damage, 7 FROM service");
-        f.c->exec("INSERT INTO quo_serv1 (serv_no, descrip, qty, u_name, p_peru, disc, sum) "
-                  "SELECT serv_no, descrip, qty, u_name, p_peru, disc, sum FROM service1");
-    }
+    if (GetParam() == "TrQuotation")
+        f.copyJobToQuotation();
     f.c->exec("UPDATE service SET discount = 20");
     const Document& d = f.layout(GetParam(), v);
     ASSERT_TRUE(d.ok()) << d.error.toStdString();
@@ -181,12 +173,8 @@ TEST_P(EveryMember, PrintsThaiNumbersWithoutTheirBarcodesAndTheLogoInItsOwnRoom)
     for (const char* table : {"service", "service1", "job"})
         f.c->exec(QStringLiteral("UPDATE %1 SET serv_no = ?").arg(QLatin1String(table)), {no});
     f.c->exec("UPDATE service SET ser_no1 = ?", {serial});
-    if (GetParam() == "TrQuotation") {
-        f.c->exec("INSERT INTO quo_serv (serv_no, serv_date, cust_no, cust_name, type, brand, damage, tax) "
-                  "SELECT serv_no, serv_date, cust_no, cust_name, type, brand, damage, 7 FROM service");
-        f.c->exec("INSERT INTO quo_serv1 (serv_no, descrip, qty, u_name, p_peru, disc, sum) "
-                  "SELECT serv_no, descrip, qty, u_name, p_peru, disc, sum FROM service1");
-    }
+    if (GetParam() == "TrQuotation")
+        f.copyJobToQuotation();
     f.servsys("logo = 1, prn_barcode = '1'");
     QImage logo(300, 120, QImage::Format_RGB32); // a wide logo
     logo.fill(Qt::darkGreen);
@@ -248,12 +236,8 @@ TEST_P(EveryMember, PrintsThaiNumbersWithoutTheirBarcodesAndTheLogoInItsOwnRoom)
 // all it prints on its paper, and no barcode touches the paper's edge.
 TEST_P(EveryMember, StaysOnItsPaperAtEveryMarginTheSettingsTake) {
     RepairDocDb f;
-    if (GetParam() == "TrQuotation") {
-        f.c->exec("INSERT INTO quo_serv (serv_no, serv_date, cust_no, cust_name, type, brand, damage, tax) "
-                  "SELECT serv_no, serv_date, cust_no, cust_name, type, brand, damage, 7 FROM service");
-        f.c->exec("INSERT INTO quo_serv1 (serv_no, descrip, qty, u_name, p_peru, disc, sum) "
-                  "SELECT serv_no, descrip, qty, u_name, p_peru, disc, sum FROM service1");
-    }
+    if (GetParam() == "TrQuotation")
+        f.copyJobToQuotation();
     f.c->exec("UPDATE service SET next_date = '10/04/2567', next_time = '09:30', next_serv = 'x', discount = 5");
     f.servsys("prn_barcode = '1'");
     RepairPrintValues v = f.values();
