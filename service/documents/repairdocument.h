@@ -4,7 +4,9 @@
 // differences; the values a member prints for the job form (the job number, the totals, the
 // return remark, the repair category, the tax-system digit) are handed to it when it is made.
 // A member opens its own connection, reads the job, its lines, the customer and both settings
-// rows when it is laid out, and is released with its preview.
+// rows when it is laid out; its preview is a window of its own that keeps the laid-out pages, so
+// the member is released as soon as the preview is shown. The design shared by the members and
+// each family's bands and steps are in repairdesign.h and its files.
 #include "platform/db.h"
 #include "platform/report/report.h"
 #include "service/documents/repairdocrules.h"

@@ -230,7 +230,7 @@ std::unique_ptr<Report> Trep_appointment::buildReport() {
 }
 
 void Trep_appointment::PrintClick() {
-    buildReport()->preview(this);
+    buildReport()->openPreview(this); // a window of its own; this one stays usable
 }
 
 void Trep_appointment::ExportClick() {

@@ -95,6 +95,19 @@ TEST_P(Appointments, RunsWhenACalendarClosesNotWhenTabbingThrough) {
     calendar->window()->close(); // left without a pick
     EXPECT_EQ(jobs(), (QStringList{"S0011000002", "S0011000005"}));
     EXPECT_TRUE(enabled(w, "PrintButton"));
+
+    // The print is a preview window of its own: the report window stays usable, and the preview
+    // closes with it.
+    click(w, "PrintButton");
+    QPointer<QWidget> preview;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QPrintPreviewDialog") && top->parentWidget() == w)
+            preview = top;
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    w->close();
+    EXPECT_FALSE(preview && preview->isVisible());
     EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
 }
 
