@@ -63,6 +63,18 @@ TEST(RepairDocRules, AppointmentNumberWordsAndMargins) {
     EXPECT_DOUBLE_EQ(bottomMargin(BottomRule::Design, 20, 9.9), 9.9);
 }
 
+// A picture takes the free rectangle that holds its largest copy, proportions kept, clear of
+// everything taken by the gap; with no free room it takes none.
+TEST(RepairDocRules, PictureRoom) {
+    EXPECT_EQ(pictureRoom({2, 1}, {0, 0, 10, 10}, {}), QRectF(0, 0, 10, 5));
+    EXPECT_EQ(pictureRoom({2, 1}, {0, 0, 20, 10}, {{0, 0, 10, 10}}), QRectF(11, 0, 9, 4.5));
+    // Beside a title over two shop lines: the tall strip left of them beats the gap beside the title.
+    const QRectF room = pictureRoom({1, 1}, {0, 0, 40, 28}, {{18, 0, 90, 9}, {18, 16, 140, 6}, {18, 22, 140, 6}});
+    EXPECT_EQ(room, QRectF(0, 0, 17, 17));
+    EXPECT_TRUE(pictureRoom({1, 1}, {0, 0, 10, 10}, {{-5, -5, 30, 30}}).isEmpty());
+    EXPECT_TRUE(pictureRoom({0, 0}, {0, 0, 10, 10}, {}).isEmpty());
+}
+
 TEST(RepairDocRules, LayoutChoices) {
     EXPECT_EQ(intakeLayoutName(1), "TrIn1");
     EXPECT_EQ(intakeLayoutName(3), "TrIn4");
