@@ -43,7 +43,8 @@ QString joinShopAddress(AddressJoin join, const QString& add1, const QString& ad
     return line;
 }
 
-QString shopContactLine(const QString& tel, const QString& fax, const QString& email, const QString& telPrefix) {
+QString shopContactLine(const QString& tel, const QString& fax, const QString& email,
+                        const QString& telPrefix) {
     QString line = appendPart({}, telPrefix, tel);
     line = appendPart(line, QStringLiteral(" Fax. "), fax);
     return appendPart(line, QStringLiteral(" Email : "), email);
@@ -164,8 +165,9 @@ bool applyLogo(Report& r, bool switchOn, const QString& path, QWidget* parent) {
         std::vector<QRectF> taken;
         for (const Item& it : band->items)
             if (&it != logo && it.visible)
-                taken.push_back(it.kind == ItemKind::Line ? it.rect.adjusted(0, -it.penWidth / 2, 0, it.penWidth / 2)
-                                                          : it.rect);
+                taken.push_back(it.kind == ItemKind::Line
+                                    ? it.rect.adjusted(0, -it.penWidth / 2, 0, it.penWidth / 2)
+                                    : it.rect);
         const QRectF room = pictureRoom(QSizeF(picture.size()), logo->rect, taken);
         logo->imagePath = path;
         logo->rect = room;

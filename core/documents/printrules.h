@@ -64,8 +64,7 @@ inline constexpr double MaxPrintLeft = 10;
 // ---------------------------------------------------------------- items by name
 
 // Every item of that name in every band of the layout.
-template <typename F>
-void forItems(tamra::report::Report& r, const QString& name, F f) {
+template <typename F> void forItems(tamra::report::Report& r, const QString& name, F f) {
     for (auto& band : r.bands())
         for (tamra::report::Item& it : band->items)
             if (it.name == name)
@@ -90,7 +89,8 @@ inline const QString LogoItem = QStringLiteral("logo");
 // Where a picture of the given size goes inside area without covering any of taken, keeping
 // gap (mm) from each: the picture's rect at the top left of the free rectangle that holds the
 // largest copy of it. An empty rect when there is no room at all.
-QRectF pictureRoom(const QSizeF& picture, const QRectF& area, const std::vector<QRectF>& taken, double gap = 1);
+QRectF pictureRoom(const QSizeF& picture, const QRectF& area, const std::vector<QRectF>& taken,
+                   double gap = 1);
 
 // The logo switch: with the switch on, the picture file is named in the logo item and placed in
 // its own room; a picture that cannot be read is named in a warning and the layout prints

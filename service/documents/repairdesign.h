@@ -20,10 +20,10 @@ inline const Font kText{QStringLiteral("Angsana New"), 14};
 inline const Font kSmall{QStringLiteral("Angsana New"), 12};
 inline const Font kBold{QStringLiteral("Angsana New"), 16, true};
 inline const Font kTitle{QStringLiteral("Angsana New"), 22, true};
-constexpr double kWidth = 205.74; // 215.9 less the design left and right margins
-constexpr double kLine = 6;       // one text line, mm
-constexpr double kBoldLine = 7;   // one line of the bold face
-constexpr double kEdge = 2;       // barcodes at the top of a page keep this clear of its edge
+constexpr double kWidth = 205.74;    // 215.9 less the design left and right margins
+constexpr double kLine = 6;          // one text line, mm
+constexpr double kBoldLine = 7;      // one line of the bold face
+constexpr double kEdge = 2;          // barcodes at the top of a page keep this clear of its edge
 constexpr double kBarcodeWidth = 53; // from 150 mm: clear of the paper's right edge at the widest left margin
 
 // A caption and the value beside it on one line.
@@ -34,7 +34,8 @@ void pair(Band& b, const char* cap, const QString& caption, const char* item, do
 struct CustomerColumns {
     double captionWidth, nameWidth, codeX, codeWidth;
 };
-double customerBlock(Band& b, const QString& caption, double y, const CustomerColumns& c, bool withCode = true);
+double customerBlock(Band& b, const QString& caption, double y, const CustomerColumns& c,
+                     bool withCode = true);
 // The logo room, the title and the shop lines at the top left of a band; the logo switch moves them.
 void shopBlock(Band& b, const RepairLayout& l, bool withTitle, bool withTaxId, double y0 = 0);
 
@@ -60,11 +61,15 @@ void buildQuotation(Report& r, const RepairLayout& l);
 
 // A family's own preparation steps, after the frame's; each gets whether the design parts are
 // to be left out (the blank-form switch) and gives it back as it leaves it.
-bool prepareIntake(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly);
+bool prepareIntake(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
+                   bool dataOnly);
 bool prepareIntakeShortForm(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
                             bool dataOnly);
-bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly);
-bool prepareJobSheet(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly);
-bool prepareQuotation(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly);
+bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
+                   bool dataOnly);
+bool prepareJobSheet(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
+                     bool dataOnly);
+bool prepareQuotation(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
+                      bool dataOnly);
 
 } // namespace tamra::service::design

@@ -3,8 +3,8 @@
 // customer block before its family's own steps.
 #include "service/documents/repairdesign.h"
 
-#include "core/sharedstate.h"
 #include "core/settings.h"
+#include "core/sharedstate.h"
 #include "platform/messages.h"
 
 namespace tamra::service {
@@ -34,14 +34,16 @@ void shopBlock(Band& b, const RepairLayout& l, bool withTitle, bool withTaxId, d
     b.image(LogoItem, {0, y0, u(l.nameX) - 1, height}, {});
     double y = y0;
     if (withTitle) {
-        b.text(QStringLiteral("title"), {u(l.titleX < 0 ? l.linesX : l.titleX), y, 90, 9}, {}).withFont(kTitle);
+        b.text(QStringLiteral("title"), {u(l.titleX < 0 ? l.linesX : l.titleX), y, 90, 9}, {})
+            .withFont(kTitle);
         y += 9;
     }
     b.text(QStringLiteral("shopName"), {u(l.nameX), y, 120, 7}, {}).withFont(kBold);
     b.text(QStringLiteral("shopAddress"), {u(l.linesX), y + 7, 140, kLine}, {}).withFont(kSmall);
     b.text(QStringLiteral("shopContact"), {u(l.linesX), y + 7 + kLine, 140, kLine}, {}).withFont(kSmall);
     if (withTaxId)
-        b.text(QStringLiteral("shopTaxId"), {u(l.linesX), y + 7 + 2 * kLine, 140, kLine}, {}).withFont(kSmall);
+        b.text(QStringLiteral("shopTaxId"), {u(l.linesX), y + 7 + 2 * kLine, 140, kLine}, {})
+            .withFont(kSmall);
 }
 
 } // namespace design
@@ -105,7 +107,6 @@ void RepairDocument::build() {
     }
 }
 
-
 bool RepairDocument::prepare(Report& r) {
     const RepairLayout& l = m_layout;
     const RepairPrintValues& v = m_values;
@@ -117,18 +118,24 @@ bool RepairDocument::prepare(Report& r) {
         throw tamra::db::DbError(m_db->lastError());
     tamra::db::Connection& c = *m_db;
     const QString head = quotation ? QStringLiteral("quo_serv") : QStringLiteral("service");
-    const QString lineTable = jobSheet ? QStringLiteral("job") : quotation ? QStringLiteral("quo_serv1") : QStringLiteral("service1");
-    const QString orderBy = jobSheet ? QStringLiteral(" ORDER BY job_auto") : QStringLiteral(" ORDER BY auto");
-    const RowSet job = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM ") + head + QStringLiteral(" WHERE serv_no = ?"), {v.jobNo});
-    RowSet lines = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM ") + lineTable + QStringLiteral(" WHERE serv_no = ?") + orderBy,
-                                     {v.jobNo});
+    const QString lineTable = jobSheet    ? QStringLiteral("job")
+                              : quotation ? QStringLiteral("quo_serv1")
+                                          : QStringLiteral("service1");
+    const QString orderBy =
+        jobSheet ? QStringLiteral(" ORDER BY job_auto") : QStringLiteral(" ORDER BY auto");
+    const RowSet job = RowSet::fromQuery(
+        c, QStringLiteral("SELECT * FROM ") + head + QStringLiteral(" WHERE serv_no = ?"), {v.jobNo});
+    RowSet lines = RowSet::fromQuery(
+        c, QStringLiteral("SELECT * FROM ") + lineTable + QStringLiteral(" WHERE serv_no = ?") + orderBy,
+        {v.jobNo});
     const RowSet customer = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM customer WHERE cust_no = ?"),
                                               {firstRowText(job, "cust_no")});
     const RowSet serv = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM servsys"));
     const RowSet shop = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM Sorvigsys"));
 
     // Margins: the content moves with the top and left margins and keeps its printable height.
-    r.page.margins = printMargins(firstRowNumber(serv, "prn_top"), firstRowNumber(serv, "prn_left"), l.bottom, l.design);
+    r.page.margins =
+        printMargins(firstRowNumber(serv, "prn_top"), firstRowNumber(serv, "prn_left"), l.bottom, l.design);
 
     // The job's own values, then the customer's tax id.
     for (const QString& column : job.columns())
@@ -147,8 +154,10 @@ bool RepairDocument::prepare(Report& r) {
     setItemText(r, QStringLiteral("shopName"), firstRowText(shop, "OF_NAME").trimmed());
     if (quotation) {
         setItemText(r, QStringLiteral("shopAddress"),
-                joinShopAddress(AddressJoin::Plain, firstRowText(shop, "OF_ADD1"), firstRowText(shop, "OF_ADD2"), {}, {}));
-        QString second = joinShopAddress(AddressJoin::Plain, firstRowText(shop, "OF_ADD4"), firstRowText(shop, "OF_ZIP"), {}, {});
+                    joinShopAddress(AddressJoin::Plain, firstRowText(shop, "OF_ADD1"),
+                                    firstRowText(shop, "OF_ADD2"), {}, {}));
+        QString second = joinShopAddress(AddressJoin::Plain, firstRowText(shop, "OF_ADD4"),
+                                         firstRowText(shop, "OF_ZIP"), {}, {});
         if (!firstRowText(shop, "OF_TEL").trimmed().isEmpty())
             second += QStringLiteral(" โทร. ") + firstRowText(shop, "OF_TEL").trimmed();
         setItemText(r, QStringLiteral("shopAddress2"), second);
@@ -156,11 +165,13 @@ bool RepairDocument::prepare(Report& r) {
         setItemText(r, QStringLiteral("shopTaxId"), taxId);
         setItemVisible(r, QStringLiteral("shopTaxId"), !taxId.isEmpty());
     } else {
-        setItemText(r, QStringLiteral("shopAddress"), joinShopAddress(l.join, firstRowText(shop, "OF_ADD1"), firstRowText(shop, "OF_ADD2"),
-                                                                  firstRowText(shop, "OF_ADD4"), firstRowText(shop, "OF_ZIP")));
+        setItemText(r, QStringLiteral("shopAddress"),
+                    joinShopAddress(l.join, firstRowText(shop, "OF_ADD1"), firstRowText(shop, "OF_ADD2"),
+                                    firstRowText(shop, "OF_ADD4"), firstRowText(shop, "OF_ZIP")));
         setItemText(r, QStringLiteral("shopContact"),
-                shopContactLine(firstRowText(shop, "OF_TEL"), firstRowText(shop, "OF_FAX"), firstRowText(shop, "OF_EMAIL"),
-                                l.part5 ? QStringLiteral("Tel. ") : QStringLiteral(" Tel. ")));
+                    shopContactLine(firstRowText(shop, "OF_TEL"), firstRowText(shop, "OF_FAX"),
+                                    firstRowText(shop, "OF_EMAIL"),
+                                    l.part5 ? QStringLiteral("Tel. ") : QStringLiteral(" Tel. ")));
         setItemText(r, QStringLiteral("shopTaxId"), shopTaxIdLine(firstRowText(shop, "OF_TAXID")));
     }
 
@@ -177,8 +188,9 @@ bool RepairDocument::prepare(Report& r) {
     }
 
     // Customer block.
-    const QString a1 = firstRowText(customer, "cust_add1"), a2 = firstRowText(customer, "cust_add2"), a4 = firstRowText(customer, "cust_add4"),
-                  zip = firstRowText(customer, "cust_zip"), tel = firstRowText(customer, "cust_tel"), fax = firstRowText(customer, "cust_fax"),
+    const QString a1 = firstRowText(customer, "cust_add1"), a2 = firstRowText(customer, "cust_add2"),
+                  a4 = firstRowText(customer, "cust_add4"), zip = firstRowText(customer, "cust_zip"),
+                  tel = firstRowText(customer, "cust_tel"), fax = firstRowText(customer, "cust_fax"),
                   attn = firstRowText(customer, "cust_attn");
     if (quotation) {
         setItemText(r, QStringLiteral("custLine1"), joinShopAddress(AddressJoin::Plain, a1, a2, {}, {}));
@@ -205,11 +217,13 @@ bool RepairDocument::prepare(Report& r) {
             if (!tel.trimmed().isEmpty())
                 second += QStringLiteral(" Tel. ") + tel.trimmed();
             setItemText(r, QStringLiteral("custContact"), second);
-            setItemText(r, QStringLiteral("custNoAttn"), firstRowText(job, "cust_no") + QStringLiteral("  ") + attn.trimmed());
+            setItemText(r, QStringLiteral("custNoAttn"),
+                        firstRowText(job, "cust_no") + QStringLiteral("  ") + attn.trimmed());
             setItemText(r, QStringLiteral("jobNo"), servNo.isEmpty() ? QString() : dashedNumber(servNo));
         } else {
             setItemText(r, QStringLiteral("custAddress"), returnCustomerAddress(a1, a2, a4, zip));
-            setItemText(r, QStringLiteral("custContact"), returnCustomerContact(tel, fax, attn, l.contactPerson));
+            setItemText(r, QStringLiteral("custContact"),
+                        returnCustomerContact(tel, fax, attn, l.contactPerson));
         }
     }
 
@@ -217,7 +231,8 @@ bool RepairDocument::prepare(Report& r) {
     const QString& category = v.category;
     if (category.size() == 1 && category[0] >= QLatin1Char('0') && category[0] <= QLatin1Char('3'))
         d.category = category.toInt();
-    bool dataOnly = l.blank == BlankRule::ZeroOne ? d.blank == QStringLiteral("1") : d.blank != QStringLiteral("0");
+    bool dataOnly =
+        l.blank == BlankRule::ZeroOne ? d.blank == QStringLiteral("1") : d.blank != QStringLiteral("0");
     switch (l.family) {
     case RepairFamily::Intake:
         dataOnly = prepareIntake(r, l, v, d, dataOnly);
@@ -255,12 +270,15 @@ bool RepairDocument::prepare(Report& r) {
 std::vector<std::unique_ptr<RepairDocument>> residentRepairSlips() {
     std::vector<std::unique_ptr<RepairDocument>> slips;
     for (const char* name : {"TrIn1", "TrIN55form", "TPrnDOPart5", "TrOut55form"})
-        slips.push_back(std::make_unique<RepairDocument>(*repairLayout(QLatin1String(name)), printValuesFromShared({})));
+        slips.push_back(
+            std::make_unique<RepairDocument>(*repairLayout(QLatin1String(name)), printValuesFromShared({})));
     return slips;
 }
 
 RepairPreviewer& repairPreviewer() {
-    static RepairPreviewer previewer = [](RepairDocument& doc, QWidget* parent) { return doc.preview(parent); };
+    static RepairPreviewer previewer = [](RepairDocument& doc, QWidget* parent) {
+        return doc.preview(parent);
+    };
     return previewer;
 }
 

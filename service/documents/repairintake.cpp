@@ -59,12 +59,24 @@ const std::pair<const char*, const char*> kIntakeEnglish[] = {
 
 // English captions of the short pre-printed intake slip.
 const std::pair<const char*, const char*> kShortFormEnglish[] = {
-    {"capNo", "No."},           {"capDate", "Date"},         {"capCust", "Cust name"},
-    {"capAddress", "Address"},  {"capColNo", "Item"},        {"capColName", "Description"},
-    {"capColQty", "QTY"},       {"capColUnit", "Unit"},      {"capColPrice", "Unit Price"},
-    {"capColDisc", "Disc%"},    {"capColSum", "Total"},      {"capSum", "Total"},
-    {"capDiscount", "Disc Baht"}, {"capNet", "Sub Total"},   {"capVat", "Vat"},
-    {"capGrand", "Grand Total"}, {"sigOfficer", "Officer"},  {"sigSenderShort", "Customer"},
+    {"capNo", "No."},
+    {"capDate", "Date"},
+    {"capCust", "Cust name"},
+    {"capAddress", "Address"},
+    {"capColNo", "Item"},
+    {"capColName", "Description"},
+    {"capColQty", "QTY"},
+    {"capColUnit", "Unit"},
+    {"capColPrice", "Unit Price"},
+    {"capColDisc", "Disc%"},
+    {"capColSum", "Total"},
+    {"capSum", "Total"},
+    {"capDiscount", "Disc Baht"},
+    {"capNet", "Sub Total"},
+    {"capVat", "Vat"},
+    {"capGrand", "Grand Total"},
+    {"sigOfficer", "Officer"},
+    {"sigSenderShort", "Customer"},
 };
 
 } // namespace
@@ -73,12 +85,14 @@ void buildIntake(Report& r, const RepairLayout& l) {
     const bool half = l.halfLetter;
     Band& b = r.addBand(BandKind::Detail, half ? 100 : 200);
     if (l.hasJobBarcode)
-        b.barcode(QStringLiteral("barcode"), {150, kEdge, kBarcodeWidth, (l.tallBarcode ? 14.0 : 9.0) - kEdge}, l.jobBarcode, {})
+        b.barcode(QStringLiteral("barcode"),
+                  {150, kEdge, kBarcodeWidth, (l.tallBarcode ? 14.0 : 9.0) - kEdge}, l.jobBarcode, {})
             .withDigits(false)
             .optional();
     const double ny = l.tallBarcode ? 15 : 10;
     pair(b, "capNo", QStringLiteral("เลขที่"), "serv_no", 150, ny, 14, 41);
-    pair(b, "capDate", l.bareCaptions ? QString() : QStringLiteral("วันที่"), "serv_date", 150, ny + kLine, 14, 41);
+    pair(b, "capDate", l.bareCaptions ? QString() : QStringLiteral("วันที่"), "serv_date", 150, ny + kLine, 14,
+         41);
     shopBlock(b, l, true, false);
     double y = 34;
     b.hline(QStringLiteral("rule1"), 0, y, kWidth);
@@ -92,7 +106,8 @@ void buildIntake(Report& r, const RepairLayout& l) {
         y += half ? kLine : 3 * kLine;
         break;
     case TextBox::RepairLog:
-        b.text(QStringLiteral("capRepairLog"), {0, y, 50, kLine}, QStringLiteral("การตรวจให้บริการ")).withFont(kText);
+        b.text(QStringLiteral("capRepairLog"), {0, y, 50, kLine}, QStringLiteral("การตรวจให้บริการ"))
+            .withFont(kText);
         b.frame(QStringLiteral("frameRepairLog"), {0, y + kLine, kWidth, 40});
         b.richText(QStringLiteral("rem2"), {2, y + kLine + 1, kWidth - 4, 38}, {}).withFont(kText);
         y += kLine + 41;
@@ -104,7 +119,8 @@ void buildIntake(Report& r, const RepairLayout& l) {
     case TextBox::None:
         break;
     }
-    b.text(QStringLiteral("capItemHeading"), {0, y, 100, kLine}, QStringLiteral("รายละเอียดสินค้าที่นำมาซ่อม")).withFont(kBold);
+    b.text(QStringLiteral("capItemHeading"), {0, y, 100, kLine}, QStringLiteral("รายละเอียดสินค้าที่นำมาซ่อม"))
+        .withFont(kBold);
     b.hline(QStringLiteral("rule2"), 0, y + kLine + 0.5, kWidth);
     y += kLine + 1;
     pair(b, "capType", QStringLiteral("ประเภท"), "type", 0, y, 18, 80);
@@ -131,7 +147,9 @@ void buildIntake(Report& r, const RepairLayout& l) {
     b.text(QStringLiteral("capPromised"), {2, y, 56, kLine}, QStringLiteral("วันนัดรับ")).withFont(kText);
     b.text(QStringLiteral("eval_date"), {2, y + kLine, 56, kLine}, {}).withFont(kBold);
     b.hline(QStringLiteral("signSenderLine"), 75, y + kLine, 55);
-    b.text(QStringLiteral("capSender"), {75, y + kLine, 55, kLine}, QStringLiteral("ชื่อผู้ส่งซ่อม")).withAlign(Align::Center).withFont(kText);
+    b.text(QStringLiteral("capSender"), {75, y + kLine, 55, kLine}, QStringLiteral("ชื่อผู้ส่งซ่อม"))
+        .withAlign(Align::Center)
+        .withFont(kText);
     b.hline(QStringLiteral("signStaffLine"), 145, y + kLine, 55);
     b.text(QStringLiteral("capStaff"), {145, y + kLine, 55, kLine},
            l.goodsStaff ? QStringLiteral("พนักงานรับสินค้า") : QStringLiteral("พนักงานรับเครื่อง"))
@@ -141,7 +159,9 @@ void buildIntake(Report& r, const RepairLayout& l) {
     b.hline(QStringLiteral("rule3"), 0, y, kWidth);
     pair(b, "capRemark", QStringLiteral("หมายเหตุ"), "remark", 0, y + 0.5, 18, 150, kSmall);
     if (l.itemBarcode)
-        b.barcode(QStringLiteral("itemBarcode"), {150, y + 1, kBarcodeWidth, 9}, Symbology::Code128, {}).withDigits(false).optional();
+        b.barcode(QStringLiteral("itemBarcode"), {150, y + 1, kBarcodeWidth, 9}, Symbology::Code128, {})
+            .withDigits(false)
+            .optional();
 
     if (l.tag) {
         Band& tag = r.addBand(BandKind::PageFooter, 32);
@@ -153,7 +173,8 @@ void buildIntake(Report& r, const RepairLayout& l) {
         if (l.tagDamage)
             pair(tag, "capTagDamage", QStringLiteral("อาการ"), "damage", 0, 18, 14, 130);
         if (l.tagBarcode)
-            tag.barcode(QStringLiteral("tagBarcode"), {150, 9, kBarcodeWidth, l.tallBarcode ? 16.0 : 10.0}, Symbology::Code39, {})
+            tag.barcode(QStringLiteral("tagBarcode"), {150, 9, kBarcodeWidth, l.tallBarcode ? 16.0 : 10.0},
+                        Symbology::Code39, {})
                 .withDigits(false)
                 .optional();
     }
@@ -176,21 +197,28 @@ void buildIntakeShortForm(Report& r, const RepairLayout& l) {
     y += kLine + 1;
     h.hline(QStringLiteral("ruleHead"), 0, y, kWidth);
     const double cols[] = {0, 14, 110, 130, 145, 170, 185, kWidth};
-    const char* caps[] = {"capColNo", "capColName", "capColQty", "capColUnit", "capColPrice", "capColDisc", "capColSum"};
+    const char* caps[] = {"capColNo",    "capColName", "capColQty", "capColUnit",
+                          "capColPrice", "capColDisc", "capColSum"};
     const char* texts[] = {"ลำดับ", "รายการ", "จำนวน", "หน่วย", "ราคา/หน่วย", "ส่วนลด%", "รวม"};
     for (int i = 0; i < 7; ++i)
-        h.text(QLatin1String(caps[i]), {cols[i], y + 0.5, cols[i + 1] - cols[i], kLine}, QString::fromUtf8(texts[i]))
+        h.text(QLatin1String(caps[i]), {cols[i], y + 0.5, cols[i + 1] - cols[i], kLine},
+               QString::fromUtf8(texts[i]))
             .withAlign(Align::Center)
             .withFont(kText);
     h.hline(QStringLiteral("ruleCols"), 0, y + kLine + 1, kWidth);
     h.height = y + kLine + 1.5;
 
     Band& d = r.addBand(BandKind::Detail, kLine);
-    d.text(QStringLiteral("lineNo"), {0, 0, 14, kLine}, QStringLiteral("1")).withAlign(Align::Center).withFont(kText);
+    d.text(QStringLiteral("lineNo"), {0, 0, 14, kLine}, QStringLiteral("1"))
+        .withAlign(Align::Center)
+        .withFont(kText);
     d.text(QStringLiteral("item"), {14, 0, 96, kLine}, {}).withFont(kText);
     d.text(QStringLiteral("qty"), {110, 0, 20, kLine}, {}).withAlign(Align::Center).withFont(kText);
-    d.text(QStringLiteral("unit"), {130, 0, 15, kLine}, QStringLiteral("-")).withAlign(Align::Center).withFont(kText);
-    d.text(QStringLiteral("priceNote"), {145, 0, 60, kLine}, QStringLiteral("< ราคาตามการซ่อมจริง ปรากฏในใบคืน >"))
+    d.text(QStringLiteral("unit"), {130, 0, 15, kLine}, QStringLiteral("-"))
+        .withAlign(Align::Center)
+        .withFont(kText);
+    d.text(QStringLiteral("priceNote"), {145, 0, 60, kLine},
+           QStringLiteral("< ราคาตามการซ่อมจริง ปรากฏในใบคืน >"))
         .withAlign(Align::Center)
         .withFont(kSmall);
 
@@ -212,10 +240,14 @@ void buildIntakeShortForm(Report& r, const RepairLayout& l) {
     for (int i = 0; i < 5; ++i) {
         const bool vat = i == 3;
         const double x = i * 41.0, capW = vat ? 10 : 16;
-        f.text(QLatin1String(tcaps[i]), {x, ty + 0.5, capW, kLine}, QString::fromUtf8(ttexts[i])).withFont(kSmall);
+        f.text(QLatin1String(tcaps[i]), {x, ty + 0.5, capW, kLine}, QString::fromUtf8(ttexts[i]))
+            .withFont(kSmall);
         if (vat) {
-            f.text(QStringLiteral("vatRate"), {x + 10, ty + 0.5, 8, kLine}, {}).withAlign(Align::Right).withFont(kSmall);
-            f.text(QStringLiteral("capVatPercent"), {x + 18, ty + 0.5, 4, kLine}, QStringLiteral("%")).withFont(kSmall);
+            f.text(QStringLiteral("vatRate"), {x + 10, ty + 0.5, 8, kLine}, {})
+                .withAlign(Align::Right)
+                .withFont(kSmall);
+            f.text(QStringLiteral("capVatPercent"), {x + 18, ty + 0.5, 4, kLine}, QStringLiteral("%"))
+                .withFont(kSmall);
         }
         f.text(QLatin1String(tvals[i]), {x + (vat ? 22 : 16), ty + 0.5, vat ? 18.0 : 24.0, kLine}, {})
             .withAlign(Align::Right)
@@ -230,7 +262,8 @@ void buildIntakeShortForm(Report& r, const RepairLayout& l) {
         .withFont(kText);
 }
 
-bool prepareIntake(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
+bool prepareIntake(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
+                   bool dataOnly) {
     setItemText(r, QStringLiteral("title"), firstRowText(d.serv, "line1"));
     setItemText(r, QStringLiteral("location"), firstRowText(d.job, "rem"));
     setItemText(r, QStringLiteral("remark"), firstRowText(d.serv, "remark1"));
@@ -256,7 +289,8 @@ bool prepareIntake(Report& r, const RepairLayout& l, const RepairPrintValues& v,
     }
     setItemVisible(r, QStringLiteral("itemBarcode"), l.itemBarcode && d.category == 3 && !d.serial.isEmpty());
     if (l.box == TextBox::Map) {
-        const QString map = v.appPath + QStringLiteral("map/") + firstRowText(d.job, "cust_no") + QStringLiteral(".jpg");
+        const QString map =
+            v.appPath + QStringLiteral("map/") + firstRowText(d.job, "cust_no") + QStringLiteral(".jpg");
         const QString path = QImage(map).isNull() ? v.appPath + QStringLiteral("map/temp.jpg") : map;
         forItems(r, QStringLiteral("map"), [&](Item& it) { it.imagePath = path; });
     }
@@ -266,7 +300,8 @@ bool prepareIntake(Report& r, const RepairLayout& l, const RepairPrintValues& v,
     return dataOnly;
 }
 
-bool prepareIntakeShortForm(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
+bool prepareIntakeShortForm(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
+                            bool dataOnly) {
     setItemText(r, QStringLiteral("title"), firstRowText(d.serv, "line1"));
     if (v.langCode == QStringLiteral("1")) {
         for (const auto& [item, text] : kShortFormEnglish)
@@ -278,18 +313,22 @@ bool prepareIntakeShortForm(Report& r, const RepairLayout& l, const RepairPrintV
         static const char* const numbers[] = {"เลขทะเบียน", "หมายเลข", "เลขเครื่อง/SN:", "เลข IMIE:"};
         setItemText(r, QStringLiteral("capNumber"), QString::fromUtf8(numbers[d.category]));
     }
-    setItemText(r, QStringLiteral("item"), firstRowText(d.job, "type") + QLatin1Char(' ') + firstRowText(d.job, "brand"));
-    setItemText(r, QStringLiteral("qty"), d.lines.count() ? d.lines.value(0, QStringLiteral("qty")).toString() : QString());
+    setItemText(r, QStringLiteral("item"),
+                firstRowText(d.job, "type") + QLatin1Char(' ') + firstRowText(d.job, "brand"));
+    setItemText(r, QStringLiteral("qty"),
+                d.lines.count() ? d.lines.value(0, QStringLiteral("qty")).toString() : QString());
     const QString remark1 = firstRowText(d.serv, "remark1");
-    setItemText(r, QStringLiteral("remark"), remark1.isEmpty() ? QString() : QStringLiteral("หมายเหตุ ") + remark1);
-    const char* const cells[] = {"totalSum", "totalDiscount", "totalNet", "vatRate", "totalVat", "totalGrand"};
+    setItemText(r, QStringLiteral("remark"),
+                remark1.isEmpty() ? QString() : QStringLiteral("หมายเหตุ ") + remark1);
+    const char* const cells[] = {"totalSum", "totalDiscount", "totalNet",
+                                 "vatRate",  "totalVat",      "totalGrand"};
     for (const char* t : cells)
         setItemText(r, QLatin1String(t), dataOnly ? QStringLiteral("-") : QString());
     if (!dataOnly) { // d.blank paper leaves the whole totals row out
         for (const char* t : cells)
             setItemVisible(r, QLatin1String(t), false);
-        for (const char* t : {"capSum", "capDiscount", "capNet", "capVat", "capVatPercent", "capGrand", "ruleTotalsTop",
-                              "ruleTotalsBottom"})
+        for (const char* t : {"capSum", "capDiscount", "capNet", "capVat", "capVatPercent", "capGrand",
+                              "ruleTotalsTop", "ruleTotalsBottom"})
             setItemVisible(r, QLatin1String(t), false);
     }
     if (dataOnly) { // the pre-printed form carries the header captions, headings and rules
@@ -297,7 +336,8 @@ bool prepareIntakeShortForm(Report& r, const RepairLayout& l, const RepairPrintV
             for (Item& it : band->items)
                 if (it.name.startsWith(QLatin1String("rule")) ||
                     (band->kind != BandKind::PageFooter && it.name.startsWith(QLatin1String("cap"))) ||
-                    QStringList{"capSum", "capDiscount", "capNet", "capVat", "capVatPercent", "capGrand"}.contains(it.name))
+                    QStringList{"capSum", "capDiscount", "capNet", "capVat", "capVatPercent", "capGrand"}
+                        .contains(it.name))
                     it.visible = false;
         dataOnly = false;
     }

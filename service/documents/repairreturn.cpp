@@ -15,10 +15,13 @@ void buildReturn(Report& r, const RepairLayout& l) {
     shopBlock(h, l, false, true);
     h.text(QStringLiteral("title"), {135, 0, 70, 9}, {}).withFont(kTitle).withAlign(Align::Right);
     if (l.barcodeFollowsSetting || l.barcodeAlways)
-        h.barcode(QStringLiteral("barcode"), {150, 10, kBarcodeWidth, 8}, Symbology::Code39, {}).withDigits(false).optional();
+        h.barcode(QStringLiteral("barcode"), {150, 10, kBarcodeWidth, 8}, Symbology::Code39, {})
+            .withDigits(false)
+            .optional();
     double y = 19;
     pair(h, "capNo", QStringLiteral("เลขที่"), l.part5 ? "jobNo" : "serv_no", 150, y, 15, 40);
-    pair(h, "capDate", l.part5 ? QStringLiteral("วันที่") : QStringLiteral("วันที่คืน"), "recv_date", 150, y + ln, 22, 33);
+    pair(h, "capDate", l.part5 ? QStringLiteral("วันที่") : QStringLiteral("วันที่คืน"), "recv_date", 150, y + ln,
+         22, 33);
     y = 26;
     h.hline(QStringLiteral("ruleHead"), 0, y, 145);
     y += 1;
@@ -30,16 +33,19 @@ void buildReturn(Report& r, const RepairLayout& l) {
     y += ln;
     pair(h, "capCustTaxId", QStringLiteral("เลขประจำตัวผู้เสียภาษี"), "cust_card", 0, y, 35, 60);
     if (l.technician)
-        pair(h, "capTechnician", l.part5 ? QStringLiteral("ช่าง") : QStringLiteral("รหัสช่าง"), "maker_no", 150, y, 18, 37);
+        pair(h, "capTechnician", l.part5 ? QStringLiteral("ช่าง") : QStringLiteral("รหัสช่าง"), "maker_no", 150,
+             y, 18, 37);
     y += ln;
     h.text(QStringLiteral("custAddress"), {0, y, 145, box}, {}).withFont(kText);
-    pair(h, "capCredit", l.customerCaption == QByteArray("ลูกค้า") && !l.technician ? QStringLiteral("กำหนดชำระเงิน")
-                        : l.part5 ? QStringLiteral("กำหนดชำระเงิน") : QStringLiteral("เครดิต"),
+    pair(h, "capCredit",
+         l.customerCaption == QByteArray("ลูกค้า") && !l.technician ? QStringLiteral("กำหนดชำระเงิน")
+         : l.part5 ? QStringLiteral("กำหนดชำระเงิน")
+                   : QStringLiteral("เครดิต"),
          "cust_cre", 150, y, 25, 30);
     y += ln;
     h.text(QStringLiteral("custContact"), {0, y, 145, box}, {}).withFont(kText);
-    pair(h, "capDue", (l.part5 || !l.technician) ? QStringLiteral("วันครบกำหนด") : QStringLiteral("กำหนดชำระ"), "due_date",
-         150, y, 25, 30);
+    pair(h, "capDue", (l.part5 || !l.technician) ? QStringLiteral("วันครบกำหนด") : QStringLiteral("กำหนดชำระ"),
+         "due_date", 150, y, 25, 30);
     y += ln;
     if (l.part5) {
         pair(h, "capRef", QStringLiteral("อ้างถึง"), "ser_no1", 0, y, 15, 120);
@@ -73,18 +79,19 @@ void buildReturn(Report& r, const RepairLayout& l) {
     if (l.body == ReturnBody::Summary)
         cols = {{"capColName", "รายการ", 0, 170}, {"capColSum", "จำนวนเงิน", 170, 35.74}};
     else if (l.part5)
-        cols = {{"capColCode", "รหัสสินค้า", 0, 30},   {"capColName", "รายการ", 30, 75},
-                {"capColQty", "จำนวน", 105, 18},      {"capColUnit", "หน่วย", 123, 15},
+        cols = {{"capColCode", "รหัสสินค้า", 0, 30},      {"capColName", "รายการ", 30, 75},
+                {"capColQty", "จำนวน", 105, 18},       {"capColUnit", "หน่วย", 123, 15},
                 {"capColPrice", "ราคา/หน่วย", 138, 25}, {"capColDisc", "ลด%", 163, 12},
                 {"capColSum", "จำนวนเงิน", 175, 30.74}};
     else
-        cols = {{"capColNo", shortNo && QLatin1String(l.name) != QLatin1String("TrOut7") ? "ลำดับ" : "ที่", 0, 12},
-                {"capColName", "รายการ", 12, 93},
-                {"capColQty", "จำนวน", 105, 18},
-                {"capColUnit", "หน่วย", 123, 15},
-                {"capColPrice", "ราคา/หน่วย", 138, 25},
-                {"capColDisc", half ? "ส่วนลด%" : "ลด %", 163, 14},
-                {"capColSum", "รวม", 177, 28.74}};
+        cols = {
+            {"capColNo", shortNo && QLatin1String(l.name) != QLatin1String("TrOut7") ? "ลำดับ" : "ที่", 0, 12},
+            {"capColName", "รายการ", 12, 93},
+            {"capColQty", "จำนวน", 105, 18},
+            {"capColUnit", "หน่วย", 123, 15},
+            {"capColPrice", "ราคา/หน่วย", 138, 25},
+            {"capColDisc", half ? "ส่วนลด%" : "ลด %", 163, 14},
+            {"capColSum", "รวม", 177, 28.74}};
     if (l.body != ReturnBody::TotalsOnly)
         for (const Col& c : cols)
             h.text(QLatin1String(c.cap), {c.x, y + 0.5, c.w, box}, QString::fromUtf8(c.text))
@@ -139,10 +146,11 @@ void buildReturn(Report& r, const RepairLayout& l) {
     f.hline(QStringLiteral("ruleTotals"), 0, fy, kWidth);
     const double tx = 135, tw = 40, vx = 175, vw = 30.74;
     const QString grandCaption = l.part5 ? QStringLiteral("รวมเงินทั้งสิ้น")
-                                 : QLatin1String(l.name) == QLatin1String("TrOut2") ? QStringLiteral("ยอดรวม")
-                                                                                   : QStringLiteral("รวมทั้งสิ้น");
+                                 : QLatin1String(l.name) == QLatin1String("TrOut2")
+                                     ? QStringLiteral("ยอดรวม")
+                                     : QStringLiteral("รวมทั้งสิ้น");
     const bool shortTotals = l.totals == TotalsRule::Short;
-    const QString sumCaption = l.part5 ? QStringLiteral("รวมเงิน ")
+    const QString sumCaption = l.part5                            ? QStringLiteral("รวมเงิน ")
                                : l.totals == TotalsRule::ShortSum ? QStringLiteral("เป็นเงิน")
                                                                   : QStringLiteral("รวม");
     const QString discCaption = shortTotals ? QStringLiteral("ลด") : QStringLiteral("ส่วนลด");
@@ -160,7 +168,9 @@ void buildReturn(Report& r, const RepairLayout& l) {
     double ly = fy + 0.5;
     for (const Line& tl : lines) {
         f.text(QLatin1String(tl.cap), {tx, ly, tw, box}, tl.caption).withFont(kText);
-        f.text(QLatin1String(tl.value), {vx, ly, vw, kLine}, {}).withAlign(Align::Right).withFont(tl.value == QByteArray("totalGrand") ? kBold : kText);
+        f.text(QLatin1String(tl.value), {vx, ly, vw, kLine}, {})
+            .withAlign(Align::Right)
+            .withFont(tl.value == QByteArray("totalGrand") ? kBold : kText);
         if (tl.value == QByteArray("totalVat")) {
             f.text(QStringLiteral("taxRate"), {tx + 12, ly, 12, box}, {})
                 .withAlign(Align::Right)
@@ -173,7 +183,8 @@ void buildReturn(Report& r, const RepairLayout& l) {
     f.text(QStringLiteral("words"), {0, fy + 0.5, 130, kBoldLine}, {}).withFont(kBold);
     double ry = fy + ln + 1;
     if (l.remark && l.body != ReturnBody::Summary && !l.part5) { // the delivery-note form has its footer line
-        const bool captioned = !half || QLatin1String(l.name) == QLatin1String("TrOut7") || l.body == ReturnBody::TotalsOnly;
+        const bool captioned =
+            !half || QLatin1String(l.name) == QLatin1String("TrOut7") || l.body == ReturnBody::TotalsOnly;
         if (captioned)
             f.text(QStringLiteral("capRemark"), {0, ry, 16, box}, QStringLiteral("หมายเหตุ")).withFont(kSmall);
         f.text(QStringLiteral("remark"), {captioned ? 16.0 : 0.0, ry, 114, box}, {}).withFont(kSmall);
@@ -204,11 +215,16 @@ void buildReturn(Report& r, const RepairLayout& l) {
     const double signWidth = half ? 130 : kWidth;
     std::vector<std::pair<const char*, const char*>> signs; // item, caption
     if (l.part5)
-        signs = {{"sigReceiver", "ผู้รับของ"}, {"sigSender", "ผู้ส่งของ"}, {"capPayee", "ผู้รับเงิน"}, {"sigAuthority", "ผู้มีอำนาจ"}};
+        signs = {{"sigReceiver", "ผู้รับของ"},
+                 {"sigSender", "ผู้ส่งของ"},
+                 {"capPayee", "ผู้รับเงิน"},
+                 {"sigAuthority", "ผู้มีอำนาจ"}};
     else if (QLatin1String(l.name) == QLatin1String("TrOut2"))
         signs = {{"capInspector", "ผู้ตรวจซ่อม"}, {"capPayee", "ผู้รับเงิน"}, {"capCustomerSign", "ลายเซ็นลูกค้า"}};
     else if (l.body == ReturnBody::TotalsOnly)
-        signs = {{"capPayee", "ผู้รับเงิน"}, {"capReturned", "ได้รับสินค้าคืนโดยถูกต้องแล้ว"}, {"capGoodsReceiver", "ผู้รับสินค้า"}};
+        signs = {{"capPayee", "ผู้รับเงิน"},
+                 {"capReturned", "ได้รับสินค้าคืนโดยถูกต้องแล้ว"},
+                 {"capGoodsReceiver", "ผู้รับสินค้า"}};
     else
         signs = {{"capPayee", "ผู้รับเงิน"}, {"capGoodsReceiver", "ผู้รับสินค้า"}};
     const double sw = signWidth / signs.size();
@@ -225,14 +241,18 @@ void buildReturn(Report& r, const RepairLayout& l) {
     f.height = std::max(ry + ln + 1, ly + 2);
 }
 
-bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
+bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
+                   bool dataOnly) {
     const bool blankPaper = l.part5 ? d.blank != QStringLiteral("1") : d.blank == QStringLiteral("0");
     const bool formMode = !blankPaper;
     const VatTest test = formMode ? l.vatForm : l.vatBlank;
-    const bool vatTest = test == VatTest::F ? firstRowText(d.serv, "f_per1").toDouble() > 0 : v.taxSystem == QStringLiteral("1");
-    setItemText(r, QStringLiteral("title"), l.fixedTitle ? QString::fromUtf8(l.fixedTitle)
-                                                     : firstRowText(d.serv, vatTest ? "line3" : "line2"));
-    const bool barcode = l.barcodeAlways || (l.barcodeFollowsSetting && firstRowText(d.serv, "prn_barcode") != QStringLiteral("0"));
+    const bool vatTest = test == VatTest::F ? firstRowText(d.serv, "f_per1").toDouble() > 0
+                                            : v.taxSystem == QStringLiteral("1");
+    setItemText(r, QStringLiteral("title"),
+                l.fixedTitle ? QString::fromUtf8(l.fixedTitle)
+                             : firstRowText(d.serv, vatTest ? "line3" : "line2"));
+    const bool barcode = l.barcodeAlways || (l.barcodeFollowsSetting &&
+                                             firstRowText(d.serv, "prn_barcode") != QStringLiteral("0"));
     if (!barcode)
         setItemVisible(r, QStringLiteral("barcode"), false);
     if (l.itemBlock || l.part5) { // captions by category
@@ -243,7 +263,8 @@ bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v,
         if (!l.part5 && d.category >= 0 && d.category <= 2) {
             const bool two = QLatin1String(l.name) == QLatin1String("TrOut2");
             setItemText(r, QStringLiteral("capDate"), QString::fromUtf8((two ? dates2 : dates4)[d.category]));
-            setItemText(r, QStringLiteral("capSerial"), QString::fromUtf8((two ? serials2 : serials4)[d.category]));
+            setItemText(r, QStringLiteral("capSerial"),
+                        QString::fromUtf8((two ? serials2 : serials4)[d.category]));
         }
     } else if (d.category >= 0 && d.category <= 2) {
         static const char* const dates[] = {"วันที่คืน", "วันที่", "วันที่คืน"};
@@ -255,7 +276,8 @@ bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v,
     setItemText(r, QStringLiteral("totalDiscount"), moneyText(v.billDiscount));
     setItemText(r, QStringLiteral("totalNet"), moneyText(v.lineSum - v.billDiscount));
     setItemText(r, QStringLiteral("totalVat"), moneyText(v.vatSum));
-    setItemText(r, QStringLiteral("taxRate"), l.part5 ? firstRowText(d.job, "tax") : formatFloat(taxRate, QStringLiteral("##.#")));
+    setItemText(r, QStringLiteral("taxRate"),
+                l.part5 ? firstRowText(d.job, "tax") : formatFloat(taxRate, QStringLiteral("##.#")));
     setItemText(r, QStringLiteral("totalGrand"), moneyText(v.grandTotal));
     setItemText(r, QStringLiteral("words"), amountInWords(v.grandTotal));
     const QString remark = l.remark ? v.returnRemark : QString();
@@ -265,7 +287,8 @@ bool prepareReturn(Report& r, const RepairLayout& l, const RepairPrintValues& v,
     setItemText(r, QStringLiteral("summaryType"), firstRowText(d.job, "type"));
     setItemText(r, QStringLiteral("summarySum"), moneyText(firstRowNumber(d.job, "sum")));
     setItemText(r, QStringLiteral("appointment"),
-            appointmentLine(firstRowText(d.job, "next_date"), firstRowText(d.job, "next_time"), firstRowText(d.job, "next_serv")));
+                appointmentLine(firstRowText(d.job, "next_date"), firstRowText(d.job, "next_time"),
+                                firstRowText(d.job, "next_serv")));
     // Print mode, then the totals d.lines.
     dataOnly = formMode;
     const auto line = [&](const char* cap, const char* value, bool on) {

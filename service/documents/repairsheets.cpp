@@ -5,7 +5,9 @@ namespace tamra::service::design {
 
 void buildJobSheet(Report& r, const RepairLayout& l) {
     Band& h = r.addBand(BandKind::PageHeader, 0);
-    h.barcode(QStringLiteral("barcode"), {150, kEdge, kBarcodeWidth, 9 - kEdge}, Symbology::Code39, {}).withDigits(false).optional();
+    h.barcode(QStringLiteral("barcode"), {150, kEdge, kBarcodeWidth, 9 - kEdge}, Symbology::Code39, {})
+        .withDigits(false)
+        .optional();
     pair(h, "capNo", QStringLiteral("เลขที่"), "serv_no", 150, 10, 14, 41);
     pair(h, "capDate", QStringLiteral("วันที่"), "serv_date", 150, 10 + kLine, 14, 41);
     shopBlock(h, l, true, false);
@@ -20,7 +22,9 @@ void buildJobSheet(Report& r, const RepairLayout& l) {
     if (l.customerAndTechnician) {
         y = customerBlock(h, QStringLiteral("ลูกค้า"), y, {16, 100, 130, 50});
     }
-    h.text(QStringLiteral("capTaskHeading"), {0, y, 100, kLine}, QStringLiteral("รายละเอียดงานที่ต้องตรวจ / บริการ")).withFont(kBold);
+    h.text(QStringLiteral("capTaskHeading"), {0, y, 100, kLine},
+           QStringLiteral("รายละเอียดงานที่ต้องตรวจ / บริการ"))
+        .withFont(kBold);
     if (l.customerAndTechnician)
         h.hline(QStringLiteral("ruleTaskHeading"), 100, y + kLine / 2, kWidth - 100);
     y += kLine;
@@ -35,7 +39,9 @@ void buildJobSheet(Report& r, const RepairLayout& l) {
     h.text(QStringLiteral("model"), {114, y, 90, kLine}, {}).withFont(kText);
     y += kLine;
     h.hline(QStringLiteral("dataRuleCols"), 0, y, kWidth);
-    h.text(QStringLiteral("dataColNo"), {0, y + 0.5, 15, kLine}, QStringLiteral("ลำดับ")).withAlign(Align::Center).withFont(kText);
+    h.text(QStringLiteral("dataColNo"), {0, y + 0.5, 15, kLine}, QStringLiteral("ลำดับ"))
+        .withAlign(Align::Center)
+        .withFont(kText);
     h.text(QStringLiteral("dataColCode"), {15, y + 0.5, 25, kLine}, QStringLiteral("รหัสงาน")).withFont(kText);
     h.text(QStringLiteral("dataColName"), {40, y + 0.5, 160, kLine}, QStringLiteral("ชื่องาน")).withFont(kText);
     h.height = y + kLine + 1;
@@ -47,10 +53,14 @@ void buildJobSheet(Report& r, const RepairLayout& l) {
 
     Band& f = r.addBand(BandKind::PageFooter, 22);
     f.hline(QStringLiteral("signOrdererLine"), 10, 10, 70);
-    f.text(QStringLiteral("capOrderer"), {10, 10.5, 70, kLine}, QStringLiteral("ผู้สั่งงาน")).withAlign(Align::Center).withFont(kText);
+    f.text(QStringLiteral("capOrderer"), {10, 10.5, 70, kLine}, QStringLiteral("ผู้สั่งงาน"))
+        .withAlign(Align::Center)
+        .withFont(kText);
     f.hline(QStringLiteral("dataTechnicianLine"), 125, 10, 70);
     if (!l.customerAndTechnician)
-        f.text(QStringLiteral("capTechnicianSign"), {125, 10.5, 70, kLine}, QStringLiteral("ช่าง / ผู้ปฏิบัติงาน")).withAlign(Align::Center).withFont(kText);
+        f.text(QStringLiteral("capTechnicianSign"), {125, 10.5, 70, kLine}, QStringLiteral("ช่าง / ผู้ปฏิบัติงาน"))
+            .withAlign(Align::Center)
+            .withFont(kText);
     f.text(QStringLiteral("technician"), {125, l.customerAndTechnician ? 10.5 : 10.5 + kLine, 70, kLine}, {})
         .withAlign(Align::Center)
         .withFont(kText);
@@ -58,7 +68,9 @@ void buildJobSheet(Report& r, const RepairLayout& l) {
 
 void buildQuotation(Report& r, const RepairLayout& l) {
     Band& h = r.addBand(BandKind::PageHeader, 0);
-    h.text(QStringLiteral("title"), {0, 0, kWidth, 10}, QStringLiteral("ใบเสนอราคา")).withAlign(Align::Center).withFont(kTitle);
+    h.text(QStringLiteral("title"), {0, 0, kWidth, 10}, QStringLiteral("ใบเสนอราคา"))
+        .withAlign(Align::Center)
+        .withFont(kTitle);
     pair(h, "capNo", QStringLiteral("เลขที่"), "serv_no", 150, 11, 14, 41);
     pair(h, "capDate", QStringLiteral("วันที่"), "serv_date", 150, 11 + kLine, 14, 41);
     h.image(LogoItem, {0, 11, u(l.nameX) - 1, 7 + 3 * kLine}, {});
@@ -79,13 +91,15 @@ void buildQuotation(Report& r, const RepairLayout& l) {
     y += kLine;
     pair(h, "capDamage", QStringLiteral("อาการ"), "damage", 0, y, 22, 180);
     y += kLine;
-    h.text(QStringLiteral("capFollowing"), {0, y, 60, kLine}, QStringLiteral("ดังรายการต่อไปนี้")).withFont(kText);
+    h.text(QStringLiteral("capFollowing"), {0, y, 60, kLine}, QStringLiteral("ดังรายการต่อไปนี้"))
+        .withFont(kText);
     y += kLine;
     h.frame(QStringLiteral("frameCols"), {0, y, kWidth, kLine + 1});
     const double cols[] = {0, 12, 105, 123, 138, 163, 177, kWidth};
     const char* caps[] = {"ที่", "รายการ", "จำนวน", "หน่วย", "ราคา/หน่วย", "ส่วนลด %", "รวม"};
     for (int i = 0; i < 7; ++i)
-        h.text(QStringLiteral("capCol%1").arg(i), {cols[i], y + 0.5, cols[i + 1] - cols[i], kLine}, QString::fromUtf8(caps[i]))
+        h.text(QStringLiteral("capCol%1").arg(i), {cols[i], y + 0.5, cols[i + 1] - cols[i], kLine},
+               QString::fromUtf8(caps[i]))
             .withAlign(Align::Center)
             .withFont(kText);
     h.height = y + kLine + 2;
@@ -94,39 +108,66 @@ void buildQuotation(Report& r, const RepairLayout& l) {
     const QString money = QStringLiteral("##,###,##0.00");
     d.lineNumber(QStringLiteral("lineNo"), {0, 0, 12, kLine}).withAlign(Align::Center).withFont(kText);
     d.field(QStringLiteral("descrip"), {13, 0, 92, kLine}, QStringLiteral("descrip")).withFont(kText);
-    d.field(QStringLiteral("qty"), {105, 0, 18, kLine}, QStringLiteral("qty")).withAlign(Align::Right).withFont(kText);
+    d.field(QStringLiteral("qty"), {105, 0, 18, kLine}, QStringLiteral("qty"))
+        .withAlign(Align::Right)
+        .withFont(kText);
     d.field(QStringLiteral("u_name"), {124, 0, 14, kLine}, QStringLiteral("u_name")).withFont(kText);
-    d.field(QStringLiteral("p_peru"), {138, 0, 25, kLine}, QStringLiteral("p_peru")).withMask(money).withAlign(Align::Right).withFont(kText);
-    d.field(QStringLiteral("disc"), {163, 0, 14, kLine}, QStringLiteral("disc")).withMask(QStringLiteral("##.#")).withAlign(Align::Right).withFont(kText);
-    d.field(QStringLiteral("sum"), {177, 0, 28.74, kLine}, QStringLiteral("sum")).withMask(money).withAlign(Align::Right).withFont(kText);
+    d.field(QStringLiteral("p_peru"), {138, 0, 25, kLine}, QStringLiteral("p_peru"))
+        .withMask(money)
+        .withAlign(Align::Right)
+        .withFont(kText);
+    d.field(QStringLiteral("disc"), {163, 0, 14, kLine}, QStringLiteral("disc"))
+        .withMask(QStringLiteral("##.#"))
+        .withAlign(Align::Right)
+        .withFont(kText);
+    d.field(QStringLiteral("sum"), {177, 0, 28.74, kLine}, QStringLiteral("sum"))
+        .withMask(money)
+        .withAlign(Align::Right)
+        .withFont(kText);
 
     Band& f = r.addBand(BandKind::PageFooter, 50);
     f.hline(QStringLiteral("ruleTotals"), 0, 0, kWidth);
     pair(f, "capSum", QStringLiteral("รวม"), "totalSum", 135, 1, 40, 30.74);
-    f.text(QStringLiteral("capDiscount"), {135, 1 + kLine, 16, kLine}, QStringLiteral("ส่วนลด")).withFont(kText);
-    f.text(QStringLiteral("discountPercent"), {151, 1 + kLine, 14, kLine}, {}).withAlign(Align::Right).withFont(kText);
-    f.text(QStringLiteral("discountPercentSign"), {165, 1 + kLine, 5, kLine}, QStringLiteral("%")).withFont(kText);
-    f.text(QStringLiteral("totalDiscount"), {175, 1 + kLine, 30.74, kLine}, {}).withAlign(Align::Right).withFont(kText);
+    f.text(QStringLiteral("capDiscount"), {135, 1 + kLine, 16, kLine}, QStringLiteral("ส่วนลด"))
+        .withFont(kText);
+    f.text(QStringLiteral("discountPercent"), {151, 1 + kLine, 14, kLine}, {})
+        .withAlign(Align::Right)
+        .withFont(kText);
+    f.text(QStringLiteral("discountPercentSign"), {165, 1 + kLine, 5, kLine}, QStringLiteral("%"))
+        .withFont(kText);
+    f.text(QStringLiteral("totalDiscount"), {175, 1 + kLine, 30.74, kLine}, {})
+        .withAlign(Align::Right)
+        .withFont(kText);
     f.text(QStringLiteral("capVat"), {135, 1 + 2 * kLine, 16, kLine}, QStringLiteral("ภาษี")).withFont(kText);
-    f.text(QStringLiteral("taxRate"), {151, 1 + 2 * kLine, 14, kLine}, {}).withAlign(Align::Right).withFont(kText);
-    f.text(QStringLiteral("vatPercentSign"), {165, 1 + 2 * kLine, 5, kLine}, QStringLiteral("%")).withFont(kText);
-    f.text(QStringLiteral("totalVat"), {175, 1 + 2 * kLine, 30.74, kLine}, {}).withAlign(Align::Right).withFont(kText);
+    f.text(QStringLiteral("taxRate"), {151, 1 + 2 * kLine, 14, kLine}, {})
+        .withAlign(Align::Right)
+        .withFont(kText);
+    f.text(QStringLiteral("vatPercentSign"), {165, 1 + 2 * kLine, 5, kLine}, QStringLiteral("%"))
+        .withFont(kText);
+    f.text(QStringLiteral("totalVat"), {175, 1 + 2 * kLine, 30.74, kLine}, {})
+        .withAlign(Align::Right)
+        .withFont(kText);
     pair(f, "capGrand", QStringLiteral("ยอดรวม"), "totalGrand", 135, 1 + 3 * kLine, 40, 30.74, kBold);
     for (const char* value : {"totalSum", "totalGrand"})
         f.find(QLatin1String(value))->align = Align::Right;
     f.text(QStringLiteral("words"), {0, 1, 130, kBoldLine}, {}).withFont(kBold);
     f.hline(QStringLiteral("signQuoterLine"), 130, 40, 70);
-    f.text(QStringLiteral("capQuoter"), {130, 40.5, 70, kLine}, QStringLiteral("ผู้เสนอราคา")).withAlign(Align::Center).withFont(kText);
+    f.text(QStringLiteral("capQuoter"), {130, 40.5, 70, kLine}, QStringLiteral("ผู้เสนอราคา"))
+        .withAlign(Align::Center)
+        .withFont(kText);
     pair(f, "capRemark", QStringLiteral("หมายเหตุ"), "remark", 0, 2 + kLine, 16, 110, kSmall);
 }
 
-bool prepareJobSheet(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
+bool prepareJobSheet(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
+                     bool dataOnly) {
     setItemText(r, QStringLiteral("title"), QStringLiteral("ใบงาน"));
-    setItemText(r, QStringLiteral("technician"), QLatin1Char('(') + firstRowText(d.job, "maker_name") + QLatin1Char(')'));
+    setItemText(r, QStringLiteral("technician"),
+                QLatin1Char('(') + firstRowText(d.job, "maker_name") + QLatin1Char(')'));
     if (dataOnly) {
         // The data, the shop block, the title, the barcode and the task d.lines stay.
-        for (const char* item : {"capNo", "capDate", "capTaskHeading", "capTechnicianSign", "capTechnician", "ruleShop",
-                                 "signOrdererLine", "capOrderer", "capCust", "capCustNo", "ruleTaskHeading"})
+        for (const char* item :
+             {"capNo", "capDate", "capTaskHeading", "capTechnicianSign", "capTechnician", "ruleShop",
+              "signOrdererLine", "capOrderer", "capCust", "capCustNo", "ruleTaskHeading"})
             setItemVisible(r, QLatin1String(item), false);
         dataOnly = false; // done item by item
     }
@@ -134,9 +175,12 @@ bool prepareJobSheet(Report& r, const RepairLayout& l, const RepairPrintValues& 
     return dataOnly;
 }
 
-bool prepareQuotation(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d, bool dataOnly) {
+bool prepareQuotation(Report& r, const RepairLayout& l, const RepairPrintValues& v, const RepairData& d,
+                      bool dataOnly) {
     const QString kindDigit = d.servNo.mid(4, 1);
-    const int kind = kindDigit == QStringLiteral("1") ? 7 : kindDigit == QStringLiteral("2") ? 8 : v.quotationKind;
+    const int kind = kindDigit == QStringLiteral("1")   ? 7
+                     : kindDigit == QStringLiteral("2") ? 8
+                                                        : v.quotationKind;
     setItemText(r, QStringLiteral("totalSum"), moneyText(v.lineSum));
     setItemText(r, QStringLiteral("totalDiscount"), moneyText(v.billDiscount));
     setItemText(r, QStringLiteral("discountPercent"), firstRowText(d.job, "discount"));
@@ -152,7 +196,8 @@ bool prepareQuotation(Report& r, const RepairLayout& l, const RepairPrintValues&
             setItemVisible(r, QStringLiteral("discountPercent"), false);
             setItemVisible(r, QStringLiteral("discountPercentSign"), false);
         } else if (disc == 0) {
-            for (const char* item : {"capDiscount", "totalDiscount", "discountPercent", "discountPercentSign"})
+            for (const char* item :
+                 {"capDiscount", "totalDiscount", "discountPercent", "discountPercentSign"})
                 setItemVisible(r, QLatin1String(item), false);
         }
         for (const char* item : {"capVat", "taxRate", "vatPercentSign", "totalVat"})
