@@ -97,11 +97,11 @@ int choiceIndex(const QString& stored, int itemCount, int firstItemValue) {
     return i >= 0 && i < itemCount ? i : -1;
 }
 
-std::optional<QString> choiceValue(int chosen, const QString& stored, int firstItemValue) {
+std::optional<QString> choiceValue(int chosen, const QString& stored, int firstItemValue, bool keepUnlisted) {
     if (chosen >= 0)
         return QString::number(chosen + firstItemValue);
     if (stored.size() == 1 && stored.at(0).isDigit())
-        return std::nullopt; // a digit that names no item: the user must choose
+        return keepUnlisted ? std::optional<QString>(stored) : std::nullopt; // else the user must choose
     if (stored.isNull())
         return std::nullopt; // never filled
     return stored;
@@ -378,7 +378,7 @@ Values SettingsWindow::currentValues(QStringList* missing) const {
                                    ? m_choices.value(name)->checkedId()
                                    : qobject_cast<QComboBox*>(control(c.objectName))->currentIndex();
             const std::optional<QString> value =
-                c.kind == ControlKind::Choice ? choiceValue(chosen, m_loaded.value(name), c.firstItemValue)
+                c.kind == ControlKind::Choice ? choiceValue(chosen, m_loaded.value(name), c.firstItemValue, c.keepsUnlisted)
                 : chosen >= 0                 ? std::optional<QString>(QString::number(chosen))
                                               : std::nullopt;
             if (value)
@@ -461,7 +461,7 @@ void SettingsWindow::EditClick() {
     // Edit starts from the row as stored now; what was typed after a Cancel stays only while
     // nobody changed the row meanwhile.
     const QStringList stored = readOwnColumns();
-    if (m_def.cancelRefills || stored != m_shown)
+    if (m_def.cancelRefills || m_def.editRefills || stored != m_shown)
         load();
     m_editBase = readOwnColumns();
     m_mode = QStringLiteral("edit");

@@ -48,6 +48,7 @@ struct ControlDefinition {
     QString warnText = {};
     int firstItemValue = 0; // the stored digit of the first item (1 for layouts numbered from 1)
     bool inRow = false;     // a choice's items side by side rather than one under another
+    bool keepsUnlisted = false; // a stored digit that names no item is written back as it is
 };
 
 // Captions in Thai with an English twin; an empty twin shows the Thai text.
@@ -78,6 +79,7 @@ struct SettingsDefinition {
     QStringList sorvigsysColumns, servsysColumns;
     ServsysRow servsysRow = ServsysRow::OfId1;
     bool cancelRefills = true;    // false: the boxes keep what was typed after Cancel
+    bool editRefills = false;     // true: Edit fills the controls from the row even when Cancel kept them
     bool enterMovesFocus = false; // Enter moves through the boxes in table order
     Caption saveFailed;
     // Writes the values inside the window's transaction; throws DbError on failure.
@@ -168,6 +170,8 @@ bool writeTextFileWhole(const QString& path, const QString& text, QString* error
 int choiceIndex(const QString& stored, int itemCount, int firstItemValue = 0);
 // What a save writes for a choice: the chosen digit; with nothing chosen, a stored value that
 // is not a digit goes back unchanged; std::nullopt when nothing can be written.
-std::optional<QString> choiceValue(int chosen, const QString& stored, int firstItemValue = 0);
+// keepUnlisted: a stored digit that names no item goes back unchanged as well.
+std::optional<QString> choiceValue(int chosen, const QString& stored, int firstItemValue = 0,
+                                   bool keepUnlisted = false);
 
 } // namespace tamra::settingswindow

@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPointer>
 #include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
@@ -146,11 +147,16 @@ void paintPage(QPainter& painter, const Document& document, int pageIndex) {
 
 bool Report::ready() {
     const Document& doc = layout();
-    if (doc.ok())
-        return true;
-    if (!m_refused)
-        tamra::ui::error(doc.error);
-    return false;
+    if (!doc.ok()) {
+        if (!m_refused)
+            tamra::ui::error(doc.error);
+        return false;
+    }
+    if (!doc.notes.isEmpty() && !m_noted) {
+        m_noted = true;
+        tamra::ui::warning(doc.notes.join(QLatin1Char('\n')) + QStringLiteral("\nจะพิมพ์โดยไม่มีบาร์โค้ดนี้"));
+    }
+    return true;
 }
 
 void Report::setupPrinter(QPrinter& printer) const {
@@ -163,8 +169,7 @@ void Report::setupPrinter(QPrinter& printer) const {
         printer.setDocName(title);
 }
 
-bool Report::paint(QPagedPaintDevice& device) {
-    const Document& doc = layout();
+bool paintDocument(QPagedPaintDevice& device, const Document& doc) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -176,6 +181,58 @@ bool Report::paint(QPagedPaintDevice& device) {
     return painter.end();
 }
 
+bool Report::paint(QPagedPaintDevice& device) {
+    return paintDocument(device, layout());
+}
+
+namespace {
+
+// Wide enough for the whole tool bar (its print button is the last one), tall enough for a page.
+void sizePreview(QPrintPreviewDialog& dialog, QWidget* parent) {
+    QSize size = dialog.sizeHint();
+    if (const auto* bar = dialog.findChild<QToolBar*>())
+        size.setWidth(std::max(size.width(), bar->sizeHint().width() + 24));
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        size = QSize(std::min(size.width(), room.width()), std::max(size.height(), room.height() * 17 / 20))
+                   .boundedTo(room.size());
+    }
+    dialog.resize(size);
+}
+
+// What a preview window of its own holds: its printer and its copy of the laid-out pages. A child
+// of the window, so that it goes only after the window is gone; it also closes the window with
+// the one the preview belongs to.
+class PreviewHolder : public QObject {
+public:
+    PreviewHolder(QPrintPreviewDialog* window, std::unique_ptr<QPrinter> printer, Document document, QWidget* owner)
+        : QObject(window), m_window(window), m_owner(owner), printer(std::move(printer)), document(std::move(document)) {
+        if (owner)
+            owner->installEventFilter(this);
+    }
+    ~PreviewHolder() override {
+        if (m_owner)
+            m_owner->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_owner && event->type() == QEvent::Close)
+            m_window->close();
+        return false;
+    }
+
+private:
+    QPrintPreviewDialog* m_window;
+    QPointer<QWidget> m_owner;
+
+public:
+    std::unique_ptr<QPrinter> printer;
+    Document document;
+};
+
+} // namespace
+
 bool Report::preview(QWidget* parent) {
     if (!ready())
         return false;
@@ -186,21 +243,30 @@ bool Report::preview(QWidget* parent) {
         dialog.setWindowTitle(title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter* target) { printTo(*target); });
-    // Wide enough for the whole tool bar (its print button is the last one), tall enough for a page.
-    QSize size = dialog.sizeHint();
-    if (const auto* bar = dialog.findChild<QToolBar*>())
-        size.setWidth(std::max(size.width(), bar->sizeHint().width() + 24));
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        size = QSize(std::min(size.width(), room.width()), std::max(size.height(), room.height() * 17 / 20))
-                   .boundedTo(room.size());
-    }
-    dialog.resize(size);
+    sizePreview(dialog, parent);
     dialog.exec();
     return true;
 }
 
-bool Report::printTo(QPrinter& printer) {
+QWidget* Report::openPreview(QWidget* parent) {
+    if (!ready())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    setupPrinter(*printer);
+    auto* window = new QPrintPreviewDialog(printer.get(), parent);
+    auto* held = new PreviewHolder(window, std::move(printer), layout(), parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::NonModal);
+    if (!title.isEmpty())
+        window->setWindowTitle(title);
+    QObject::connect(window, &QPrintPreviewDialog::paintRequested, held,
+                     [held](QPrinter* target) { printDocument(*target, held->document); });
+    sizePreview(*window, parent);
+    window->show();
+    return window;
+}
+
+bool printDocument(QPrinter& printer, const Document& document) {
     // The preview paints its pages through a picture engine; anything else is a real print. A
     // queue that rejects jobs would take the job and print nothing, and say nothing.
     const QPaintEngine* engine = printer.paintEngine();
@@ -212,11 +278,15 @@ bool Report::printTo(QPrinter& printer) {
             return false;
         }
     }
-    if (paint(printer))
+    if (paintDocument(printer, document))
         return true;
     if (queue)
         tamra::ui::error(QStringLiteral("พิมพ์ไปที่เครื่องพิมพ์ %1 ไม่ได้").arg(printer.printerName()));
     return false;
+}
+
+bool Report::printTo(QPrinter& printer) {
+    return printDocument(printer, layout());
 }
 
 bool Report::print(const QString& printerName) {

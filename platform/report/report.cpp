@@ -503,8 +503,14 @@ private:
             p.penStyle = it.penStyle;
             if (it.kind == ItemKind::Barcode) {
                 const EncodedBarcode bc = encodeBarcode(it.symbology, it.text, it.showDigits);
-                if (!bc.ok)
+                if (!bc.ok && !it.optionalCode)
                     throw Abandon(bc.error);
+                if (!bc.ok) {
+                    const QString note = bc.error.section(QLatin1Char('\n'), 0, 0);
+                    if (!m_doc.notes.contains(note))
+                        m_doc.notes << note;
+                    continue;
+                }
                 p.symbology = it.symbology;
                 p.showDigits = it.showDigits;
                 p.encoded = bc.encoded;
@@ -580,8 +586,10 @@ const Document& Report::layout() {
     } catch (const std::exception& e) {
         doc.error = QString::fromUtf8(e.what());
     }
-    if (!doc.error.isEmpty())
+    if (!doc.error.isEmpty()) {
         doc.pages.clear();
+        doc.notes.clear();
+    }
     doc.page = page;
     m_document = std::move(doc);
     return *m_document;

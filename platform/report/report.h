@@ -31,6 +31,8 @@
 // Failures (a code that a barcode cannot encode, a missing picture, a database error thrown from
 // prepare) abandon the report: layout() returns a Document whose error says why, and preview(),
 // print() and exportPdf() show that error through tamra::ui and return false without any output.
+// A barcode marked optional() is left out instead when its code cannot be encoded: the report
+// prints without it, and the outputs say once which code that was (Document::notes).
 #include "platform/report/barcode.h"
 #include "platform/report/fonts.h"
 
@@ -132,6 +134,7 @@ struct Item {
 
     Symbology symbology = Symbology::Ean13;
     bool showDigits = true; // human-readable line under the bars
+    bool optionalCode = false; // a code it cannot encode leaves the barcode out (noted), not the report
 
     QString imagePath;
 
@@ -180,6 +183,10 @@ struct Item {
     }
     Item& hidden(bool on = true) {
         visible = !on;
+        return *this;
+    }
+    Item& optional(bool on = true) {
+        optionalCode = on;
         return *this;
     }
 };
@@ -295,8 +302,16 @@ struct Document {
     PageSetup page;
     std::vector<PlacedPage> pages;
     QString error; // not empty: the report was abandoned, there are no pages
+    QStringList notes; // what was left out (optional barcodes that could not be encoded), once each
     bool ok() const { return error.isEmpty(); }
 };
+
+// Paints every page of a laid-out document on a printer or PDF writer (set up for its page);
+// false when the device cannot be painted on.
+bool paintDocument(QPagedPaintDevice& device, const Document& document);
+// Paints it on a printer set up for its page, asking a print queue first whether it takes jobs:
+// a refusal or a failed print is said and nothing is sent.
+bool printDocument(QPrinter& printer, const Document& document);
 
 // Paints one laid-out page; the painter's device gives the resolution. Origin = paper top-left.
 void paintPage(QPainter& painter, const Document& document, int pageIndex);
@@ -331,6 +346,10 @@ public:
     const Document& layout();
 
     bool preview(QWidget* parent = nullptr);     // modal QPrintPreviewDialog; the user prints from it
+    // A preview window of its own that does not block its parent: it keeps a copy of the laid-out
+    // pages (the report may be released at once), returns as soon as it is shown, and closes with
+    // its parent. Each call opens another window. nullptr when nothing could be laid out.
+    QWidget* openPreview(QWidget* parent = nullptr);
     bool print(const QString& printerName = {}); // at once, no dialog; empty name: default printer
     bool exportPdf(const QString& path);
     QImage renderPage(int pageIndex, int dpi = 150); // null image when there is no such page
@@ -346,11 +365,12 @@ public:
     bool printTo(QPrinter& printer);
 
 private:
-    bool ready(); // layout() and the error message for outputs
+    bool ready(); // layout() and the error message for outputs; the notes are said once
     std::vector<std::unique_ptr<Band>> m_bands;
     RowSet m_rows;
     std::optional<Document> m_document;
     bool m_refused = false; // prepare said no and showed its own message
+    bool m_noted = false;   // the notes have been said
 };
 
 } // namespace tamra::report

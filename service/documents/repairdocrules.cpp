@@ -1,78 +1,34 @@
 #include "service/documents/repairdocrules.h"
 
-#include "core/helpers.h"
-#include "platform/report/mask.h"
-
 #include <QStringList>
 
 namespace tamra::service {
 
-namespace {
-QString appendIf(QString line, const QString& prefix, const QString& value) {
-    const QString v = value.trimmed();
-    if (!v.isEmpty())
-        line += prefix + v;
-    return line;
-}
-} // namespace
-
-QString joinShopAddress(AddressJoin join, const QString& add1, const QString& add2, const QString& add4,
-                        const QString& zip) {
-    const QStringList parts{add1.trimmed(), add2.trimmed(), add4.trimmed(), zip.trimmed()};
-    QString line;
-    switch (join) {
-    case AddressJoin::Spaced:
-        for (const QString& p : parts)
-            if (!p.isEmpty())
-                line += QLatin1Char(' ') + p;
-        break;
-    case AddressJoin::DoubleSpaced:
-        line = parts[0];
-        for (int i = 1; i < parts.size(); ++i)
-            line += QStringLiteral("  ") + parts[i];
-        break;
-    case AddressJoin::Plain:
-        for (const QString& p : parts)
-            if (!p.isEmpty())
-                line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + p;
-        break;
-    }
-    return line;
-}
-
-QString shopContactLine(const QString& tel, const QString& fax, const QString& email, const QString& telPrefix) {
-    QString line = appendIf({}, telPrefix, tel);
-    line = appendIf(line, QStringLiteral(" Fax. "), fax);
-    return appendIf(line, QStringLiteral(" Email : "), email);
-}
-
-QString shopTaxIdLine(const QString& taxId) {
-    return appendIf({}, QStringLiteral("เลขประจำตัวผู้เสียภาษี  "), taxId);
-}
+using tamra::documents::appendPart;
 
 QString customerLine1(const QString& add1, const QString& add2) {
-    return appendIf(add1.trimmed(), QStringLiteral("  "), add2);
+    return appendPart(add1.trimmed(), QStringLiteral("  "), add2);
 }
 
 QString customerLine2(const QString& add4, const QString& zip, const QString& tel, const QString& fax,
                       bool withFax) {
     QString line = add4.trimmed();
-    line = appendIf(line, QStringLiteral("  "), zip);
-    line = appendIf(line, QStringLiteral(" Tel. "), tel);
-    return withFax ? appendIf(line, QStringLiteral(" Fax. "), fax) : line;
+    line = appendPart(line, QStringLiteral("  "), zip);
+    line = appendPart(line, QStringLiteral(" Tel. "), tel);
+    return withFax ? appendPart(line, QStringLiteral(" Fax. "), fax) : line;
 }
 
 QString returnCustomerAddress(const QString& add1, const QString& add2, const QString& add4,
                               const QString& zip) {
     QString line = add1.trimmed();
     for (const QString* p : {&add2, &add4, &zip})
-        line = appendIf(line, QStringLiteral("  "), *p);
+        line = appendPart(line, QStringLiteral("  "), *p);
     return line;
 }
 
 QString returnCustomerContact(const QString& tel, const QString& fax, const QString& attn, bool withAttn) {
-    QString line = appendIf({}, QStringLiteral(" Tel. "), tel);
-    line = appendIf(line, QStringLiteral(" Fax. "), fax);
+    QString line = appendPart({}, QStringLiteral(" Tel. "), tel);
+    line = appendPart(line, QStringLiteral(" Fax. "), fax);
     if (withAttn && !attn.trimmed().isEmpty())
         line += QStringLiteral(" (") + attn.trimmed() + QLatin1Char(')');
     return line;
@@ -81,11 +37,11 @@ QString returnCustomerContact(const QString& tel, const QString& fax, const QStr
 QString customerOneLine(const QString& add1, const QString& add2, const QString& add4, const QString& zip,
                         const QString& tel, const QString& fax, const QString& attn, bool shortForm) {
     QString line = add1.trimmed();
-    line = appendIf(line, QStringLiteral("  "), add2);
-    line = appendIf(line, shortForm ? QStringLiteral("  ") : QStringLiteral(" "), add4);
-    line = appendIf(line, QStringLiteral("  "), zip);
-    line = appendIf(line, QStringLiteral(" Tel. "), tel);
-    line = appendIf(line, QStringLiteral(" Fax. "), fax);
+    line = appendPart(line, QStringLiteral("  "), add2);
+    line = appendPart(line, shortForm ? QStringLiteral("  ") : QStringLiteral(" "), add4);
+    line = appendPart(line, QStringLiteral("  "), zip);
+    line = appendPart(line, QStringLiteral(" Tel. "), tel);
+    line = appendPart(line, QStringLiteral(" Fax. "), fax);
     if (shortForm && !attn.trimmed().isEmpty())
         line += QStringLiteral(" (") + attn.trimmed() + QLatin1Char(')');
     return line;
@@ -96,30 +52,6 @@ QString appointmentLine(const QString& nextDate, const QString& nextTime, const 
         return {};
     return QStringLiteral("*** นัดครั้งต่อไป วันที่ ") + nextDate + QStringLiteral("  เวลา ") + nextTime +
            QStringLiteral("  เพื่อ ") + nextServ;
-}
-
-QString dashedJobNumber(const QString& servNo) {
-    return servNo.left(4) + QLatin1Char('-') + servNo.mid(4, 1) + QLatin1Char('-') + servNo.mid(5, 6);
-}
-
-QString money(double amount) {
-    return tamra::report::formatFloat(amount, QStringLiteral("##,###,##0.00"));
-}
-
-QString amountInWords(double amount) {
-    return QLatin1Char('<') + tamra::BahtTextThai(QString::number(amount, 'f', 2)) + QLatin1Char('>');
-}
-
-double bottomMargin(BottomRule rule, double prnTop, double designBottom) {
-    switch (rule) {
-    case BottomRule::Letter:
-        return 12.5 - prnTop;
-    case BottomRule::HalfLetter:
-        return 22 - prnTop;
-    case BottomRule::Design:
-        break;
-    }
-    return designBottom;
 }
 
 TotalsLines totalsLines(TotalsRule rule, bool blankPaper, bool vatTest, double taxRate, double discount) {

@@ -4,7 +4,9 @@
 // differences; the values a member prints for the job form (the job number, the totals, the
 // return remark, the repair category, the tax-system digit) are handed to it when it is made.
 // A member opens its own connection, reads the job, its lines, the customer and both settings
-// rows when it is laid out, and is released with its preview.
+// rows when it is laid out; its preview is a window of its own that keeps the laid-out pages, so
+// the member is released as soon as the preview is shown. The design shared by the members and
+// each family's bands and steps are in repairdesign.h and its files.
 #include "platform/db.h"
 #include "platform/report/report.h"
 #include "service/documents/repairdocrules.h"
@@ -53,6 +55,13 @@ struct RepairLayout {
     // Category caption rows this member sets: bit per row of the intake category table.
     unsigned categoryRows = 0;
     bool bothLanguages = false; // the category captions follow the language (layout 1)
+    // Design captions that differ from layout 1's.
+    bool shortSymptom = false;   // "อาการ" for "อาการที่รับแจ้ง"
+    bool slashCondition = false; // "สภาพ/อุปกรณ์อื่น ๆ" for "เงื่อนไขในการเข้าซ่อม-บริการ"
+    bool goodsStaff = false;     // "พนักงานรับสินค้า" for "พนักงานรับเครื่อง"
+    // The small one-box slip: the date, symptom and condition without captions, no customer
+    // code, the customer in one line.
+    bool bareCaptions = false;
     // Return side
     TotalsRule totals = TotalsRule::Short;
     VatTest vatBlank = VatTest::H, vatForm = VatTest::F;
@@ -99,15 +108,12 @@ public:
     const RepairLayout& layout() const { return m_layout; }
     const tamra::report::Document& pageModel() { return m_report.layout(); }
     tamra::report::Report& report() { return m_report; }
-    bool preview(QWidget* parent = nullptr) { return m_report.preview(parent); }
+    // A preview window of its own beside the parent, which stays usable; it keeps the laid-out
+    // pages, so the document may be released once it is shown. False when nothing was laid out.
+    bool preview(QWidget* parent = nullptr) { return m_report.openPreview(parent) != nullptr; }
 
 private:
     void build();
-    void buildIntake();
-    void buildIntakeShortForm();
-    void buildReturn();
-    void buildJobSheet();
-    void buildQuotation();
     bool prepare(tamra::report::Report& r);
 
     const RepairLayout& m_layout;
@@ -120,7 +126,7 @@ private:
 // unprepared, for the whole run.
 std::vector<std::unique_ptr<RepairDocument>> residentRepairSlips();
 
-// How a member's preview is shown: modal by default; tests put their own in place.
+// How a member's preview is shown: a window of its own by default; tests put their own in place.
 using RepairPreviewer = std::function<bool(RepairDocument&, QWidget*)>;
 RepairPreviewer& repairPreviewer();
 

@@ -93,12 +93,14 @@ std::vector<RepairLayout> buildTable() {
     in2.otherField = false;
     in2.tagDamage = false;
     in2.categoryRows = kAllRows & ~kOther;
+    in2.slashCondition = true;
     t.push_back(in2);
 
     RepairLayout in3 = intake("TrIn3", true, BottomRule::HalfLetter, kHalfDesign, AddressJoin::Spaced, 47, 139,
                               47, 139, 47, BlankRule::ZeroOther);
     in3.itemBarcode = true;
     in3.categoryRows = kAllRows & ~(kOther | kTagNote);
+    in3.shortSymptom = in3.slashCondition = in3.goodsStaff = true;
     t.push_back(in3);
 
     RepairLayout in4 = intake("TrIn4", true, BottomRule::HalfLetter, {7.366, 5.08, 9.906, 5.08},
@@ -107,6 +109,7 @@ std::vector<RepairLayout> buildTable() {
     in4.jobBarcode = Symbology::Code128;
     in4.box = TextBox::Location;
     in4.categoryRows = kAllRows & ~(kOther | kTagNote);
+    in4.shortSymptom = in4.slashCondition = in4.goodsStaff = true;
     t.push_back(in4);
 
     RepairLayout in55 = intake("TrIN55form", true, BottomRule::HalfLetter, {5.08, 5.08, 1.27, 5.08},
@@ -121,6 +124,8 @@ std::vector<RepairLayout> buildTable() {
     in8.name = "TrIn8";
     in8.itemBarcode = true;
     in8.categoryRows = kNumber | kPromised;
+    in8.goodsStaff = false;
+    in8.bareCaptions = true;
     t.push_back(in8);
 
     RepairLayout in5 = in1;
@@ -132,6 +137,7 @@ std::vector<RepairLayout> buildTable() {
     in5.tagDamage = false;
     in5.tallBarcode = true;
     in5.categoryRows = kAllRows & ~kOther;
+    in5.shortSymptom = in5.slashCondition = true;
     t.push_back(in5);
 
     RepairLayout in7 = in1;

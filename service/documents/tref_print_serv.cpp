@@ -1,10 +1,12 @@
 #include "service/documents/tref_print_serv.h"
 
+#include "core/documents/printrules.h"
 #include "core/settings.h"
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 
 namespace tamra::service {
 
@@ -30,6 +32,9 @@ const SettingsDefinition& Tref_print_serv::table() {
         d.offset = QPoint(5, 5);
         d.helpVideo = "kvl_print_service.mp4";
         d.servsysRow = ServsysRow::StartOfficeNo;
+        // Cancel leaves the controls as they are; the next Edit fills them from the row again.
+        d.cancelRefills = false;
+        d.editRefills = true;
         const Table R = Table::Servsys;
         auto choice = [&](const char* name, const char* column, const char* caption, QStringList items,
                           int layoutColumn, int base = 0, bool inRow = false) {
@@ -38,6 +43,8 @@ const SettingsDefinition& Tref_print_serv::table() {
             c.layoutColumn = layoutColumn;
             c.firstItemValue = base;
             c.inRow = inRow;
+            // A layout number that names no layout (0: none printed) is kept as stored.
+            c.keepsUnlisted = base == 1;
             return c;
         };
         auto text = [&](const char* name, const char* column, const char* caption, int maxLength, const char* group,
@@ -118,6 +125,38 @@ const SettingsDefinition& Tref_print_serv::table() {
 }
 
 Tref_print_serv::Tref_print_serv(QWidget* parent) : SettingsWindow(table(), parent) {}
+
+QString printMarginProblem(const QString& top, const QString& left) {
+    const auto outside = [](const QString& text, double most) {
+        bool ok = false;
+        const double mm = text.trimmed().toDouble(&ok);
+        return ok && (mm < 0 || mm > most); // a text that is no number fails the save itself
+    };
+    const auto say = [](const char* caption, double most) {
+        return QStringLiteral("%1 ต้องอยู่ระหว่าง 0 ถึง %2 มม.").arg(QString::fromUtf8(caption), QString::number(most));
+    };
+    if (outside(top, tamra::documents::MaxPrintTop))
+        return say("ตั้งค่าการพิมพ์ กั้นบน", tamra::documents::MaxPrintTop);
+    if (outside(left, tamra::documents::MaxPrintLeft))
+        return say("ตั้งค่าการพิมพ์ กั้นซ้าย", tamra::documents::MaxPrintLeft);
+    return {};
+}
+
+bool Tref_print_serv::validate(const Values& v) {
+    const QString problem = printMarginProblem(v.value("TopMargin"), v.value("LeftMargin"));
+    if (problem.isEmpty())
+        return true;
+    tamra::ui::warning(problem, this);
+    return false;
+}
+
+void Tref_print_serv::showEvent(QShowEvent* e) {
+    SettingsWindow::showEvent(e);
+    if (!m_focused) { // at the first activation the focus goes to the intake remark
+        m_focused = true;
+        box("IntakeRemark")->setFocus(Qt::OtherFocusReason);
+    }
+}
 
 void Tref_print_serv::closeEvent(QCloseEvent* e) {
     tamra::ui::info(QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่แก้ไขจึงจะมีผล..."), this);

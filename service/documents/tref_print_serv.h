@@ -6,6 +6,10 @@
 
 namespace tamra::service {
 
+// Why the typed top and left margins cannot be saved (outside 0 to the widest the layouts take),
+// or empty. A text that is no number is left to the save, which fails on it.
+QString printMarginProblem(const QString& top, const QString& left);
+
 class Tref_print_serv : public tamra::settingswindow::SettingsWindow {
     Q_OBJECT
 public:
@@ -13,7 +17,13 @@ public:
     static const tamra::settingswindow::SettingsDefinition& table();
 
 protected:
+    // Margins wider than the layouts can take (or below 0) are refused, with the range.
+    bool validate(const tamra::settingswindow::Values& v) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool m_focused = false;
 };
 
 } // namespace tamra::service

@@ -10,7 +10,9 @@
 #include "service/reports/historyquery.h"
 
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,9 +24,35 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace tamra::service {
 
 using namespace tamra::report;
+
+namespace {
+
+// Runs its action when the calendar of a date box closes, a day picked or not; passing through
+// the box with the focus or typing into it runs nothing.
+class CalendarClosed : public QObject {
+public:
+    CalendarClosed(QDateEdit* picker, std::function<void()> action)
+        : QObject(picker->calendarWidget()->window()), m_action(std::move(action)) {
+        parent()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Hide)
+            m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 ReportQuery AppointmentQuery(tamra::db::DbKind kind, const QString& fromKey, const QString& toKey,
                              AppointmentOrder order) {
@@ -111,6 +139,8 @@ Trep_appointment::Trep_appointment(QWidget* parent) : ReportFrame(parent) {
     lay->addLayout(bottom);
 
     connect(m_process, &QPushButton::clicked, this, &Trep_appointment::ProcessClick);
+    for (QDateEdit* picker : {m_from, m_to})
+        new CalendarClosed(picker, [this] { ProcessClick(); });
     connect(m_order, &QButtonGroup::idClicked, this, &Trep_appointment::ProcessClick);
     connect(m_print, &QPushButton::clicked, this, &Trep_appointment::PrintClick);
     connect(m_export, &QPushButton::clicked, this, &Trep_appointment::ExportClick);
@@ -200,7 +230,7 @@ std::unique_ptr<Report> Trep_appointment::buildReport() {
 }
 
 void Trep_appointment::PrintClick() {
-    buildReport()->preview(this);
+    buildReport()->openPreview(this); // a window of its own; this one stays usable
 }
 
 void Trep_appointment::ExportClick() {

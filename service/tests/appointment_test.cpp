@@ -3,7 +3,10 @@
 
 #include "service/reports/trep_appointment.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QPointer>
 
 using namespace tamra::test;
@@ -62,6 +65,49 @@ TEST_P(Appointments, RangeTakesBothEndsSortsByTheDateAndShowsTheTelephone) {
     click(w, "ProcessButton");
     EXPECT_TRUE(jobs().isEmpty());
     EXPECT_FALSE(enabled(w, "PrintButton"));
+    EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
+}
+
+// The report runs when either picker's calendar closes, not while the focus passes through the
+// boxes or a date is typed.
+TEST_P(Appointments, RunsWhenACalendarClosesNotWhenTabbingThrough) {
+    w = new Trep_appointment;
+    showActive(w);
+    auto* from = child<QDateEdit>(w, "DateTimePicker1");
+    auto* to = child<QDateEdit>(w, "DateTimePicker2");
+    from->setDate(be(1, 2, 2567));
+    to->setDate(be(31, 3, 2567));
+    from->setFocus();
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(from, &out);
+    emit from->editingFinished();
+    EXPECT_TRUE(jobs().isEmpty());
+    EXPECT_FALSE(enabled(w, "PrintButton"));
+
+    QCalendarWidget* calendar = to->calendarWidget();
+    calendar->window()->show();
+    emit calendar->clicked(be(31, 3, 2567)); // a day picked: the calendar closes
+    EXPECT_FALSE(calendar->window()->isVisible());
+    EXPECT_EQ(jobs(), (QStringList{"S0011000001", "S0011000002", "S0011000005"}));
+    db->c->exec("UPDATE service SET next_date = '' WHERE serv_no = 'S0011000001'");
+    calendar = from->calendarWidget();
+    calendar->window()->show();
+    calendar->window()->close(); // left without a pick
+    EXPECT_EQ(jobs(), (QStringList{"S0011000002", "S0011000005"}));
+    EXPECT_TRUE(enabled(w, "PrintButton"));
+
+    // The print is a preview window of its own: the report window stays usable, and the preview
+    // closes with it.
+    click(w, "PrintButton");
+    QPointer<QWidget> preview;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QPrintPreviewDialog") && top->parentWidget() == w)
+            preview = top;
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    w->close();
+    EXPECT_FALSE(preview && preview->isVisible());
     EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
 }
 

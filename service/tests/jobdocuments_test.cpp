@@ -406,6 +406,59 @@ TEST_F(PrintSettingsWindow, RoundTrip) {
     EXPECT_EQ(messages.last(), QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่แก้ไขจึงจะมีผล..."));
 }
 
+// The first focus is the intake remark; a layout number that names no layout (0) is shown with
+// nothing chosen and saved as it is; Cancel keeps what the controls show and the next Edit fills
+// them from the row again.
+TEST_F(PrintSettingsWindow, NoLayoutIsKeptAndEditFillsTheControlsAgain) {
+    f.servsys("paper = 0, paper1 = 2, remark1 = 'stored'");
+    open();
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("IntakeRemark"));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(find<QAbstractButton>(QStringLiteral("IntakeLayout_%1").arg(i).toLatin1())->isChecked()) << i;
+    click("EditButton");
+    type("IntakeTitle", QStringLiteral("ใบรับ"));
+    click("SaveButton");
+    EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
+    EXPECT_EQ(stored("paper"), "0");
+    EXPECT_EQ(stored("paper1"), "2");
+    EXPECT_EQ(stored("line1"), QStringLiteral("ใบรับ"));
+
+    click("EditButton");
+    type("IntakeRemark", "typed");
+    click("ReturnLayout_5");
+    click("CancelButton");
+    EXPECT_EQ(find<QLineEdit>("IntakeRemark")->text(), "typed"); // kept until the next Edit
+    EXPECT_TRUE(find<QAbstractButton>("ReturnLayout_5")->isChecked());
+    click("ReturnLayout_6"); // the lists stay clickable while browsing
+    click("EditButton");
+    EXPECT_EQ(find<QLineEdit>("IntakeRemark")->text(), "stored");
+    EXPECT_TRUE(find<QAbstractButton>("ReturnLayout_1")->isChecked());
+    EXPECT_FALSE(find<QAbstractButton>("ReturnLayout_6")->isChecked());
+    EXPECT_EQ(stored("remark1"), "stored");
+}
+
+// Margins the layouts cannot take are refused with their range; the window stays in edit.
+TEST_F(PrintSettingsWindow, MarginsOutsideWhatTheLayoutsTakeAreRefused) {
+    EXPECT_EQ(printMarginProblem("0", "0"), "");
+    EXPECT_EQ(printMarginProblem("12.5", "10"), "");
+    EXPECT_EQ(printMarginProblem("abc", "0"), ""); // the save fails on it
+    EXPECT_TRUE(printMarginProblem("12.6", "0").contains(QStringLiteral("กั้นบน")));
+    EXPECT_TRUE(printMarginProblem("-1", "0").contains("12.5"));
+    EXPECT_TRUE(printMarginProblem("3", "10.5").contains(QStringLiteral("กั้นซ้าย")));
+    open();
+    click("EditButton");
+    type("TopMargin", "20");
+    click("SaveButton");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.last(), QStringLiteral("ตั้งค่าการพิมพ์ กั้นบน ต้องอยู่ระหว่าง 0 ถึง 12.5 มม."));
+    EXPECT_EQ(window->mode(), "edit");
+    EXPECT_DOUBLE_EQ(f.c->scalar("SELECT prn_top FROM servsys").toDouble(), 0);
+    type("TopMargin", "12.5");
+    click("SaveButton");
+    EXPECT_EQ(messages.shown.size(), 1u) << messages.last().toStdString();
+    EXPECT_DOUBLE_EQ(f.c->scalar("SELECT prn_top FROM servsys").toDouble(), 12.5);
+}
+
 TEST_F(PrintSettingsWindow, FailedSavesSayWhyAndStoreNothing) {
     open();
     click("EditButton");

@@ -67,6 +67,13 @@ public:
             c->exec(QStringLiteral("UPDATE service SET ") + extra + QStringLiteral(" WHERE serv_no = ?"),
                     QVariantList(params) << no);
     }
+    // The job and its lines copied into the quotation tables, for the quotation print.
+    void copyJobToQuotation() {
+        c->exec("INSERT INTO quo_serv (serv_no, serv_date, cust_no, cust_name, type, brand, damage, tax) "
+                "SELECT serv_no, serv_date, cust_no, cust_name, type, brand, damage, 7 FROM service");
+        c->exec("INSERT INTO quo_serv1 (serv_no, descrip, qty, u_name, p_peru, disc, sum) "
+                "SELECT serv_no, descrip, qty, u_name, p_peru, disc, sum FROM service1");
+    }
     void servsys(const QString& set, const QVariantList& params = {}) {
         c->exec(QStringLiteral("UPDATE servsys SET ") + set, params);
     }

@@ -4,9 +4,13 @@
 #include "core/helpers.h"
 #include "tests/support/printink.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 
 using namespace tamra::service;
+using namespace tamra::documents;
 using namespace tamra::report;
 using namespace tamra::test;
 
@@ -50,13 +54,25 @@ TEST(RepairDocRules, AppointmentNumberWordsAndMargins) {
     EXPECT_EQ(appointmentLine("", "", ""), "");
     EXPECT_EQ(appointmentLine("05/04/2567", "10:00", QStringLiteral("ล้างแอร์")),
               QStringLiteral("*** นัดครั้งต่อไป วันที่ 05/04/2567  เวลา 10:00  เพื่อ ล้างแอร์"));
-    EXPECT_EQ(dashedJobNumber("TSRV2000123"), "TSRV-2-000123");
-    EXPECT_EQ(money(1234567.5), "1,234,567.50");
+    EXPECT_EQ(dashedNumber("TSRV2000123"), "TSRV-2-000123");
+    EXPECT_EQ(moneyText(1234567.5), "1,234,567.50");
     EXPECT_TRUE(amountInWords(130).startsWith('<') && amountInWords(130).endsWith('>'));
     EXPECT_DOUBLE_EQ(bottomMargin(BottomRule::Letter, 0, 9.9), 12.5);
     EXPECT_DOUBLE_EQ(bottomMargin(BottomRule::HalfLetter, 10, 9.9), 12);
     EXPECT_DOUBLE_EQ(bottomMargin(BottomRule::Letter, 20, 9.9), -7.5); // never clamped
     EXPECT_DOUBLE_EQ(bottomMargin(BottomRule::Design, 20, 9.9), 9.9);
+}
+
+// A picture takes the free rectangle that holds its largest copy, proportions kept, clear of
+// everything taken by the gap; with no free room it takes none.
+TEST(RepairDocRules, PictureRoom) {
+    EXPECT_EQ(pictureRoom({2, 1}, {0, 0, 10, 10}, {}), QRectF(0, 0, 10, 5));
+    EXPECT_EQ(pictureRoom({2, 1}, {0, 0, 20, 10}, {{0, 0, 10, 10}}), QRectF(11, 0, 9, 4.5));
+    // Beside a title over two shop lines: the tall strip left of them beats the gap beside the title.
+    const QRectF room = pictureRoom({1, 1}, {0, 0, 40, 28}, {{18, 0, 90, 9}, {18, 16, 140, 6}, {18, 22, 140, 6}});
+    EXPECT_EQ(room, QRectF(0, 0, 17, 17));
+    EXPECT_TRUE(pictureRoom({1, 1}, {0, 0, 10, 10}, {{-5, -5, 30, 30}}).isEmpty());
+    EXPECT_TRUE(pictureRoom({0, 0}, {0, 0, 10, 10}, {}).isEmpty());
 }
 
 TEST(RepairDocRules, LayoutChoices) {
@@ -118,12 +134,8 @@ TEST_P(EveryMember, LaysOutOnePageAndRendersIt) {
     v.vatSum = 10.5;
     v.grandTotal = 160.5;
     v.taxSystem = QStringLiteral("1");
-    if (GetParam() == "TrQuotation") {
-        f.c->exec("INSERT INTO quo_serv (serv_no, serv_date, cust_no, cust_name, type, brand, damage, tax) "
-                  "SELECT serv_no, serv_date, cust_no, cust_name, type, brand, damage, 7 FROM service");
-        f.c->exec("INSERT INTO quo_serv1 (serv_no, descrip, qty, u_name, p_peru, disc, sum) "
-                  "SELECT serv_no, descrip, qty, u_name, p_peru, disc, sum FROM service1");
-    }
+    if (GetParam() == "TrQuotation")
+        f.copyJobToQuotation();
     const Document& d = f.layout(GetParam(), v);
     ASSERT_TRUE(d.ok()) << d.error.toStdString();
     ASSERT_EQ(d.pages.size(), 1u);
@@ -143,12 +155,8 @@ TEST_P(EveryMember, TextBoxesKeepTheVowelsBelowTheLine) {
     v.billDiscount = 20;
     v.vatSum = 10.5;
     v.grandTotal = 140.5;
-    if (GetParam() == "TrQuotation") {
-        f.c->exec("INSERT INTO quo_serv (serv_no, serv_date, cust_no, cust_name, type, brand, damage, tax) "
-                  "SELECT serv_no, serv_date, cust_no, cust_name, type, brand, damage, 7 FROM service");
-        f.c->exec("INSERT INTO quo_serv1 (serv_no, descrip, qty, u_name, p_peru, disc, sum) "
-                  "SELECT serv_no, descrip, qty, u_name, p_peru, disc, sum FROM service1");
-    }
+    if (GetParam() == "TrQuotation")
+        f.copyJobToQuotation();
     f.c->exec("UPDATE service SET discount = 20");
     const Document& d = f.layout(GetParam(), v);
     ASSERT_TRUE(d.ok()) << d.error.toStdString();
@@ -165,6 +173,111 @@ TEST_P(EveryMember, TextBoxesKeepTheVowelsBelowTheLine) {
     EXPECT_GT(checked, 10);
     if (d.pages.at(0).find("custAddress"))
         EXPECT_EQ(text(d, "custAddress").left(9), QStringLiteral("99 หมู่ 2"));
+}
+
+// A job number with a Thai prefix and a Thai serial in category "3" cannot be barcoded: the slip
+// prints without those barcodes and says once which values they were. With the logo on, the
+// picture has a room of its own that nothing else on the page covers.
+TEST_P(EveryMember, PrintsThaiNumbersWithoutTheirBarcodesAndTheLogoInItsOwnRoom) {
+    RepairDocDb f;
+    ScriptedMessages messages;
+    const QString no = QStringLiteral("ซม.1000001"), serial = QStringLiteral("เครื่อง๑๒");
+    for (const char* table : {"service", "service1", "job"})
+        f.c->exec(QStringLiteral("UPDATE %1 SET serv_no = ?").arg(QLatin1String(table)), {no});
+    f.c->exec("UPDATE service SET ser_no1 = ?", {serial});
+    if (GetParam() == "TrQuotation")
+        f.copyJobToQuotation();
+    f.servsys("logo = 1, prn_barcode = '1'");
+    QImage logo(300, 120, QImage::Format_RGB32); // a wide logo
+    logo.fill(Qt::darkGreen);
+    ASSERT_TRUE(logo.save(f.dir.path() + "/logo.bmp", "BMP"));
+    RepairPrintValues v = f.values(no);
+    v.category = QStringLiteral("3");
+    const Document& d = f.layout(GetParam(), v);
+    ASSERT_TRUE(d.ok()) << d.error.toStdString();
+    const PlacedPage& page = d.pages.at(0);
+    for (const PlacedItem& it : page.items)
+        EXPECT_NE(it.kind, ItemKind::Barcode) << it.name.toStdString();
+    bool barcoded = false; // the member would print a barcode of the job or the item
+    for (const auto& band : f.doc->report().bands())
+        for (const Item& it : band->items)
+            barcoded = barcoded || (it.kind == ItemKind::Barcode && it.visible);
+    EXPECT_EQ(d.notes.isEmpty(), !barcoded);
+    for (const QString& note : d.notes)
+        EXPECT_TRUE(note.contains(no) || note.contains(serial)) << note.toStdString();
+    if (shown(d, "serv_no"))
+        EXPECT_EQ(text(d, "serv_no"), no);
+
+    const PlacedItem* pic = page.find("logo");
+    ASSERT_TRUE(pic);
+    EXPECT_FALSE(pic->image.isNull());
+    EXPECT_GT(pic->rect.width(), 10);
+    EXPECT_NEAR(pic->rect.width() / pic->rect.height(), 2.5, 0.01); // its proportions kept
+    const QRectF paper(QPointF(0, 0), d.page.pageSize());
+    EXPECT_TRUE(paper.contains(pic->rect));
+    for (const PlacedItem& it : page.items) {
+        if (&it == pic)
+            continue;
+        const QRectF both = pic->rect.intersected(it.kind == ItemKind::Line ? it.rect.adjusted(0, -0.1, 0, 0.1) : it.rect);
+        EXPECT_FALSE(both.width() > 1e-6 && both.height() > 1e-6)
+            << "the logo lies under " << it.name.toStdString() << " \"" << it.text.toStdString() << "\"";
+    }
+
+    // The preview says once which values could not be barcoded, and shows the slip.
+    ASSERT_TRUE(f.doc->preview(nullptr));
+    if (d.notes.isEmpty()) {
+        EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
+    } else {
+        ASSERT_EQ(messages.shown.size(), 1u);
+        for (const QString& note : d.notes)
+            EXPECT_TRUE(messages.last().contains(note));
+    }
+    QList<QPointer<QWidget>> previews;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QPrintPreviewDialog"))
+            previews << w;
+    EXPECT_EQ(previews.size(), 1);
+    for (const QPointer<QWidget>& w : previews)
+        delete w.data();
+    const QString folder = QCoreApplication::applicationDirPath() + "/repair-documents-logo";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(f.doc->report().savePng(0, folder + "/" + GetParam() + ".png", 100));
+}
+
+// At the widest top and left margins the print settings take, and at none, every member keeps
+// all it prints on its paper, and no barcode touches the paper's edge.
+TEST_P(EveryMember, StaysOnItsPaperAtEveryMarginTheSettingsTake) {
+    RepairDocDb f;
+    if (GetParam() == "TrQuotation")
+        f.copyJobToQuotation();
+    f.c->exec("UPDATE service SET next_date = '10/04/2567', next_time = '09:30', next_serv = 'x', discount = 5");
+    f.servsys("prn_barcode = '1'");
+    RepairPrintValues v = f.values();
+    v.category = QStringLiteral("3");
+    v.billDiscount = 5;
+    for (const auto& [top, left] : {std::pair{0.0, 0.0}, {MaxPrintTop, MaxPrintLeft}, {MaxPrintTop, 0.0}}) {
+        f.servsys("prn_top = ?, prn_left = ?", {top, left});
+        const Document& d = f.layout(GetParam(), v);
+        ASSERT_TRUE(d.ok()) << d.error.toStdString();
+        const QRectF paper(QPointF(0, 0), d.page.pageSize());
+        int barcodes = 0;
+        for (const PlacedPage& page : d.pages)
+            for (const PlacedItem& it : page.items) {
+                const QRectF r = it.rect.normalized();
+                EXPECT_TRUE(r.left() >= -1e-6 && r.top() >= -1e-6 && r.right() <= paper.right() + 1e-6 &&
+                            r.bottom() <= paper.bottom() + 1e-6)
+                    << it.name.toStdString() << " at top " << top << " left " << left << ": " << r.left() << ", "
+                    << r.top() << " - " << r.right() << ", " << r.bottom();
+                if (it.kind == ItemKind::Barcode) {
+                    ++barcodes;
+                    EXPECT_GE(r.top(), 1.5) << it.name.toStdString();
+                    EXPECT_LE(r.right(), paper.right() - 1.5) << it.name.toStdString();
+                }
+            }
+        EXPECT_EQ(barcodes > 0, GetParam() != "TrIN55form" && GetParam() != "TrQuotation" && GetParam() != "TrIn7" &&
+                                    GetParam() != "TrOut55form")
+            << barcodes;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, EveryMember, testing::ValuesIn(memberNames()),
@@ -271,6 +384,17 @@ TEST(RepairDocs, IntakeCaptionsByCategoryAndLanguage) {
         {"TrIN55form", "1", "1", "capDate", QStringLiteral("วันที่")},
         {"TrIN55form", "1", "1", "capGrand", "<absent>"}, // blank paper: no totals row
         {"TrIN55form", "1", "1", "capCust", "Cust name"},
+        {"TrIN55form", "1", "1", "sigOfficer", "Officer"},
+        {"TrIN55form", "1", "1", "sigSenderShort", "Customer"},
+        {"TrIN55form", "0", "1", "sigSenderShort", QStringLiteral("ผู้ส่งซ่อม")},
+        {"TrIn7", "0", "7", "capDamage", QStringLiteral("อาการที่รับแจ้ง")},
+        {"TrIn1", "0", "7", "capDamage", QStringLiteral("อาการที่รับแจ้ง")},
+        {"TrIn5", "0", "7", "capDamage", QStringLiteral("อาการ")},
+        {"TrIn2", "0", "7", "capCondition", QStringLiteral("สภาพ/อุปกรณ์อื่น ๆ")},
+        {"TrIn7", "0", "7", "capCondition", QStringLiteral("เงื่อนไขในการเข้าซ่อม-บริการ")},
+        {"TrIn8", "0", "7", "capDate", ""}, // the date, symptom and condition without captions
+        {"TrIn8", "0", "7", "capDamage", ""},
+        {"TrIn8", "0", "7", "capCustNo", "<absent>"},
     };
     for (const Case& c : cases) {
         RepairPrintValues v = f.values();
@@ -311,6 +435,11 @@ TEST(RepairDocs, BlankFormSwitch) {
     // The short pre-printed intake form prints "-" in each totals cell and keeps its footer captions.
     const Document& s = f.layout("TrIN55form");
     EXPECT_EQ(text(s, "totalGrand"), "-");
+    QStringList dashes; // each of the six value cells of the totals row
+    for (const PlacedItem& it : s.pages[0].items)
+        if (it.band == BandKind::PageFooter && it.text == "-")
+            dashes << it.name;
+    EXPECT_EQ(dashes, (QStringList{"totalSum", "totalDiscount", "totalNet", "vatRate", "totalVat", "totalGrand"}));
     EXPECT_FALSE(shown(s, "capGrand"));
     EXPECT_TRUE(shown(s, "sigOfficer"));
     EXPECT_TRUE(shown(s, "promisedBox"));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -286,6 +287,72 @@ TEST(ReportOutput, AReportThatCannotBeLaidOutShowsWhyAndProducesNothing) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.last().contains("out.pdf")) << messages.last().toStdString();
     EXPECT_TRUE(good.exportPdf(pdf));
+}
+
+// An optional barcode whose code cannot be encoded is left out; the rest prints, and the outputs
+// say once which codes they were, however many items and outputs carried them.
+TEST(ReportOutput, AnOptionalBarcodeThatCannotBeEncodedIsLeftOutAndSaidOnce) {
+    tamra::test::ScriptedMessages messages;
+    QTemporaryDir dir;
+    Report r;
+    Band& b = r.addBand(BandKind::Detail, 20);
+    b.barcode("job", {0, 0, 40, 10}, Symbology::Code39, {}).optional().field = "no";
+    b.barcode("tag", {50, 0, 40, 10}, Symbology::Code39, {}).optional().field = "no";
+    b.barcode("item", {100, 0, 40, 10}, Symbology::Code128, {}).optional().field = "serial";
+    b.field("text", {0, 12, 40, 6}, "no");
+    r.setRows(RowSet({"no", "serial"}, {{QStringLiteral("ซม.1000001"), QStringLiteral("SN-1")},
+                                         {QStringLiteral("JOB-2"), QStringLiteral("เครื่อง 7")}}));
+    const Document& doc = r.layout();
+    ASSERT_TRUE(doc.ok()) << doc.error.toStdString();
+    const PlacedPage& page = doc.pages.at(0);
+    EXPECT_EQ(page.texts("text"), (QStringList{QStringLiteral("ซม.1000001"), "JOB-2"}));
+    EXPECT_EQ(page.texts("job"), QStringList{"JOB-2"});
+    EXPECT_EQ(page.texts("item"), QStringList{"SN-1"});
+    ASSERT_EQ(doc.notes.size(), 2);
+    EXPECT_TRUE(doc.notes[0].contains(QStringLiteral("ซม.1000001")) && doc.notes[0].contains("Code 39"));
+    EXPECT_TRUE(doc.notes[1].contains(QStringLiteral("เครื่อง 7")) && doc.notes[1].contains("Code 128"));
+    EXPECT_TRUE(messages.shown.empty()); // the page model says nothing
+
+    EXPECT_TRUE(r.exportPdf(dir.filePath("a.pdf")));
+    EXPECT_TRUE(r.exportPdf(dir.filePath("b.pdf")));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("ซม.1000001")));
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("เครื่อง 7")));
+}
+
+// The preview window of its own does not block: the call returns with the window shown, the
+// report may go at once, each call opens another window, and closing the owner closes them.
+TEST(ReportOutput, AnOwnPreviewWindowIsNotModalAndClosesWithItsOwner) {
+    tamra::test::ScriptedMessages messages;
+    QWidget owner;
+    owner.show();
+    QPointer<QWidget> first, second;
+    {
+        Report r;
+        r.title = QStringLiteral("ใบรับซ่อม  TSRV1000001");
+        r.addBand(BandKind::Title, 20).text("t", {0, 0, 50, 6}, "ตัวอย่าง");
+        first = r.openPreview(&owner);
+        second = r.openPreview(&owner);
+    }
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.data(), second.data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("ใบรับซ่อม  TSRV1000001"));
+    QCoreApplication::processEvents(); // it paints its pages from its own copy
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first);
+    owner.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+
+    Report bad;
+    bad.addBand(BandKind::Title, 20).barcode("b", {0, 0, 30, 15}, Symbology::Code39, "รหัสไทย");
+    EXPECT_EQ(bad.openPreview(&owner), nullptr);
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST(ReportOutput, PrepareRunsOnceAndImagesAreStretchedFromFiles) {
