@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
 #include "registers/registerrules.h"
+#include "registers/productstock.h"
 #include "service/jobs/jobentry.h"
 #include "service/documents/partsrequisition.h"
 
@@ -38,8 +39,6 @@ using tamra::db::emptyIfNull;
 
 namespace {
 
-const char* const kLockMessage = "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ";
-
 bool blankDate(const QString& text) {
     QString bare = text;
     bare.remove(QLatin1Char('/')).remove(QLatin1Char(' '));
@@ -47,10 +46,6 @@ bool blankDate(const QString& text) {
 }
 
 } // namespace
-
-void TServ_Pro_Wide::lockMessage() {
-    tamra::ui::info(QString::fromUtf8(kLockMessage), this);
-}
 
 void TServ_Pro_Wide::reloadAndShow(const QString& number) {
     v.currentJob = number;
@@ -165,19 +160,19 @@ void TServ_Pro_Wide::buildPartPanel() {
     Panel5->setAutoFillBackground(true);
     DBGrid5->setMinimumHeight(110);
 
-    connect(m_partKey, &QButtonGroup::idClicked, this, &TServ_Pro_Wide::RadioGroup4Click);
-    connect(Edit1, &QLineEdit::textEdited, this, &TServ_Pro_Wide::Edit1Changed);
+    connect(m_partKey, &QButtonGroup::idClicked, this, guard(&TServ_Pro_Wide::RadioGroup4Click));
+    connect(Edit1, &QLineEdit::textEdited, this, guard(&TServ_Pro_Wide::Edit1Changed));
     connect(DBGrid5, &QTableWidget::cellClicked, this, [this](int row, int) {
         const QString code = DBGrid5->item(row, 0)->text();
         pickProduct(code, false, false);
         Edit1->setText(m_partKey->checkedId() == 1 ? DBGrid5->item(row, 1)->text() : code);
     });
-    connect(BitBtnPartClose, &QPushButton::clicked, this, &TServ_Pro_Wide::PartPanelClose);
-    connect(BitBtnPartSave, &QPushButton::clicked, this, &TServ_Pro_Wide::PartPanelSave);
-    connect(m_partButtons[0], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn10Click);
-    connect(m_partButtons[1], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn11Click);
-    connect(m_partButtons[2], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn12Click);
-    connect(m_partButtons[3], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn13Click);
+    connect(BitBtnPartClose, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::PartPanelClose));
+    connect(BitBtnPartSave, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::PartPanelSave));
+    connect(m_partButtons[0], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn10Click));
+    connect(m_partButtons[1], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn11Click));
+    connect(m_partButtons[2], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn12Click));
+    connect(m_partButtons[3], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn13Click));
 }
 
 void TServ_Pro_Wide::buildTaskPanel() {
@@ -205,22 +200,22 @@ void TServ_Pro_Wide::buildTaskPanel() {
     PanelTask->adjustSize();
     PanelTask->move(223, 61);
     PanelTask->hide();
-    connect(BitBtnTaskCancel, &QPushButton::clicked, this, &TServ_Pro_Wide::TaskPanelCancel);
-    connect(BitBtnTaskSave, &QPushButton::clicked, this, &TServ_Pro_Wide::TaskPanelSave);
-    connect(m_taskButtons[0], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn14Click);
-    connect(m_taskButtons[1], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn15Click);
-    connect(m_taskButtons[2], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn16Click);
+    connect(BitBtnTaskCancel, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::TaskPanelCancel));
+    connect(BitBtnTaskSave, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::TaskPanelSave));
+    connect(m_taskButtons[0], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn14Click));
+    connect(m_taskButtons[1], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn15Click));
+    connect(m_taskButtons[2], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn16Click));
 }
 
 void TServ_Pro_Wide::connectEntryActions() {
     buildPartPanel();
     buildTaskPanel();
-    connect(SpeedButton4, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton5Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton7Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton8Click);
-    connect(SpeedButton10, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton10Click);
-    connect(ComboBox3, &QComboBox::activated, this, &TServ_Pro_Wide::dueDateFromTerm);
+    connect(SpeedButton4, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton4Click));
+    connect(SpeedButton5, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton5Click));
+    connect(SpeedButton7, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton7Click));
+    connect(SpeedButton8, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton8Click));
+    connect(SpeedButton10, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton10Click));
+    connect(ComboBox3, &QComboBox::activated, this, guard(&TServ_Pro_Wide::dueDateFromTerm));
     ComboBox3->lineEdit()->installEventFilter(this);
 }
 
@@ -232,7 +227,7 @@ void TServ_Pro_Wide::fillTaskList() {
         if (!names.isEmpty())
             ComboBoxTask->setCurrentIndex(0);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -246,7 +241,7 @@ bool TServ_Pro_Wide::beginEdit() {
     showCurrentJob();
     if (!v.stored)
         return false;
-    v.JobFormState = QStringLiteral("edit");
+    FormState = Editing;
     v.rememberedJob = v.currentJob;
     setButtonStates(false);
     return true;
@@ -304,7 +299,7 @@ QString TServ_Pro_Wide::shownDateText(const QString& stored) {
 }
 
 void TServ_Pro_Wide::dueDateFromTerm() {
-    if (v.JobFormState != QLatin1String("add") && v.JobFormState != QLatin1String("edit"))
+    if (FormState != Adding && FormState != Editing)
         return;
     if (blankDate(MaskEdit4->text()))
         return;
@@ -321,20 +316,20 @@ void TServ_Pro_Wide::SpeedButton4Click() {
             return;
         }
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
         return;
     }
     if (!tamra::ui::askYesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), this)) {
         tamra::ui::info(QStringLiteral("ไม่ดำเนินการลบข้อมูล ..."), this);
         return;
     }
-    v.JobFormState = QStringLiteral("Delete");
+    FormState = Deleting;
     WriteOutcome out = WriteOutcome::Changed;
     try {
         out = deleteServiceJob(*m_db, v.currentJob);
     } catch (const DbError&) {
     }
-    v.JobFormState = QStringLiteral("normal");
+    FormState = Normal;
     switch (out) {
     case WriteOutcome::Done:
         tamra::ui::info(QStringLiteral("ข้อมูลถูกลบแล้ว  ..."), this);
@@ -351,7 +346,7 @@ void TServ_Pro_Wide::SpeedButton4Click() {
         if (out == WriteOutcome::Done)
             v.currentJob = JobSeriesList(*m_db, seriesHead()).last();
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     showCurrentJob();
     setButtonStates(true);
@@ -370,13 +365,13 @@ void TServ_Pro_Wide::Edit119Enter() {
             Edit122->setText(c->address2);
             Edit123->setText(c->province);
             Edit124->setText(c->telephone);
-            if (v.JobFormState == QLatin1String("add") || v.JobFormState == QLatin1String("edit")) {
+            if (entering()) {
                 Memo1->setPlainText(c->location);
                 v.customerChanged = true;
             }
         }
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     Edit132->setFocus(Qt::OtherFocusReason);
 }
@@ -401,12 +396,12 @@ void TServ_Pro_Wide::Edit132Enter() {
         Edit126->clear();
         Edit127->setFocus(Qt::OtherFocusReason);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
 bool TServ_Pro_Wide::entryKey(QWidget* field) {
-    const bool entry = v.JobFormState == QLatin1String("add") || v.JobFormState == QLatin1String("edit");
+    const bool entry = entering();
     if (field == Edit119) {
         if (!Edit119->text().isEmpty())
             Edit119Enter();
@@ -420,7 +415,7 @@ bool TServ_Pro_Wide::entryKey(QWidget* field) {
         Button8->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if ((field == MaskEdit1 && v.JobFormState != QLatin1String("normal")) || (field == MaskEdit3 && entry)) {
+    if ((field == MaskEdit1 && !browsing()) || (field == MaskEdit3 && entry)) {
         if (tamra::IsValidThaiDate(static_cast<QLineEdit*>(field)->text()))
             Button8->setFocus(Qt::OtherFocusReason);
         return true;
@@ -455,7 +450,7 @@ bool TServ_Pro_Wide::entryKey(QWidget* field) {
 }
 
 void TServ_Pro_Wide::entryFocusOut(QWidget* field) {
-    const bool entry = v.JobFormState == QLatin1String("add") || v.JobFormState == QLatin1String("edit");
+    const bool entry = entering();
     if (!entry)
         return;
     if (field == MaskEdit4 && !MaskEdit4->isReadOnly() && !tamra::IsValidThaiDate(MaskEdit4->text()))
@@ -508,7 +503,7 @@ void TServ_Pro_Wide::loadProductList() {
         if (r)
             DBGrid5->setCurrentCell(0, 0);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -570,7 +565,7 @@ void TServ_Pro_Wide::pickProduct(const QString& key, bool byName, bool enter) {
         Label40->setText(p.unit);
         double onHand = 0;
         if (tracked) {
-            onHand = q.value(8).toDouble() + ServicePartBalance(*m_db, p.code, p.lot);
+            onHand = q.value(8).toDouble() + tamra::registers::LotBalance(*m_db, p.code, p.lot);
             if (enter && v.PartLineMode == QLatin1String("edit") && p.code == p.oldCode)
                 onHand += p.oldQty;
         }
@@ -579,7 +574,7 @@ void TServ_Pro_Wide::pickProduct(const QString& key, bool byName, bool enter) {
         if (enter)
             DBGrid5->setFocus(Qt::OtherFocusReason);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -632,6 +627,7 @@ void TServ_Pro_Wide::BitBtn11Click() {
         p.lot = l.attrib;
         p.unit = l.u_name;
         p.oldCode = l.spr_no;
+        p.oldLot = l.attrib;
         p.oldQty = l.qty;
         p.lineKey = l.autoKey;
         QSqlQuery pr = m_db->exec(QStringLiteral("SELECT pro_total, pro_bprice FROM product WHERE pro_no = ?"),
@@ -648,12 +644,12 @@ void TServ_Pro_Wide::BitBtn11Click() {
         Edit9->setText(tamra::registers::numberText(rate));
         Edit5->setText(tamra::registers::numberText(l.qty));
         Label40->setText(l.u_name);
-        Label43->setText(tamra::registers::numberText(proTotal + ServicePartBalance(*m_db, l.spr_no, l.attrib)));
+        Label43->setText(tamra::registers::numberText(proTotal + tamra::registers::LotBalance(*m_db, l.spr_no, l.attrib)));
         showStockMark(lineFlag);
         showPartPicture(l.spr_no);
         Edit5->setFocus(Qt::OtherFocusReason);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -687,7 +683,7 @@ void TServ_Pro_Wide::BitBtn13Click() {
         auto r = partsRequisition(*m_db, v.currentJob, ComboBox2->currentText());
         r->preview(this);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -734,6 +730,7 @@ void TServ_Pro_Wide::PartPanelSave() {
     line.b_price = v.part.buyPrice;
     line.tracked = v.part.stockFlag == QLatin1String("1");
     line.oldCode = v.part.oldCode;
+    line.oldLot = v.part.oldLot;
     line.oldQty = v.part.oldQty;
     line.money = partLineMoney(line.qty, line.p_peru, line.disc, line.tax_rate, v.JobSeries, v.vatMode);
     PartSaveResult r;

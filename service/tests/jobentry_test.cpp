@@ -3,6 +3,7 @@
 // against the edit's reading, and two workstations at once.
 #include "registers/tests/registerfixture.h"
 
+#include "registers/productstock.h"
 #include "service/jobs/jobentry.h"
 #include "service/documents/partsrequisition.h"
 
@@ -80,7 +81,7 @@ TEST_P(JobEntry, PartSavesCheckTheLotAndKeepTheHeaderTotals) {
     if (!db)
         return;
     // L1: 1 carried + 2 bought (posted) - 1 sold = 2 available.
-    EXPECT_EQ(ServicePartBalance(*db->c, "P1", "L1"), 1);
+    EXPECT_EQ(tamra::registers::LotBalance(*db->c, "P1", "L1"), 1);
     auto r = SaveServicePart(*db->c, line("P1", 3, 100), "1");
     EXPECT_EQ(r.outcome, WriteOutcome::NoStock);
     EXPECT_EQ(r.available, 2);
@@ -90,7 +91,7 @@ TEST_P(JobEntry, PartSavesCheckTheLotAndKeepTheHeaderTotals) {
     ASSERT_EQ(r.outcome, WriteOutcome::Done);
     // An untracked product takes any quantity, and still counts in its lot's balance.
     ASSERT_EQ(SaveServicePart(*db->c, line("P2", 50, 10, ""), "1").outcome, WriteOutcome::Done);
-    EXPECT_EQ(ServicePartBalance(*db->c, "P2", ""), -50);
+    EXPECT_EQ(tamra::registers::LotBalance(*db->c, "P2", ""), -50);
     EXPECT_EQ(db->value("SELECT stk_post FROM service1 WHERE spr_no = 'P2'").toInt(), 0);
     EXPECT_EQ(db->value("SELECT cut_stock FROM service1 WHERE spr_no = 'P1'").toString(), "1");
     // Header: subtotal 700, VAT 49, VAT system: 749; commission 10 % of the subtotal.
@@ -108,11 +109,13 @@ TEST_P(JobEntry, PartSavesCheckTheLotAndKeepTheHeaderTotals) {
     PartLine edit = line("P1", 3, 100);
     edit.autoKey = r.autoKey;
     edit.oldCode = "P1";
+    edit.oldLot = "L1";
     edit.oldQty = 2;
     EXPECT_EQ(SaveServicePart(*db->c, edit, "1").outcome, WriteOutcome::NoStock);
     edit = line("P1", 2, 90);
     edit.autoKey = r.autoKey;
     edit.oldCode = "P1";
+    edit.oldLot = "L1";
     edit.oldQty = 2;
     ASSERT_EQ(SaveServicePart(*db->c, edit, "1").outcome, WriteOutcome::Done);
     EXPECT_DOUBLE_EQ(header("sum"), 680);
@@ -242,7 +245,7 @@ TEST_P(JobEntry, TwoWorkstationsAtOnce) {
     EXPECT_EQ(got, (QStringList{"00000001", "00000002"}));
     EXPECT_EQ(int(parts[0] == WriteOutcome::Done) + int(parts[1] == WriteOutcome::Done), 1);
     EXPECT_EQ(int(parts[0] == WriteOutcome::NoStock) + int(parts[1] == WriteOutcome::NoStock), 1);
-    EXPECT_EQ(ServicePartBalance(*db->c, "P1", "L1"), 0);
+    EXPECT_EQ(tamra::registers::LotBalance(*db->c, "P1", "L1"), 0);
 }
 
 TEST_P(JobEntry, PartsRequisitionListsTheJobsLines) {
