@@ -238,6 +238,10 @@ void DocumentWindow::lockMessage() {
 }
 
 void DocumentWindow::failure(const tamra::db::DbError& e) {
+    if (e.failure() == tamra::db::Failure::Locked) {
+        lockMessage();
+        return;
+    }
     const QString reason = tamra::db::failureText(e.failure());
     tamra::ui::error(reason.isEmpty() ? m_failureMessage : reason, this);
 }

@@ -132,8 +132,9 @@ protected:
     void setLinePanelOpen(QWidget* panel, QTableWidget* grid, QWidget* toolbar, bool open);
 
     void lockMessage();
-    // The window's failure message for a database error: the plain reason of a lock wait or a
-    // lost server, otherwise the window's own message, never the database's text.
+    // The window's failure message for a database error: the lock message for a lock wait given
+    // up, the plain reason of a lost server, otherwise the window's own message; never the
+    // database's text.
     void failure(const tamra::db::DbError& e);
     void setFailureMessage(const QString& text) { m_failureMessage = text; }
 

@@ -271,6 +271,7 @@ void TServ_Pro_Wide::clearJobFields() {
     BitBtn7->hide();
     DBGrid2->setRowCount(0);
     DBGrid3->setRowCount(0);
+    v.lines.clear();
     v.totals = {};
     showTotals();
 }
@@ -336,33 +337,35 @@ void TServ_Pro_Wide::showCurrentJob() {
     const ServiceJob& j = *job;
     MaskEdit7->setText(shownDate(j.next_date));
     MaskEdit8->setText(j.next_time);
-    Edit12->setText(j.next_serv);
-    Edit18->setText(j.serv_no);
+    showText(Edit12, j.next_serv);
+    showText(Edit18, j.serv_no);
     MaskEdit2->setText(shownDate(j.serv_date));
     MaskEdit1->setText(shownDate(j.eval_date));
     MaskEdit3->setText(shownDate(j.fini_date));
     MaskEdit4->setText(shownDate(j.recv_date));
     MaskEdit5->setText(shownDate(j.due_date));
-    ComboBox2->setEditText(j.maker_name);
+    showText(ComboBox2->lineEdit(), j.maker_name);
     if (auto* b = m_status->button(j.process))
         b->setChecked(true);
     else
         for (QAbstractButton* b2 : m_status->buttons())
             b2->setChecked(false);
-    Edit132->setText(j.ser_no1);
-    Edit127->setText(j.type);
-    ComboBox1->setEditText(j.brand);
-    Edit129->setText(j.model);
-    Edit130->setText(j.ser_no2);
-    Edit125->setText(j.status);
-    Edit126->setText(j.damage);
+    showText(Edit132, j.ser_no1);
+    showText(Edit127, j.type);
+    showText(ComboBox1->lineEdit(), j.brand);
+    showText(Edit129, j.model);
+    showText(Edit130, j.ser_no2);
+    showText(Edit125, j.status);
+    showText(Edit126, j.damage);
     EditColor->setText(j.color);
     EditLocate->setText(j.locate);
-    Memo2->setPlainText(j.rem2);
+    showText(Memo2, j.rem2);
+    // The job's own remark: the customer's location fills the box only for a new job.
+    showText(Memo1, j.rem);
     EditDiscount->setText(tamra::registers::numberText(j.sdisc));
     // The customer from the register; a job whose customer row is gone keeps its own.
     if (customer) {
-        Edit119->setText(customer->code);
+        showText(Edit119, customer->code);
         Edit120->setText(customer->name);
         Edit121->setText(customer->address1);
         Edit122->setText(customer->address2);
@@ -370,15 +373,13 @@ void TServ_Pro_Wide::showCurrentJob() {
         Edit10->setText(customer->postcode);
         Edit124->setText(customer->telephone);
         Edit11->setText(customer->fax);
-        Memo1->setPlainText(customer->location);
     } else {
         for (QLineEdit* e : {Edit121, Edit122, Edit123, Edit10, Edit124, Edit11})
             e->clear();
-        Edit119->setText(j.cust_no);
+        showText(Edit119, j.cust_no);
         Edit120->setText(j.cust_name);
-        Memo1->setPlainText(j.rem);
     }
-    ComboBox3->setEditText(j.cust_cre);
+    showText(ComboBox3->lineEdit(), j.cust_cre);
     v.creditTerm = j.cust_cre;
     const bool sale = j.type_business == QLatin1String("1");
     m_business->button(sale ? 1 : 0)->setChecked(true);
@@ -400,12 +401,15 @@ void TServ_Pro_Wide::showCurrentJob() {
                                    moneyText(l.sum)};
         for (int c = 0; c < cells.size(); ++c)
             DBGrid2->setItem(r, c, new QTableWidgetItem(cells[c]));
+        tamra::frames::setRowKey(DBGrid2, r, l.autoKey);
         amounts.push_back({l.sum, l.tax});
     }
+    v.lines = lines;
     DBGrid3->setRowCount(int(tasks.size()));
     for (int r = 0; r < int(tasks.size()); ++r) {
         DBGrid3->setItem(r, 0, new QTableWidgetItem(tasks[r].job_no));
         DBGrid3->setItem(r, 1, new QTableWidgetItem(tasks[r].job_name));
+        tamra::frames::setRowKey(DBGrid3, r, tasks[r].jobAuto);
     }
     v.totals = RecalcServiceTotals(amounts, shared().HaveVat, EditDiscount->text());
     showTotals();
@@ -455,6 +459,7 @@ void TServ_Pro_Wide::setButtonStates(bool browsing) {
     } else {
         SpeedButton15->setEnabled(m_business->checkedId() == 1);
     }
+    holdForOpenPanel();
 }
 
 void TServ_Pro_Wide::setBrowseLock(bool locked) {
@@ -531,10 +536,8 @@ ServiceJob TServ_Pro_Wide::jobFromFields() {
     j.rem = Memo1->toPlainText();
     if (v.stored && !v.customerChanged && j.cust_no == v.stored->cust_no) {
         // The job's own customer, whether or not the register still has the row.
-        if (!readServiceCustomer(*m_db, j.cust_no)) {
+        if (!readServiceCustomer(*m_db, j.cust_no))
             j.cust_name = v.stored->cust_name;
-            j.rem = v.stored->rem;
-        }
     }
     j.cust_cre = ComboBox3->currentText();
     v.fgOk = paymentStatusForTerm(j.cust_cre);
@@ -584,13 +587,19 @@ void TServ_Pro_Wide::Button8Click() {
     const QString intake = dateOrBlank(MaskEdit2);
     if (intake == tamra::blankDateText())
         return;
-    if (!tamra::IsValidThaiDate(intake)) {
-        tamra::ui::info(QStringLiteral("ข้อมูลวันที่ผิด..."), this);
+    // A date typed whole is a real day of the Buddhist era; one typed in part is refused too
+    // rather than stored squeezed.
+    for (QLineEdit* date : {MaskEdit2, MaskEdit1, MaskEdit3, MaskEdit7})
+        if (dateOrBlank(date) != tamra::blankDateText() && !tamra::IsTypedThaiDate(date->text())) {
+            tamra::ui::info(QStringLiteral("ข้อมูลวันที่ผิด..."), this);
+            date->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    if (refuseNul(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."), Pages->widget(JobPage)))
         return;
-    }
     if (returned) {
         // The due date follows the returned date that is saved.
-        if (!tamra::IsValidThaiDate(MaskEdit4->text())) {
+        if (!tamra::IsTypedThaiDate(MaskEdit4->text())) {
             tamra::ui::info(QStringLiteral("ข้อมูลวันที่ ผิด แก้ไขด้วย"), this);
             return;
         }
@@ -615,19 +624,18 @@ void TServ_Pro_Wide::Button8Click() {
             Edit18->setText(job.serv_no);
             Edit119->setText(job.cust_no);
         } else {
-            if (!v.stored || updateServiceJobChecked(*m_db, job, *v.stored, shared().HaveVat) != WriteOutcome::Done) {
-                // Another workstation changed the job meanwhile: it is shown as it is now.
+            const WriteOutcome out = v.stored ? updateServiceJobChecked(*m_db, job, *v.stored, shared().HaveVat)
+                                              : WriteOutcome::Changed;
+            if (out == WriteOutcome::BadNumber) {
+                tamra::ui::info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "), this);
+                return;
+            }
+            if (out != WriteOutcome::Done) {
+                // Another workstation changed the job meanwhile. What was typed stays on screen
+                // until Cancel; the job is read again, so that the next save is checked against
+                // it as it is now.
                 lockMessage();
-                FormState = Normal;
-                setBrowseLock(true);
-                try {
-                    const QString again = JobSeriesList(*m_db, seriesHead()).find(v.rememberedJob);
-                    v.currentJob = again.isEmpty() ? JobSeriesList(*m_db, seriesHead()).last() : again;
-                } catch (const DbError& e) {
-                    failure(e);
-                }
-                showCurrentJob();
-                setButtonStates(true);
+                v.stored = readServiceJob(*m_db, v.rememberedJob);
                 return;
             }
         }
@@ -659,7 +667,8 @@ void TServ_Pro_Wide::receiveServiceCustomer(const PickedServiceCustomer& c) {
     Edit124->setText(c.telephone);
     Edit11->setText(c.fax);
     ComboBox3->setEditText(c.creditTerm);
-    Memo1->setPlainText(c.location);
+    if (FormState == Adding)
+        Memo1->setPlainText(c.location);
     v.customerChanged = true;
 }
 

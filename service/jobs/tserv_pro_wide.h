@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/sharedstate.h"
 #include "platform/db.h"
+#include "registers/productlookup.h"
 #include "service/documents/jobdocuments.h"
 #include "service/jobs/servicejobs.h"
 #include "service/jobs/servicepicktarget.h"
@@ -63,11 +64,13 @@ struct JobFormValues {
     // The job shown as stored, for the columns the form has no field for and the customer of
     // a job whose customer row is gone.
     std::optional<ServiceJob> stored;
+    std::vector<ServiceLine> lines; // the part lines shown, as they were read
     bool customerChanged = false;
 
     // Part and task lines.
     QString PartLineMode = "normal"; // "add", "edit", "normal"
     QString TaskLineMode = "normal";
+    qlonglong taskLineKey = 0; // the task line the panel edits
     struct PickedPart {
         QString code, name, lot, unit, stockFlag;
         double buyPrice = 0;
@@ -203,6 +206,11 @@ private:
     void showStockMark(const QString& stockFlag);
     void loadProductList();
     void setPartPanelOpen(bool open);
+    bool linePanelOpen() const;
+    void holdForOpenPanel();
+    int positionProductList();
+    int productRowForEnter();
+    const ServiceLine* currentPartLine() const;
     void setTaskPanelOpen(bool open);
     void reloadAndShow(const QString& number);
     void buildWidgets();
@@ -271,6 +279,7 @@ private:
     QLineEdit *Edit1 = nullptr, *Edit15 = nullptr, *Edit5 = nullptr, *Edit7 = nullptr, *Edit9 = nullptr,
               *Edit8 = nullptr;
     QTableWidget* DBGrid5 = nullptr;
+    std::vector<tamra::registers::ProductListEntry> m_products; // the list DBGrid5 shows
     QPushButton *BitBtnPartClose = nullptr, *BitBtnPartSave = nullptr;
     QFrame* PanelTask = nullptr; // the task panel
     QComboBox* ComboBoxTask = nullptr;

@@ -58,7 +58,7 @@ struct Twin {
 struct FieldSpec {
     const char* control;
     Twin label;
-    int maxLength; // 0: none
+    int maxLength; // characters, the column's width (0: no limit of its own)
 };
 const FieldSpec kFields[] = {
     {"MaskEdit2", {"วันที่รับซ่อม", "Serv Date"}, 10},
@@ -70,8 +70,8 @@ const FieldSpec kFields[] = {
     {"MaskEdit8", {"เวลา", "Time"}, 5},
     {"Edit12", {"วัตถุประสงค์ในการนัด", "For"}, 40},
     {"Edit18", {"เลขที่", "Bill No."}, 11},
-    {"ComboBox2", {"ชื่อช่าง", "Technicial Name"}, 0},
-    {"ComboBox3", {"การชำระเงิน", "Credit"}, 0},
+    {"ComboBox2", {"ชื่อช่าง", "Technicial Name"}, 80},
+    {"ComboBox3", {"การชำระเงิน", "Credit"}, 10},
     {"Edit119", {"รหัสลูกค้า", "Cust ID."}, 10},
     {"Edit120", {"ชื่อลูกค้า", "Cust Name"}, 0},
     {"Edit121", {"ที่อยู่", "Addess"}, 0},
@@ -82,8 +82,8 @@ const FieldSpec kFields[] = {
     {"Edit11", {"Fax.", "Fax."}, 0},
     {"Memo1", {"หมายเหตุ", "Remark"}, 0},
     {"Edit132", {"หมายเลข", "S/N"}, 45},
-    {"Edit127", {"สินค้า", "Product"}, 0},
-    {"ComboBox1", {"ยี่ห้อ", "Brand"}, 0},
+    {"Edit127", {"สินค้า", "Product"}, 50},
+    {"ComboBox1", {"ยี่ห้อ", "Brand"}, 45},
     {"Edit129", {"รุ่น", "Model"}, 45},
     {"Edit130", {"อื่น ๆ", "ETC."}, 45},
     {"Edit125", {"เงื่อนไข", "Condition"}, 100},
@@ -185,6 +185,17 @@ void TServ_Pro_Wide::buildWidgets() {
     Pages->addWidget(buildSerialPage());
     Pages->addWidget(buildCustomerPage());
     Pages->addWidget(buildSoldItemPage());
+    // Each text takes its column's width in characters; a date and the time their mask.
+    std::vector<tamra::frames::TextLimit> limits = {{"Memo2", 150}, {"Edit1", 15}};
+    for (const FieldSpec& f : kFields)
+        if (f.maxLength > 0) {
+            auto* masked = findChild<QLineEdit*>(QString::fromLatin1(f.control));
+            if (masked && !masked->inputMask().isEmpty())
+                masked->setMaxLength(f.maxLength);
+            else
+                limits.push_back({f.control, f.maxLength});
+        }
+    limitTexts(limits);
     outer->addWidget(Pages, 1);
     if (m_twin.clientSize.isValid()) {
         // The design's client area at least; more where the captions ask for it.
@@ -459,11 +470,6 @@ QWidget* TServ_Pro_Wide::buildJobPage() {
         right->addWidget(job);
         grid->addLayout(right, 0, 2, 2, 1);
     }
-
-    for (const FieldSpec& f : kFields)
-        if (f.maxLength > 0)
-            if (auto* e = page->findChild<QLineEdit*>(QString::fromLatin1(f.control)))
-                e->setMaxLength(f.maxLength);
 
     // Parts, tasks, repair log.
     PageControl2 = new QTabWidget(page);

@@ -153,7 +153,13 @@ TEST_P(JobEntryForm, ASaveOverAJobChangedElsewhereIsRefused) {
     EXPECT_EQ(messages.last(), QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
     EXPECT_EQ(col("damage", "SV011000002"), "");
     EXPECT_EQ(col("process", "SV011000002"), "4");
+    // What was typed stays on screen, still in the edit, until Cancel shows the job as it is.
+    EXPECT_EQ(text(w, "Edit126"), "mine");
+    EXPECT_TRUE(enabled(w, "Button8"));
+    EXPECT_FALSE(enabled(w, "SpeedButton1"));
+    click(w, "SpeedButton6");
     EXPECT_EQ(text(w, "MaskEdit4"), "16/03/2567"); // reloaded
+    EXPECT_EQ(text(w, "Edit126"), "");
     EXPECT_TRUE(enabled(w, "SpeedButton1"));
 }
 
