@@ -187,7 +187,8 @@ void DocumentWindow::limitText(QPlainTextEdit* box, int characters) {
         const int keep = std::max(0, allowed - tamra::ui::characterCount(after));
         before = tamra::ui::firstCharacters(before, keep);
         const QSignalBlocker block(box);
-        box->setPlainText(before + after);
+        // Nothing before the cursor to cut: the end goes.
+        box->setPlainText(tamra::ui::firstCharacters(before + after, allowed));
         cursor = box->textCursor();
         cursor.setPosition(int(before.size()));
         box->setTextCursor(cursor);
