@@ -209,6 +209,7 @@ private:
     bool linePanelOpen() const;
     void holdForOpenPanel();
     int positionProductList();
+    void limitPartKey();
     int productRowForEnter();
     const ServiceLine* currentPartLine() const;
     void setTaskPanelOpen(bool open);

@@ -185,17 +185,6 @@ void TServ_Pro_Wide::buildWidgets() {
     Pages->addWidget(buildSerialPage());
     Pages->addWidget(buildCustomerPage());
     Pages->addWidget(buildSoldItemPage());
-    // Each text takes its column's width in characters; a date and the time their mask.
-    std::vector<tamra::frames::TextLimit> limits = {{"Memo2", 150}, {"Edit1", 15}};
-    for (const FieldSpec& f : kFields)
-        if (f.maxLength > 0) {
-            auto* masked = findChild<QLineEdit*>(QString::fromLatin1(f.control));
-            if (masked && !masked->inputMask().isEmpty())
-                masked->setMaxLength(f.maxLength);
-            else
-                limits.push_back({f.control, f.maxLength});
-        }
-    limitTexts(limits);
     outer->addWidget(Pages, 1);
     if (m_twin.clientSize.isValid()) {
         // The design's client area at least; more where the captions ask for it.
@@ -214,6 +203,17 @@ void TServ_Pro_Wide::buildWidgets() {
     connect(Next, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::NavigatorNext));
     connectEntryActions();
     connectDocumentActions();
+    // Each text takes its column's width in characters; a date and the time their mask.
+    std::vector<tamra::frames::TextLimit> limits = {{"Memo2", 150}, {"ComboBoxTask", 100}};
+    for (const FieldSpec& f : kFields)
+        if (f.maxLength > 0) {
+            auto* masked = findChild<QLineEdit*>(QString::fromLatin1(f.control));
+            if (masked && !masked->inputMask().isEmpty())
+                masked->setMaxLength(f.maxLength);
+            else
+                limits.push_back({f.control, f.maxLength});
+        }
+    limitTexts(limits);
     applyCaptions();
     applyTwinCaptions();
     if (m_twin.narrow) // the left-hand tabs may show their captions shortened

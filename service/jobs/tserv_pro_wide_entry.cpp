@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
+#include "platform/textentry.h"
 #include "registers/registerrules.h"
 #include "registers/productlookup.h"
 #include "registers/productrules.h"
@@ -90,7 +91,6 @@ void TServ_Pro_Wide::buildPartPanel() {
     LabelEdit1 = caption(QStringLiteral("รหัส"));
     LabelEdit1->setObjectName(QStringLiteral("LabelEdit1"));
     Edit1 = edit("Edit1");
-    Edit1->setMaxLength(15);
     Edit15 = edit("Edit15", true);
     DBGrid5 = new QTableWidget(Panel5);
     DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
@@ -162,12 +162,13 @@ void TServ_Pro_Wide::buildPartPanel() {
     Panel5->setAutoFillBackground(true);
     DBGrid5->setMinimumHeight(110);
 
+    limitPartKey();
     connect(m_partKey, &QButtonGroup::idClicked, this, guard(&TServ_Pro_Wide::RadioGroup4Click));
     connect(Edit1, &QLineEdit::textEdited, this, guard(&TServ_Pro_Wide::Edit1Changed));
     connect(DBGrid5, &QTableWidget::cellClicked, this, [this](int row, int) {
         const QString code = DBGrid5->item(row, 0)->text();
         pickProduct(code, false, false);
-        Edit1->setText(m_partKey->checkedId() == 1 ? DBGrid5->item(row, 1)->text() : code);
+        showText(Edit1, m_partKey->checkedId() == 1 ? DBGrid5->item(row, 1)->text() : code);
     });
     connect(BitBtnPartClose, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::PartPanelClose));
     connect(BitBtnPartSave, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::PartPanelSave));
@@ -447,7 +448,7 @@ bool TServ_Pro_Wide::entryKey(QWidget* field) {
     if (field == DBGrid5) {
         const int row = DBGrid5->currentRow();
         if (row >= 0)
-            Edit1->setText(DBGrid5->item(row, m_partKey->checkedId() == 1 ? 1 : 0)->text());
+            showText(Edit1, DBGrid5->item(row, m_partKey->checkedId() == 1 ? 1 : 0)->text());
         Edit5->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -544,8 +545,16 @@ int TServ_Pro_Wide::productRowForEnter() {
     return positionProductList();
 }
 
+// The typed text takes the width of the product's code or name.
+void TServ_Pro_Wide::limitPartKey() {
+    delete Edit1->validator();
+    tamra::ui::limitCharacters(Edit1, m_partKey->checkedId() == 1 ? 50 : 15);
+}
+
 void TServ_Pro_Wide::RadioGroup4Click() {
-    LabelEdit1->setText(m_partKey->checkedId() == 1 ? QStringLiteral("ชื่อ") : QStringLiteral("รหัส"));
+    const bool byName = m_partKey->checkedId() == 1;
+    LabelEdit1->setText(byName ? QStringLiteral("ชื่อ") : QStringLiteral("รหัส"));
+    limitPartKey();
     loadProductList();
     Edit1->setFocus(Qt::OtherFocusReason);
 }
@@ -617,6 +626,7 @@ void TServ_Pro_Wide::BitBtn10Click() {
     v.part = {};
     setPartPanelOpen(true);
     m_partKey->button(0)->setChecked(true);
+    limitPartKey();
     LabelEdit1->setText(QStringLiteral("รหัส"));
     Label42->setText(QStringLiteral("เพิ่ม"));
     Label43->clear();
@@ -684,7 +694,7 @@ void TServ_Pro_Wide::BitBtn11Click() {
     p.stockFlag = lineFlag;
     setPartPanelOpen(true);
     Label42->setText(QStringLiteral("แก้ไข"));
-    Edit1->setText(m_partKey->checkedId() == 1 ? l.descrip : l.spr_no);
+    showText(Edit1, m_partKey->checkedId() == 1 ? l.descrip : l.spr_no);
     loadProductList();
     Edit15->setText(l.attrib);
     Edit8->setText(tamra::registers::numberText(l.disc));
