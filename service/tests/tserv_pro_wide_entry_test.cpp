@@ -23,6 +23,10 @@ using tamra::service::TServ_Pro_Wide;
 
 namespace {
 
+QString lockMessage() {
+    return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+}
+
 class JobEntryForm : public testing::TestWithParam<DbKind> {
 protected:
     void SetUp() override {
@@ -152,7 +156,7 @@ TEST_P(JobEntryForm, ASaveOverAJobChangedElsewhereIsRefused) {
     setText(w, "Edit126", "mine");
     db->db->connect()->exec("UPDATE service SET process = 4, recv_date = '16/03/2567' WHERE serv_no = 'SV011000002'");
     click(w, "Button8");
-    EXPECT_EQ(messages.last(), QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
+    EXPECT_EQ(messages.last(), lockMessage());
     EXPECT_EQ(col("damage", "SV011000002"), "");
     EXPECT_EQ(col("process", "SV011000002"), "4");
     // What was typed stays on screen, still in the edit, until Cancel shows the job as it is.
@@ -464,13 +468,12 @@ TEST_P(JobEntryForm, LinesAreTakenByTheirKeyNotTheirRow) {
     auto* lines = child<QTableWidget>(w, "DBGrid2");
     ASSERT_EQ(lines->rowCount(), 2);
     auto other = db->db->connect();
-    const QString lock = QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 
     // The first line deleted elsewhere: Edit opens nothing, Yes deletes nothing.
     other->exec("DELETE FROM service1 WHERE spr_no = 'P1'");
     lines->setCurrentCell(0, 0);
     click(w, "BitBtn11");
-    EXPECT_EQ(messages.last(), lock);
+    EXPECT_EQ(messages.last(), lockMessage());
     EXPECT_FALSE(child<QWidget>(w, "Panel5")->isVisible());
     ASSERT_EQ(lines->rowCount(), 1); // shown as it is now
     other->exec("INSERT INTO service1 (serv_no, spr_no, attrib, qty, p_peru, sum, tax) "
@@ -483,7 +486,7 @@ TEST_P(JobEntryForm, LinesAreTakenByTheirKeyNotTheirRow) {
     messages.clear();
     messages.answers = {tamra::ui::Answer::Yes};
     click(w, "BitBtn12");
-    EXPECT_EQ(messages.last(), lock);
+    EXPECT_EQ(messages.last(), lockMessage());
     EXPECT_EQ(db->count("service1", "serv_no = 'SV011000002'"), 1);
 
     // A line changed since it was selected is not deleted either.
@@ -493,7 +496,7 @@ TEST_P(JobEntryForm, LinesAreTakenByTheirKeyNotTheirRow) {
     messages.clear();
     messages.answers = {tamra::ui::Answer::Yes};
     click(w, "BitBtn12");
-    EXPECT_EQ(messages.last(), lock);
+    EXPECT_EQ(messages.last(), lockMessage());
     EXPECT_EQ(db->count("service1", "serv_no = 'SV011000002'"), 1);
 
     // A task line: the one selected, by its key.
@@ -504,7 +507,7 @@ TEST_P(JobEntryForm, LinesAreTakenByTheirKeyNotTheirRow) {
     messages.clear();
     messages.answers = {tamra::ui::Answer::Yes};
     click(w, "BitBtn16");
-    EXPECT_EQ(messages.last(), lock);
+    EXPECT_EQ(messages.last(), lockMessage());
     EXPECT_EQ(db->count("job", "serv_no = 'SV011000002'"), 1);
 }
 
@@ -526,7 +529,7 @@ TEST_P(JobEntryForm, AStalePartEditIsRefused) {
     setText(w, "Edit5", "1");
     messages.clear();
     click(w, "BitBtnPartSave");
-    EXPECT_EQ(messages.last(), QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
+    EXPECT_EQ(messages.last(), lockMessage());
     EXPECT_EQ(db->value("SELECT qty FROM service1 WHERE serv_no = 'SV011000002'").toDouble(), 3);
 }
 
