@@ -2,45 +2,24 @@
 // and by repair category.
 #include "tserv_pro_wide.h"
 
-#include "core/helpers.h"
-#include "core/settings.h"
 #include "core/sharedstate.h"
-#include "platform/clock.h"
-#include "platform/desktop.h"
-#include "platform/sqldialect.h"
-#include "platform/messages.h"
-#include "platform/placement.h"
-#include "registers/childwindow.h"
 #include "registers/registerrules.h"
-#include "service/jobs/jobentry.h"
-#include "service/pagedlist.h"
-#include "service/jobs/tref_cust_serv.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPalette>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
