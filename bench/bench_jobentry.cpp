@@ -4,6 +4,7 @@
 // on PostgreSQL. Then one process killed (SIGKILL) in the middle of its saves, 10 times, and the
 // database checked after each. Prints the figures and every inconsistency found.
 #include "core/sharedstate.h"
+#include "registers/productstock.h"
 #include "service/jobs/jobentry.h"
 #include "tests/support/testsupport.h"
 
@@ -101,7 +102,7 @@ Check check(Connection& c) {
                            "OR ABS(s.for_maker - s.sum * s.maker_perc / 100) > 0.000001")
                       .toInt();
     k.lot = c.scalar("SELECT pro_total FROM product WHERE pro_no = 'P1'").toDouble() +
-            ServicePartBalance(c, QStringLiteral("P1"), QStringLiteral("L1"));
+            tamra::registers::LotBalance(c, QStringLiteral("P1"), QStringLiteral("L1"));
     if (c.kind() == DbKind::Sqlite)
         k.integrity = c.scalar("PRAGMA integrity_check").toString();
     return k;

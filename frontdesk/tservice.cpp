@@ -193,8 +193,10 @@ void Tservice::Edit2KeyPress() {
     } catch (const DbError& e) {
         // No user table to ask: nobody is admitted.
         setWorkButtons(false);
+        // The plain reason of a lock wait or a lost server; never the database's own text.
+        const QString reason = tamra::db::failureText(e.failure());
         tamra::ui::error(QStringLiteral("ระบบฐานข้อมูลไม่รองรับ ...") +
-                             (e.message().isEmpty() ? QString() : QStringLiteral("\n") + e.message()),
+                             (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason),
                          this);
         return;
     }

@@ -8,31 +8,72 @@ using tamra::db::emptyIfNull;
 
 namespace {
 
-const QString kBalanceSql =
-    QStringLiteral("SELECT (SELECT COALESCE(SUM(pro_qty), 0) FROM order1 WHERE pro_no = ?)"
-                   " - (SELECT COALESCE(SUM(pro_qty), 0) FROM invoice1 WHERE pro_no = ?)"
-                   " - (SELECT COALESCE(SUM(qty), 0) FROM service1 WHERE spr_no = ?)");
+const BalanceTerms kTerms[] = {
+    {BalanceKind::Register,
+     {{"order1", "pro_no", "pro_qty", 1, ""},
+      {"invoice1", "pro_no", "pro_qty", -1, ""},
+      {"service1", "spr_no", "qty", -1, ""}}},
+    {BalanceKind::Posted,
+     {{"order1", "pro_no", "pro_qty", 1, "stk_post = 2"},
+      {"invoice1", "pro_no", "pro_qty", -1, "stk_post = 1"},
+      {"service1", "spr_no", "qty", -1, ""}}},
+};
 
-const QString kLotBalanceSql =
-    QStringLiteral("SELECT (SELECT COALESCE(SUM(pro_qty), 0) FROM order1 WHERE pro_no = ? AND attrib = ?)"
-                   " - (SELECT COALESCE(SUM(pro_qty), 0) FROM invoice1 WHERE pro_no = ? AND attrib = ?)"
-                   " - (SELECT COALESCE(SUM(qty), 0) FROM service1 WHERE spr_no = ? AND attrib = ?)");
+double balance(tamra::db::Connection& c, BalanceKind kind, const QString& code, const QString* lot) {
+    QVariantList params;
+    for (int i = 0; i < 3; ++i) {
+        params << emptyIfNull(code);
+        if (lot)
+            params << emptyIfNull(*lot);
+    }
+    return c.scalarPrepared(balanceSql(kind, lot != nullptr), params).toDouble();
+}
 
 } // namespace
 
+const BalanceTerms& balanceTerms(BalanceKind kind) {
+    for (const BalanceTerms& t : kTerms)
+        if (t.kind == kind)
+            return t;
+    return kTerms[0];
+}
+
+QString balanceSql(BalanceKind kind, bool byLot) {
+    QString sql = QStringLiteral("SELECT ");
+    bool first = true;
+    for (const BalanceTerm& t : balanceTerms(kind).terms) {
+        if (!first || t.sign < 0)
+            sql += t.sign < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
+        first = false;
+        sql += QStringLiteral("(SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3 = ?")
+                   .arg(QLatin1String(t.qtyColumn), QLatin1String(t.table), QLatin1String(t.codeColumn));
+        if (byLot)
+            sql += QStringLiteral(" AND attrib = ?");
+        if (*t.condition)
+            sql += QStringLiteral(" AND ") + QLatin1String(t.condition);
+        sql += QLatin1Char(')');
+    }
+    return sql;
+}
+
+void lockProductStock(tamra::db::Connection& c, const QString& code) {
+    c.execCount(QStringLiteral("UPDATE product SET pro_no = pro_no WHERE pro_no = ?"), {emptyIfNull(code)});
+}
+
+double LotBalance(tamra::db::Connection& c, const QString& code, const QString& lot) {
+    return balance(c, BalanceKind::Posted, code, &lot);
+}
+
 QString productLotBalanceSql() {
-    return kLotBalanceSql;
+    return balanceSql(BalanceKind::Register, true);
 }
 
 double ProductBalance(tamra::db::Connection& c, const QString& code) {
-    const QString k = emptyIfNull(code);
-    return c.scalarPrepared(kBalanceSql, {k, k, k}).toDouble();
+    return balance(c, BalanceKind::Register, code, nullptr);
 }
 
 double ProductLotBalance(tamra::db::Connection& c, const QString& code, const QString& lot) {
-    const QString k = emptyIfNull(code);
-    const QString l = emptyIfNull(lot);
-    return c.scalarPrepared(kLotBalanceSql, {k, l, k, l, k, l}).toDouble();
+    return balance(c, BalanceKind::Register, code, &lot);
 }
 
 QStringList ProductLots(tamra::db::Connection& c, const QString& code) {

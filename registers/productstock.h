@@ -1,18 +1,54 @@
 #pragma once
-// Stock of a product as the product register shows it, computed from the lines each time:
-// purchase lines (order1) add, sales lines (invoice1, credit notes negative) subtract, parts
-// used in repair jobs (service1) subtract. Every line counts whatever its stk_post and
-// cut_stock; a quantity that is NULL counts as 0, and a lot that is NULL never matches one.
+// Stock of a product, computed from the lines each time: purchase lines (order1) add, sales
+// lines (invoice1, credit notes negative) subtract, parts used in repair jobs (service1)
+// subtract. A quantity that is NULL counts as 0, and a lot that is NULL never matches one.
 //
-// The carried quantity pro_total is not part of these sums: the register adds it to both
-// balances it shows (productBalancesShown). The repair job form counts its own terms (only
-// stk_post 1 and 2 lines) and the period close its own; neither uses these routines.
+// Two balances are kept, one table of terms for both: the register's counts every line
+// whatever its stk_post and cut_stock; the lot balance a document line is checked against
+// (LotBalance) counts only the purchase and sales lines posted to stock (stk_post 2 and 1) and
+// every repair part line. The carried quantity pro_total is not part of these sums: the
+// register adds it to both balances it shows (productBalancesShown), a line's check adds it to
+// the lot balance. The period close counts its own.
 #include "platform/db.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace tamra::registers {
+
+// One term of a balance: the quantities of a table's lines of the product, added (sign 1) or
+// taken (sign -1), of the lines that meet the condition ("" every line).
+struct BalanceTerm {
+    const char* table;
+    const char* codeColumn;
+    const char* qtyColumn;
+    int sign;
+    const char* condition;
+};
+
+enum class BalanceKind {
+    Register, // every line of the product
+    Posted,   // the lines posted to stock, and every repair part
+};
+
+// The terms of each kind of balance.
+struct BalanceTerms {
+    BalanceKind kind;
+    BalanceTerm terms[3];
+};
+const BalanceTerms& balanceTerms(BalanceKind kind);
+// The statement of a balance over every lot (parameter: the code, once per term) or over one
+// lot (the code and the lot, once per term in turn).
+QString balanceSql(BalanceKind kind, bool byLot);
+
+// The lock every writer that takes stock from a product's lots takes first (a sale line and a
+// repair part of one lot alike): an update of the product row that changes nothing.
+void lockProductStock(tamra::db::Connection& c, const QString& code);
+
+// The lot balance a document line is checked against: purchase lines of the lot posted to
+// stock (stk_post 2), less its sales lines posted to stock (stk_post 1), less every repair part
+// line of the lot.
+double LotBalance(tamra::db::Connection& c, const QString& code, const QString& lot);
 
 // Purchase lines minus sales lines minus repair parts of the code, over every lot.
 double ProductBalance(tamra::db::Connection& c, const QString& code);

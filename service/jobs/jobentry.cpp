@@ -1,7 +1,9 @@
 #include "jobentry.h"
 
+#include "core/documents/money.h"
 #include "core/helpers.h"
 #include "platform/sqldialect.h"
+#include "registers/productstock.h"
 
 #include <QSqlQuery>
 
@@ -18,11 +20,6 @@ namespace {
 bool lockJob(Connection& c, const QString& number) {
     return c.execCount(QStringLiteral("UPDATE service SET serv_no = serv_no WHERE serv_no = ?"),
                        {emptyIfNull(number)}) == 1;
-}
-
-// The lock every writer that takes stock from a product's lots takes first.
-void lockProductStock(Connection& c, const QString& code) {
-    c.execCount(QStringLiteral("UPDATE product SET pro_no = pro_no WHERE pro_no = ?"), {emptyIfNull(code)});
 }
 
 } // namespace
@@ -49,47 +46,86 @@ PartLineMoney partLineMoney(double qty, double price, double discountPercent, do
     return m;
 }
 
-double ServicePartBalance(Connection& c, const QString& code, const QString& lot) {
-    static const QString sql = QStringLiteral(
-        "SELECT (SELECT COALESCE(SUM(pro_qty), 0) FROM order1 WHERE pro_no = ? AND attrib = ? AND stk_post = 2)"
-        " - (SELECT COALESCE(SUM(pro_qty), 0) FROM invoice1 WHERE pro_no = ? AND attrib = ? AND stk_post = 1)"
-        " - (SELECT COALESCE(SUM(qty), 0) FROM service1 WHERE spr_no = ? AND attrib = ?)");
-    const QString k = emptyIfNull(code), l = emptyIfNull(lot);
-    return c.scalarPrepared(sql, {k, l, k, l, k, l}).toDouble();
+bool partLineStorable(const PartLine& l) {
+    using tamra::documents::isStorableMoney;
+    if (!(l.qty > 0) || !std::isfinite(l.qty) || !(l.disc <= 100) || !std::isfinite(l.tax_rate))
+        return false;
+    for (double amount : {l.p_peru, l.p_peru * l.qty, l.b_price, l.money.sum, l.money.tax, l.money.total})
+        if (!isStorableMoney(amount))
+            return false;
+    return true;
 }
 
-bool storeServiceTotals(Connection& c, const QString& jobNumber, const QString& haveVat) {
+bool serviceTotalsStorable(const ServiceTotals& t, double commission) {
+    for (double amount : {t.billDiscount, t.subtotal, t.vat, t.grandTotal, commission})
+        if (!tamra::documents::isStorableMoney(amount))
+            return false;
+    return true;
+}
+
+WriteOutcome storeServiceTotals(Connection& c, const QString& jobNumber, const QString& haveVat) {
     QSqlQuery h = c.exec(QStringLiteral("SELECT sdisc, maker_perc FROM service WHERE serv_no = ?"),
                          {emptyIfNull(jobNumber)});
     if (!h.next())
-        return false;
+        return WriteOutcome::Changed;
     const QString discount = QString::number(h.value(0).toDouble(), 'g', 17);
     const double percent = h.value(1).toDouble();
     const ServiceTotals t = serviceTotalsOf(c, jobNumber, haveVat, discount);
+    const double commission = serviceCommission(t.subtotal, percent);
+    if (!serviceTotalsStorable(t, commission))
+        return WriteOutcome::BadNumber;
     return c.execCount(QStringLiteral("UPDATE service SET tax = 7, discount = ?, sdisc = ?, sum = ?, stax = ?, "
                                       "total = ?, for_maker = ? WHERE serv_no = ?"),
-                       {t.billDiscount, t.billDiscount, t.subtotal, t.vat, t.grandTotal,
-                        serviceCommission(t.subtotal, percent), emptyIfNull(jobNumber)}) == 1;
+                       {t.billDiscount, t.billDiscount, t.subtotal, t.vat, t.grandTotal, commission,
+                        emptyIfNull(jobNumber)}) == 1
+               ? WriteOutcome::Done
+               : WriteOutcome::Changed;
 }
+
+namespace {
+
+// The line's lock and whether it still holds what was selected or opened; false when it is gone
+// or changed.
+bool lockLineAsSelected(Connection& c, const QString& jobNumber, qlonglong autoKey,
+                        const std::optional<SelectedLine>& selected) {
+    if (c.execCount(QStringLiteral("UPDATE service1 SET qty = qty WHERE auto = ? AND serv_no = ?"),
+                    {autoKey, emptyIfNull(jobNumber)}) != 1)
+        return false;
+    if (!selected)
+        return true;
+    QSqlQuery q = c.exec(QStringLiteral("SELECT spr_no, attrib, qty FROM service1 WHERE auto = ?"), {autoKey});
+    return q.next() && q.value(0).toString() == selected->code && q.value(1).toString() == selected->lot &&
+           q.value(2).toDouble() == selected->qty;
+}
+
+} // namespace
 
 PartSaveResult SaveServicePart(Connection& c, const PartLine& line, const QString& haveVat) {
     tamra::db::Transaction tx(c);
     PartSaveResult r;
+    if (!partLineStorable(line)) {
+        r.outcome = WriteOutcome::BadNumber;
+        return r;
+    }
     if (!lockJob(c, line.serv_no)) {
         r.outcome = WriteOutcome::JobGone;
         return r;
     }
+    const bool editing = line.autoKey != 0;
+    if (editing && !lockLineAsSelected(c, line.serv_no, line.autoKey,
+                                       SelectedLine{line.oldCode, line.oldLot, line.oldQty})) {
+        r.outcome = WriteOutcome::Changed;
+        return r;
+    }
     if (line.tracked) {
-        lockProductStock(c, line.spr_no);
+        tamra::registers::lockProductStock(c, line.spr_no);
         const QVariant total = c.scalar(QStringLiteral("SELECT pro_total FROM product WHERE pro_no = ?"),
                                         {emptyIfNull(line.spr_no)});
-        r.available = total.toDouble() + ServicePartBalance(c, line.spr_no, line.attrib);
-        if (line.autoKey != 0 && line.oldCode == line.spr_no) {
-            // The edited line's own quantity, as stored now, is given back before the check.
-            const QVariant stored = c.scalar(QStringLiteral("SELECT qty FROM service1 WHERE auto = ? AND attrib = ?"),
-                                             {line.autoKey, emptyIfNull(line.attrib)});
-            r.available += stored.isValid() ? stored.toDouble() : 0;
-        }
+        r.available = total.toDouble() + tamra::registers::LotBalance(c, line.spr_no, line.attrib);
+        // The edited line's own quantity, as stored (checked above), is given back before the
+        // check when the line keeps its product and lot.
+        if (editing && line.oldCode == line.spr_no && line.oldLot == line.attrib)
+            r.available += line.oldQty;
         if (line.qty > r.available) {
             r.outcome = WriteOutcome::NoStock;
             return r;
@@ -120,23 +156,26 @@ PartSaveResult SaveServicePart(Connection& c, const PartLine& line, const QStrin
         }
         r.autoKey = line.autoKey;
     }
-    if (!storeServiceTotals(c, line.serv_no, haveVat)) {
-        r.outcome = WriteOutcome::Changed;
+    r.outcome = storeServiceTotals(c, line.serv_no, haveVat);
+    if (r.outcome != WriteOutcome::Done)
         return r;
-    }
     tx.commit();
     return r;
 }
 
-WriteOutcome deleteServicePart(Connection& c, const QString& jobNumber, qlonglong autoKey, const QString& haveVat) {
+WriteOutcome deleteServicePart(Connection& c, const QString& jobNumber, qlonglong autoKey, const QString& haveVat,
+                               const std::optional<SelectedLine>& selected) {
     tamra::db::Transaction tx(c);
     if (!lockJob(c, jobNumber))
         return WriteOutcome::JobGone;
+    if (!lockLineAsSelected(c, jobNumber, autoKey, selected))
+        return WriteOutcome::Changed;
     if (c.execCount(QStringLiteral("DELETE FROM service1 WHERE auto = ? AND serv_no = ?"),
                     {autoKey, emptyIfNull(jobNumber)}) != 1)
         return WriteOutcome::Changed;
-    if (!storeServiceTotals(c, jobNumber, haveVat))
-        return WriteOutcome::Changed;
+    const WriteOutcome totals = storeServiceTotals(c, jobNumber, haveVat);
+    if (totals != WriteOutcome::Done)
+        return totals;
     tx.commit();
     return WriteOutcome::Done;
 }
@@ -191,10 +230,13 @@ WriteOutcome updateServiceJobChecked(Connection& c, ServiceJob& job, const Servi
     if (job.cust_cre == now->cust_cre)
         job.fg_ok = now->fg_ok;
     const ServiceTotals t = serviceTotalsOf(c, job.serv_no, haveVat, QString::number(job.sdisc, 'g', 17));
+    const double commission = serviceCommission(t.subtotal, job.maker_perc);
+    if (!serviceTotalsStorable(t, commission))
+        return WriteOutcome::BadNumber;
     job.sum = t.subtotal;
     job.stax = t.vat;
     job.total = t.grandTotal;
-    job.for_maker = serviceCommission(t.subtotal, job.maker_perc);
+    job.for_maker = commission;
     updateServiceJob(c, job);
     tx.commit();
     return WriteOutcome::Done;

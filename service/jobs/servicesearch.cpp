@@ -27,10 +27,10 @@
 namespace tamra::service {
 
 using tamra::db::DbError;
+using tamra::frames::listView;
+using tamra::frames::selectRow;
 
 namespace {
-
-enum Page { JobPage = 0, JobSearchPage, SerialPage, CustomerPage, SoldItemPage };
 
 // Job search sort choices: column, captions, prompt (the number's prompt follows the category).
 struct SortChoice {
@@ -51,18 +51,6 @@ const SortChoice kSoldSorts[] = {
     {"attrib", "หมายเลข", "S/N", nullptr},
 };
 
-QTableView* listView(QWidget* parent, const char* name) {
-    auto* v = new QTableView(parent);
-    v->setObjectName(QString::fromLatin1(name));
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->verticalHeader()->hide();
-    v->verticalHeader()->setDefaultSectionSize(22);
-    v->horizontalHeader()->setStretchLastSection(true);
-    return v;
-}
-
 QGroupBox* choiceGroup(QWidget* parent, const char* name, QButtonGroup*& group, int count, QObject* owner) {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -76,14 +64,6 @@ QGroupBox* choiceGroup(QWidget* parent, const char* name, QButtonGroup*& group, 
     }
     l->addStretch(1);
     return box;
-}
-
-void selectRow(QTableView* view, int row) {
-    if (row < 0)
-        return;
-    const QModelIndex i = view->model()->index(row, 0);
-    view->setCurrentIndex(i);
-    view->scrollTo(i, QAbstractItemView::PositionAtTop);
 }
 
 } // namespace
@@ -122,9 +102,9 @@ QWidget* TServ_Pro_Wide::buildJobSearchPage() {
                                          : en ? QStringLiteral("Next") : QStringLiteral("กลับใช้งาน"));
     // The list without a status column needs no legend for it.
     Label101->setVisible(!m_twin.shortJobList);
-    connect(m_sort, &QButtonGroup::idClicked, this, &TServ_Pro_Wide::RadioGroup2Click);
-    connect(DBGrid4, &QTableView::clicked, this, &TServ_Pro_Wide::DBGrid4CellClick);
-    connect(BitBtn5, &QPushButton::clicked, this, &TServ_Pro_Wide::BitBtn5Click);
+    connect(m_sort, &QButtonGroup::idClicked, this, guard(&TServ_Pro_Wide::RadioGroup2Click));
+    connect(DBGrid4, &QTableView::clicked, this, guard(&TServ_Pro_Wide::DBGrid4CellClick));
+    connect(BitBtn5, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn5Click));
     return page;
 }
 
@@ -149,8 +129,8 @@ QWidget* TServ_Pro_Wide::buildSerialPage() {
     m_serials = new PagedList(*m_db, this);
     DBGrid6->setModel(m_serials);
     l->addWidget(DBGrid6, 1);
-    connect(DBGrid6, &QTableView::clicked, this, &TServ_Pro_Wide::DBGrid6CellClick);
-    connect(BitBtn6, &QPushButton::clicked, this, &TServ_Pro_Wide::BitBtn6Click);
+    connect(DBGrid6, &QTableView::clicked, this, guard(&TServ_Pro_Wide::DBGrid6CellClick));
+    connect(BitBtn6, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn6Click));
     return page;
 }
 
@@ -178,9 +158,9 @@ QWidget* TServ_Pro_Wide::buildCustomerPage() {
     m_customers = new PagedList(*m_db, this);
     DBGrid7->setModel(m_customers);
     l->addWidget(DBGrid7, 1);
-    connect(m_custKey, &QButtonGroup::idClicked, this, &TServ_Pro_Wide::RadioGroup3Click);
-    connect(DBGrid7, &QTableView::clicked, this, &TServ_Pro_Wide::DBGrid7CellClick);
-    connect(BitBtn8, &QPushButton::clicked, this, &TServ_Pro_Wide::BitBtn8Click);
+    connect(m_custKey, &QButtonGroup::idClicked, this, guard(&TServ_Pro_Wide::RadioGroup3Click));
+    connect(DBGrid7, &QTableView::clicked, this, guard(&TServ_Pro_Wide::DBGrid7CellClick));
+    connect(BitBtn8, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn8Click));
     return page;
 }
 
@@ -206,8 +186,8 @@ QWidget* TServ_Pro_Wide::buildSoldItemPage() {
     m_sold = new PagedList(*m_db, this);
     DBGrid8->setModel(m_sold);
     l->addWidget(DBGrid8, 1);
-    connect(m_soldKey, &QButtonGroup::idClicked, this, &TServ_Pro_Wide::RadioGroup5Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &TServ_Pro_Wide::BitBtn9Click);
+    connect(m_soldKey, &QButtonGroup::idClicked, this, guard(&TServ_Pro_Wide::RadioGroup5Click));
+    connect(BitBtn9, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn9Click));
     return page;
 }
 
@@ -249,7 +229,7 @@ void TServ_Pro_Wide::RadioGroup2Click() {
     try {
         m_jobList->setQuery(q);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     const bool en = english();
     if (m_twin.shortJobList) {
@@ -290,7 +270,7 @@ void TServ_Pro_Wide::Edit100Enter() {
             Edit100->setText(m_jobList->value(row, m_jobList->orderColumnIndex()));
         }
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     BitBtn5->setFocus(Qt::OtherFocusReason);
 }
@@ -322,7 +302,7 @@ void TServ_Pro_Wide::SpeedButton15Click() {
     try {
         m_serials->setQuery(q);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     m_serials->setTitles({QStringLiteral("เลข S/N")});
     if (m_serials->rowCount() > 0)
@@ -337,7 +317,7 @@ void TServ_Pro_Wide::Edit102Enter() {
         if (row >= 0)
             selectRow(DBGrid6, row);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     BitBtn6->setFocus(Qt::OtherFocusReason);
 }
@@ -362,7 +342,7 @@ void TServ_Pro_Wide::BitBtn6Click() {
             name = q.value(1).toString();
         }
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     Edit132->setText(number);
     Edit127->setText(name);
@@ -391,7 +371,7 @@ void TServ_Pro_Wide::RadioGroup3Click() {
     try {
         m_customers->setQuery(q);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     m_customers->setTitles({QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
     if (m_customers->rowCount() > 0)
@@ -407,7 +387,7 @@ void TServ_Pro_Wide::Edit103Enter() {
         if (row >= 0)
             selectRow(DBGrid7, row);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     BitBtn8->setFocus(Qt::OtherFocusReason);
 }
@@ -422,7 +402,7 @@ void TServ_Pro_Wide::BitBtn8Click() {
     try {
         v.currentJob = JobSeriesList(*m_db, seriesHead()).last();
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     showBrowsedJob();
 }
@@ -450,7 +430,7 @@ void TServ_Pro_Wide::RadioGroup5Click() {
     try {
         m_sold->setQuery(q);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     m_sold->setTitles({QStringLiteral("เลขที่เอกสาร"), QStringLiteral("ชื่อสินค้า"), QStringLiteral("ยี่ห้อ"),
                        QStringLiteral("รุ่น"), QStringLiteral("BTU"), QStringLiteral("หมายเลข")});
@@ -464,7 +444,7 @@ void TServ_Pro_Wide::Edit104Enter() {
         if (row >= 0)
             selectRow(DBGrid8, row);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 

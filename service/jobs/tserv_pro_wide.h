@@ -3,9 +3,11 @@
 // dates, status, technician, parts, tasks and totals, and the search pages. The window owns its
 // connection and its working values; the rules and queries are the plain functions of
 // servicerules.h and servicejobs.h.
+#include "core/frames/documentwindow.h"
 #include "core/settings.h"
 #include "core/sharedstate.h"
 #include "platform/db.h"
+#include "registers/productlookup.h"
 #include "service/documents/jobdocuments.h"
 #include "service/jobs/servicejobs.h"
 #include "service/jobs/servicepicktarget.h"
@@ -42,8 +44,7 @@ class PagedList;
 // The working values of one job window. Nothing here is shared with another job window: two
 // windows side by side never save, print or reprice each other's job.
 struct JobFormValues {
-    int JobSeries = 1;                  // 1 lump-sum tax, 2 VAT-registered
-    QString JobFormState = "normal";    // "normal", "add", "edit", "Delete"
+    int JobSeries = 1; // 1 lump-sum tax, 2 VAT-registered
     // Copies of the repair settings row, read at the first activation.
     QString prefix1, prefix2, prefix3, prefix4, line1, line2, line3, line4, remark1, remark2, catagory,
         prn_job;
@@ -63,15 +64,17 @@ struct JobFormValues {
     // The job shown as stored, for the columns the form has no field for and the customer of
     // a job whose customer row is gone.
     std::optional<ServiceJob> stored;
+    std::vector<ServiceLine> lines; // the part lines shown, as they were read
     bool customerChanged = false;
 
     // Part and task lines.
     QString PartLineMode = "normal"; // "add", "edit", "normal"
     QString TaskLineMode = "normal";
+    qlonglong taskLineKey = 0; // the task line the panel edits
     struct PickedPart {
         QString code, name, lot, unit, stockFlag;
         double buyPrice = 0;
-        QString oldCode; // the edited line's product and quantity as stored
+        QString oldCode, oldLot; // the edited line's product, lot and quantity as it was opened
         double oldQty = 0;
         qlonglong lineKey = 0;
     } part;
@@ -99,7 +102,7 @@ struct JobFormTwin {
 };
 const JobFormTwin& wideJobForm();
 
-class TServ_Pro_Wide : public QWidget, public ServiceCustomerPickTarget {
+class TServ_Pro_Wide : public tamra::frames::DocumentWindow, public ServiceCustomerPickTarget {
     Q_OBJECT
 public:
     explicit TServ_Pro_Wide(QWidget* parent = nullptr);
@@ -115,7 +118,7 @@ public:
 protected:
     TServ_Pro_Wide(const JobFormTwin& twin, QWidget* parent);
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void firstActivation() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -185,6 +188,9 @@ private slots:
     void BitBtn17Click();      // job sheet
 
 private:
+    // The pages of the window, in their order.
+    enum Page { JobPage = 0, JobSearchPage, SerialPage, CustomerPage, SoldItemPage };
+
     void connectEntryActions();
     void connectDocumentActions();
     bool documentJob();
@@ -200,9 +206,14 @@ private:
     void showStockMark(const QString& stockFlag);
     void loadProductList();
     void setPartPanelOpen(bool open);
+    bool linePanelOpen() const;
+    void holdForOpenPanel();
+    int positionProductList();
+    void limitPartKey();
+    int productRowForEnter();
+    const ServiceLine* currentPartLine() const;
     void setTaskPanelOpen(bool open);
     void reloadAndShow(const QString& number);
-    void lockMessage();
     void buildWidgets();
     QWidget* buildJobPage();
     QWidget* buildJobSearchPage();
@@ -212,7 +223,6 @@ private:
     void applyCaptions();
     void applyTwinCaptions();
     void applyCategoryLabels();
-    void connectEnterChain();
 
     void showCurrentJob();
     void showBrowsedJob();
@@ -224,14 +234,13 @@ private:
     bool english() const;
     QString t(const char* thai, const char* eng) const;
     void reportError(const QString& text);
+    bool filterEvent(QObject* watched, QEvent* event);
 
     // The job built from the fields for a save.
     ServiceJob jobFromFields();
 
     const JobFormTwin& m_twin;
     JobFormValues v;
-    std::unique_ptr<tamra::db::Connection> m_db;
-    bool m_activated = false;
 
     QStackedWidget* Pages = nullptr;
     QFrame* ToolBar1 = nullptr;
@@ -270,6 +279,7 @@ private:
     QLineEdit *Edit1 = nullptr, *Edit15 = nullptr, *Edit5 = nullptr, *Edit7 = nullptr, *Edit9 = nullptr,
               *Edit8 = nullptr;
     QTableWidget* DBGrid5 = nullptr;
+    std::vector<tamra::registers::ProductListEntry> m_products; // the list DBGrid5 shows
     QPushButton *BitBtnPartClose = nullptr, *BitBtnPartSave = nullptr;
     QFrame* PanelTask = nullptr; // the task panel
     QComboBox* ComboBoxTask = nullptr;

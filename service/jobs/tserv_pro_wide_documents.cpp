@@ -57,10 +57,10 @@ JobTotals jobTotals(const ServiceTotals& t) {
 } // namespace
 
 void TServ_Pro_Wide::connectDocumentActions() {
-    connect(SpeedButton13, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton13Click);
-    connect(SpeedButton14, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton14Click);
-    connect(SpeedButton18, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton18Click);
-    connect(m_taskButtons.back(), &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn17Click);
+    connect(SpeedButton13, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton13Click));
+    connect(SpeedButton14, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton14Click));
+    connect(SpeedButton18, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton18Click));
+    connect(m_taskButtons.back(), &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn17Click));
     new DrawerCaption(findChild<QLabel*>(QStringLiteral("LabelTotal")));
 }
 
@@ -85,7 +85,7 @@ void TServ_Pro_Wide::SpeedButton13Click() {
             printIntakeSlip(this, *m_db, v.currentJob, jobTotals(v.totals), m_twin.documents);
         }
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -96,7 +96,7 @@ void TServ_Pro_Wide::SpeedButton14Click() {
         readRepairSettings();
         printReturnSlip(this, *m_db, v.currentJob, m_status->checkedId(), m_twin.documents);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -106,7 +106,7 @@ void TServ_Pro_Wide::BitBtn17Click() {
     try {
         printJobSheet(this, *m_db, v.currentJob, v.prn_job, m_twin.documents);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -117,7 +117,7 @@ void TServ_Pro_Wide::SpeedButton18Click() {
         readRepairSettings();
         printReceipt(this, *m_db, v.currentJob, v.JobSeries == 1 || v.JobSeries == 2);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 

@@ -8,7 +8,11 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
+#include "platform/textentry.h"
 #include "registers/registerrules.h"
+#include "registers/productlookup.h"
+#include "registers/productrules.h"
+#include "registers/productstock.h"
 #include "service/jobs/jobentry.h"
 #include "service/documents/partsrequisition.h"
 
@@ -38,8 +42,6 @@ using tamra::db::emptyIfNull;
 
 namespace {
 
-const char* const kLockMessage = "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ";
-
 bool blankDate(const QString& text) {
     QString bare = text;
     bare.remove(QLatin1Char('/')).remove(QLatin1Char(' '));
@@ -47,10 +49,6 @@ bool blankDate(const QString& text) {
 }
 
 } // namespace
-
-void TServ_Pro_Wide::lockMessage() {
-    tamra::ui::info(QString::fromUtf8(kLockMessage), this);
-}
 
 void TServ_Pro_Wide::reloadAndShow(const QString& number) {
     v.currentJob = number;
@@ -93,7 +91,6 @@ void TServ_Pro_Wide::buildPartPanel() {
     LabelEdit1 = caption(QStringLiteral("รหัส"));
     LabelEdit1->setObjectName(QStringLiteral("LabelEdit1"));
     Edit1 = edit("Edit1");
-    Edit1->setMaxLength(15);
     Edit15 = edit("Edit15", true);
     DBGrid5 = new QTableWidget(Panel5);
     DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
@@ -165,19 +162,20 @@ void TServ_Pro_Wide::buildPartPanel() {
     Panel5->setAutoFillBackground(true);
     DBGrid5->setMinimumHeight(110);
 
-    connect(m_partKey, &QButtonGroup::idClicked, this, &TServ_Pro_Wide::RadioGroup4Click);
-    connect(Edit1, &QLineEdit::textEdited, this, &TServ_Pro_Wide::Edit1Changed);
+    limitPartKey();
+    connect(m_partKey, &QButtonGroup::idClicked, this, guard(&TServ_Pro_Wide::RadioGroup4Click));
+    connect(Edit1, &QLineEdit::textEdited, this, guard(&TServ_Pro_Wide::Edit1Changed));
     connect(DBGrid5, &QTableWidget::cellClicked, this, [this](int row, int) {
         const QString code = DBGrid5->item(row, 0)->text();
         pickProduct(code, false, false);
-        Edit1->setText(m_partKey->checkedId() == 1 ? DBGrid5->item(row, 1)->text() : code);
+        showText(Edit1, m_partKey->checkedId() == 1 ? DBGrid5->item(row, 1)->text() : code);
     });
-    connect(BitBtnPartClose, &QPushButton::clicked, this, &TServ_Pro_Wide::PartPanelClose);
-    connect(BitBtnPartSave, &QPushButton::clicked, this, &TServ_Pro_Wide::PartPanelSave);
-    connect(m_partButtons[0], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn10Click);
-    connect(m_partButtons[1], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn11Click);
-    connect(m_partButtons[2], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn12Click);
-    connect(m_partButtons[3], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn13Click);
+    connect(BitBtnPartClose, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::PartPanelClose));
+    connect(BitBtnPartSave, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::PartPanelSave));
+    connect(m_partButtons[0], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn10Click));
+    connect(m_partButtons[1], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn11Click));
+    connect(m_partButtons[2], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn12Click));
+    connect(m_partButtons[3], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn13Click));
 }
 
 void TServ_Pro_Wide::buildTaskPanel() {
@@ -205,22 +203,22 @@ void TServ_Pro_Wide::buildTaskPanel() {
     PanelTask->adjustSize();
     PanelTask->move(223, 61);
     PanelTask->hide();
-    connect(BitBtnTaskCancel, &QPushButton::clicked, this, &TServ_Pro_Wide::TaskPanelCancel);
-    connect(BitBtnTaskSave, &QPushButton::clicked, this, &TServ_Pro_Wide::TaskPanelSave);
-    connect(m_taskButtons[0], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn14Click);
-    connect(m_taskButtons[1], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn15Click);
-    connect(m_taskButtons[2], &QAbstractButton::clicked, this, &TServ_Pro_Wide::BitBtn16Click);
+    connect(BitBtnTaskCancel, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::TaskPanelCancel));
+    connect(BitBtnTaskSave, &QPushButton::clicked, this, guard(&TServ_Pro_Wide::TaskPanelSave));
+    connect(m_taskButtons[0], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn14Click));
+    connect(m_taskButtons[1], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn15Click));
+    connect(m_taskButtons[2], &QAbstractButton::clicked, this, guard(&TServ_Pro_Wide::BitBtn16Click));
 }
 
 void TServ_Pro_Wide::connectEntryActions() {
     buildPartPanel();
     buildTaskPanel();
-    connect(SpeedButton4, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton5Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton7Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton8Click);
-    connect(SpeedButton10, &QToolButton::clicked, this, &TServ_Pro_Wide::SpeedButton10Click);
-    connect(ComboBox3, &QComboBox::activated, this, &TServ_Pro_Wide::dueDateFromTerm);
+    connect(SpeedButton4, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton4Click));
+    connect(SpeedButton5, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton5Click));
+    connect(SpeedButton7, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton7Click));
+    connect(SpeedButton8, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton8Click));
+    connect(SpeedButton10, &QToolButton::clicked, this, guard(&TServ_Pro_Wide::SpeedButton10Click));
+    connect(ComboBox3, &QComboBox::activated, this, guard(&TServ_Pro_Wide::dueDateFromTerm));
     ComboBox3->lineEdit()->installEventFilter(this);
 }
 
@@ -232,7 +230,7 @@ void TServ_Pro_Wide::fillTaskList() {
         if (!names.isEmpty())
             ComboBoxTask->setCurrentIndex(0);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -246,9 +244,12 @@ bool TServ_Pro_Wide::beginEdit() {
     showCurrentJob();
     if (!v.stored)
         return false;
-    v.JobFormState = QStringLiteral("edit");
+    FormState = Editing;
     v.rememberedJob = v.currentJob;
     setButtonStates(false);
+    // The status and the technician may be set again by every kind of edit.
+    RadioGroup8->setEnabled(true);
+    ComboBox2->setEnabled(true);
     return true;
 }
 
@@ -304,7 +305,7 @@ QString TServ_Pro_Wide::shownDateText(const QString& stored) {
 }
 
 void TServ_Pro_Wide::dueDateFromTerm() {
-    if (v.JobFormState != QLatin1String("add") && v.JobFormState != QLatin1String("edit"))
+    if (FormState != Adding && FormState != Editing)
         return;
     if (blankDate(MaskEdit4->text()))
         return;
@@ -321,20 +322,20 @@ void TServ_Pro_Wide::SpeedButton4Click() {
             return;
         }
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
         return;
     }
     if (!tamra::ui::askYesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), this)) {
         tamra::ui::info(QStringLiteral("ไม่ดำเนินการลบข้อมูล ..."), this);
         return;
     }
-    v.JobFormState = QStringLiteral("Delete");
+    FormState = Deleting;
     WriteOutcome out = WriteOutcome::Changed;
     try {
         out = deleteServiceJob(*m_db, v.currentJob);
     } catch (const DbError&) {
     }
-    v.JobFormState = QStringLiteral("normal");
+    FormState = Normal;
     switch (out) {
     case WriteOutcome::Done:
         tamra::ui::info(QStringLiteral("ข้อมูลถูกลบแล้ว  ..."), this);
@@ -351,7 +352,7 @@ void TServ_Pro_Wide::SpeedButton4Click() {
         if (out == WriteOutcome::Done)
             v.currentJob = JobSeriesList(*m_db, seriesHead()).last();
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     showCurrentJob();
     setButtonStates(true);
@@ -370,13 +371,13 @@ void TServ_Pro_Wide::Edit119Enter() {
             Edit122->setText(c->address2);
             Edit123->setText(c->province);
             Edit124->setText(c->telephone);
-            if (v.JobFormState == QLatin1String("add") || v.JobFormState == QLatin1String("edit")) {
-                Memo1->setPlainText(c->location);
+            if (entering())
                 v.customerChanged = true;
-            }
+            if (FormState == Adding) // a shown job keeps its own remark
+                Memo1->setPlainText(c->location);
         }
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
     Edit132->setFocus(Qt::OtherFocusReason);
 }
@@ -401,12 +402,12 @@ void TServ_Pro_Wide::Edit132Enter() {
         Edit126->clear();
         Edit127->setFocus(Qt::OtherFocusReason);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
 bool TServ_Pro_Wide::entryKey(QWidget* field) {
-    const bool entry = v.JobFormState == QLatin1String("add") || v.JobFormState == QLatin1String("edit");
+    const bool entry = entering();
     if (field == Edit119) {
         if (!Edit119->text().isEmpty())
             Edit119Enter();
@@ -420,8 +421,8 @@ bool TServ_Pro_Wide::entryKey(QWidget* field) {
         Button8->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if ((field == MaskEdit1 && v.JobFormState != QLatin1String("normal")) || (field == MaskEdit3 && entry)) {
-        if (tamra::IsValidThaiDate(static_cast<QLineEdit*>(field)->text()))
+    if ((field == MaskEdit1 && !browsing()) || (field == MaskEdit3 && entry)) {
+        if (tamra::IsTypedThaiDate(static_cast<QLineEdit*>(field)->text()))
             Button8->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -437,7 +438,7 @@ bool TServ_Pro_Wide::entryKey(QWidget* field) {
             return true;
         }
     if (field == Edit1 || field == Edit15) {
-        const int row = DBGrid5->currentRow() >= 0 ? DBGrid5->currentRow() : (DBGrid5->rowCount() ? 0 : -1);
+        const int row = productRowForEnter();
         if (row >= 0) {
             const bool byName = m_partKey->checkedId() == 1;
             pickProduct(DBGrid5->item(row, byName ? 1 : 0)->text(), byName, true);
@@ -447,7 +448,7 @@ bool TServ_Pro_Wide::entryKey(QWidget* field) {
     if (field == DBGrid5) {
         const int row = DBGrid5->currentRow();
         if (row >= 0)
-            Edit1->setText(DBGrid5->item(row, m_partKey->checkedId() == 1 ? 1 : 0)->text());
+            showText(Edit1, DBGrid5->item(row, m_partKey->checkedId() == 1 ? 1 : 0)->text());
         Edit5->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -455,10 +456,10 @@ bool TServ_Pro_Wide::entryKey(QWidget* field) {
 }
 
 void TServ_Pro_Wide::entryFocusOut(QWidget* field) {
-    const bool entry = v.JobFormState == QLatin1String("add") || v.JobFormState == QLatin1String("edit");
+    const bool entry = entering();
     if (!entry)
         return;
-    if (field == MaskEdit4 && !MaskEdit4->isReadOnly() && !tamra::IsValidThaiDate(MaskEdit4->text()))
+    if (field == MaskEdit4 && !MaskEdit4->isReadOnly() && !tamra::IsTypedThaiDate(MaskEdit4->text()))
         tamra::ui::info(QStringLiteral("ข้อมูลวันที่ ผิด แก้ไขด้วย"), this);
     else if (ComboBox3->isAncestorOf(field) || field == ComboBox3)
         dueDateFromTerm();
@@ -474,60 +475,100 @@ void TServ_Pro_Wide::setPartPanelOpen(bool open) {
         Panel5->resize(Panel5->sizeHint().expandedTo(QSize(560, 0)).boundedTo(page->size()));
         Panel5->move(std::max(0, std::min(m_twin.partPanelAt.x(), page->width() - Panel5->width())),
                      std::max(0, std::min(m_twin.partPanelAt.y(), page->height() - Panel5->height())));
-        Panel5->raise();
     }
-    Panel5->setVisible(open);
-    ToolBar1->setEnabled(!open);
-    DBGrid2->setEnabled(!open);
-    BitBtn3->setEnabled(!open);
-    for (auto* b : m_partButtons)
-        b->setEnabled(!open && !v.currentJob.isEmpty());
+    setLinePanelOpen(Panel5, DBGrid2, ToolBar1, open);
+    holdForOpenPanel();
     if (!open)
         setButtonStates(true);
 }
 
+bool TServ_Pro_Wide::linePanelOpen() const {
+    return !Panel5->isHidden() || !PanelTask->isHidden();
+}
+
+// While one line panel is open it holds the toolbar, the search and the line buttons of both
+// grids: the form stays on its job until the panel is closed.
+void TServ_Pro_Wide::holdForOpenPanel() {
+    const bool held = linePanelOpen();
+    ToolBar1->setEnabled(!held);
+    if (!held)
+        return;
+    BitBtn3->setEnabled(false);
+    for (auto* b : m_partButtons)
+        b->setEnabled(false);
+    for (auto* b : m_taskButtons)
+        b->setEnabled(false);
+}
+
 void TServ_Pro_Wide::loadProductList() {
     const bool byName = m_partKey->checkedId() == 1;
-    const QString column = byName ? QStringLiteral("pro_name") : QStringLiteral("pro_no");
     DBGrid5->setRowCount(0);
+    m_products.clear();
     try {
-        // The list from the typed text on, as far as a screen or two shows.
-        QSqlQuery q = m_db->exec(
-            tamra::sql::firstRows(m_db->kind(),
-                                  QStringLiteral("SELECT pro_no, pro_name FROM product WHERE %1 >= ? ORDER BY %1, pro_no")
-                                      .arg(column),
-                                  200),
-            {emptyIfNull(Edit1->text())});
-        int r = 0;
-        while (q.next()) {
-            DBGrid5->insertRow(r);
-            DBGrid5->setItem(r, 0, new QTableWidgetItem(q.value(0).toString()));
-            DBGrid5->setItem(r, 1, new QTableWidgetItem(q.value(1).toString()));
-            ++r;
-        }
-        if (r)
-            DBGrid5->setCurrentCell(0, 0);
+        m_products = tamra::registers::productList(*m_db, byName);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
+    DBGrid5->setRowCount(int(m_products.size()));
+    for (int r = 0; r < int(m_products.size()); ++r) {
+        DBGrid5->setItem(r, 0, new QTableWidgetItem(m_products[size_t(r)].code));
+        DBGrid5->setItem(r, 1, new QTableWidgetItem(m_products[size_t(r)].name));
+    }
+    positionProductList();
+}
+
+// The whole register in order, at the first product that begins with the typed text; no
+// product current when none does.
+int TServ_Pro_Wide::positionProductList() {
+    const bool byName = m_partKey->checkedId() == 1;
+    const int row = tamra::registers::firstBeginningWith(m_products, Edit1->text(), byName);
+    if (row < 0) {
+        DBGrid5->setCurrentCell(-1, -1);
+        DBGrid5->clearSelection();
+        return row;
+    }
+    DBGrid5->setCurrentCell(row, 0);
+    DBGrid5->scrollToItem(DBGrid5->item(row, 0), QAbstractItemView::PositionAtTop);
+    return row;
+}
+
+// The product Enter loads: the current one when it begins with the typed text, else the first
+// that does; -1 when none does.
+int TServ_Pro_Wide::productRowForEnter() {
+    const bool byName = m_partKey->checkedId() == 1;
+    const int current = DBGrid5->currentRow();
+    if (current >= 0 && current < int(m_products.size())) {
+        const auto& e = m_products[size_t(current)];
+        if ((byName ? e.name : e.code).startsWith(Edit1->text()))
+            return current;
+    }
+    return positionProductList();
+}
+
+// The typed text takes the width of the product's code or name.
+void TServ_Pro_Wide::limitPartKey() {
+    delete Edit1->validator();
+    tamra::ui::limitCharacters(Edit1, m_partKey->checkedId() == 1 ? 50 : 15);
 }
 
 void TServ_Pro_Wide::RadioGroup4Click() {
-    LabelEdit1->setText(m_partKey->checkedId() == 1 ? QStringLiteral("ชื่อ") : QStringLiteral("รหัส"));
+    const bool byName = m_partKey->checkedId() == 1;
+    LabelEdit1->setText(byName ? QStringLiteral("ชื่อ") : QStringLiteral("รหัส"));
+    limitPartKey();
     loadProductList();
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TServ_Pro_Wide::Edit1Changed(const QString&) {
-    loadProductList();
+    positionProductList();
 }
 
 void TServ_Pro_Wide::showPartPicture(const QString& code) {
-    const QString name = code.isEmpty() ? QStringLiteral("temp.jpg") : code + QStringLiteral(".jpg");
+    const QString name = tamra::registers::productPictureName(code);
     const QString folder = shared().AppPath + QStringLiteral("picture\\");
     QPixmap p;
     LabelPicture->setText(name);
-    if (!p.load(tamra::desktop::portablePath(folder + name))) {
+    if (name.isEmpty() || !p.load(tamra::desktop::portablePath(folder + name))) {
         LabelPicture->setText(QStringLiteral("ไม่พบรูป ..."));
         p.load(tamra::desktop::portablePath(folder + QStringLiteral("temp.jpg")));
     }
@@ -544,34 +585,28 @@ void TServ_Pro_Wide::showStockMark(const QString& stockFlag) {
 
 void TServ_Pro_Wide::pickProduct(const QString& key, bool byName, bool enter) {
     try {
-        QSqlQuery q = m_db->exec(
-            tamra::sql::firstRows(m_db->kind(),
-                                  QStringLiteral("SELECT pro_no, pro_name, lot_default, pro_bprice, cut_stock, pro_sprice, "
-                                                 "tax_rate, pro_unit, pro_total FROM product WHERE %1 = ?")
-                                      .arg(byName ? QStringLiteral("pro_name") : QStringLiteral("pro_no")),
-                                  1),
-            {emptyIfNull(key)});
-        if (!q.next())
+        const auto found = tamra::registers::lineProduct(*m_db, key, byName);
+        if (!found)
             return;
         auto& p = v.part;
-        p.code = q.value(0).toString();
-        p.name = q.value(1).toString();
-        p.lot = q.value(2).toString();
-        p.buyPrice = q.value(3).toDouble();
-        p.stockFlag = q.value(4).toString();
-        p.unit = q.value(7).toString();
+        p.code = found->code;
+        p.name = found->name;
+        p.lot = found->lot;
+        p.buyPrice = found->buyPrice;
+        p.stockFlag = found->stockFlag;
+        p.unit = found->unit;
         const bool tracked = p.stockFlag == QLatin1String("1");
         showStockMark(p.stockFlag);
         Edit15->setText(p.lot);
         Edit8->setText(QStringLiteral("0"));
-        Edit7->setText(tamra::registers::numberText(q.value(5).toDouble()));
-        Edit9->setText(v.JobSeries == 2 ? tamra::registers::numberText(q.value(6).toDouble()) : QStringLiteral("0"));
+        Edit7->setText(tamra::registers::numberText(found->salePrice));
+        Edit9->setText(v.JobSeries == 2 ? tamra::registers::numberText(found->taxRate) : QStringLiteral("0"));
         Edit5->setText(QStringLiteral("1"));
         Label40->setText(p.unit);
         double onHand = 0;
         if (tracked) {
-            onHand = q.value(8).toDouble() + ServicePartBalance(*m_db, p.code, p.lot);
-            if (enter && v.PartLineMode == QLatin1String("edit") && p.code == p.oldCode)
+            onHand = found->carried + tamra::registers::LotBalance(*m_db, p.code, p.lot);
+            if (enter && v.PartLineMode == QLatin1String("edit") && p.code == p.oldCode && p.lot == p.oldLot)
                 onHand += p.oldQty;
         }
         Label43->setText(tamra::registers::numberText(onHand));
@@ -579,7 +614,7 @@ void TServ_Pro_Wide::pickProduct(const QString& key, bool byName, bool enter) {
         if (enter)
             DBGrid5->setFocus(Qt::OtherFocusReason);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -591,6 +626,7 @@ void TServ_Pro_Wide::BitBtn10Click() {
     v.part = {};
     setPartPanelOpen(true);
     m_partKey->button(0)->setChecked(true);
+    limitPartKey();
     LabelEdit1->setText(QStringLiteral("รหัส"));
     Label42->setText(QStringLiteral("เพิ่ม"));
     Label43->clear();
@@ -605,74 +641,91 @@ void TServ_Pro_Wide::BitBtn10Click() {
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
+// The shown part line of the grid's current row, by its key; nullptr when no row is current.
+const ServiceLine* TServ_Pro_Wide::currentPartLine() const {
+    const qlonglong key = tamra::frames::currentRowKey(DBGrid2);
+    for (const ServiceLine& l : v.lines)
+        if (key != 0 && l.autoKey == key)
+            return &l;
+    return nullptr;
+}
+
 void TServ_Pro_Wide::BitBtn11Click() {
-    const int row = DBGrid2->currentRow();
-    if (DBGrid2->rowCount() == 0 || row < 0) {
+    const ServiceLine* shown = currentPartLine();
+    if (!shown) {
         tamra::ui::info(QStringLiteral("ไม่มีรายการแก้ไข..."), this);
         return;
     }
-    try {
-        const auto lines = readServiceLines(*m_db, v.currentJob);
-        if (row >= int(lines.size())) {
-            tamra::ui::info(QStringLiteral("ไม่มีรายการแก้ไข..."), this);
-            return;
-        }
-        const ServiceLine& l = lines[row];
-        QSqlQuery q = m_db->exec(QStringLiteral("SELECT tax_rate, cut_stock FROM service1 WHERE auto = ?"), {l.autoKey});
-        const double rate = q.next() ? q.value(0).toDouble() : 0;
-        const QString lineFlag = q.value(1).toString();
-        v.PartLineMode = QStringLiteral("edit");
-        v.rememberedJob = v.currentJob;
-        setPartPanelOpen(true);
-        Label42->setText(QStringLiteral("แก้ไข"));
-        auto& p = v.part;
-        p = {};
-        p.code = l.spr_no;
-        p.name = l.descrip;
-        p.lot = l.attrib;
-        p.unit = l.u_name;
-        p.oldCode = l.spr_no;
-        p.oldQty = l.qty;
-        p.lineKey = l.autoKey;
-        QSqlQuery pr = m_db->exec(QStringLiteral("SELECT pro_total, pro_bprice FROM product WHERE pro_no = ?"),
-                                  {emptyIfNull(l.spr_no)});
-        const bool found = pr.next();
-        const double proTotal = found ? pr.value(0).toDouble() : 0;
-        p.buyPrice = found ? pr.value(1).toDouble() : 0;
-        p.stockFlag = lineFlag;
-        Edit1->setText(m_partKey->checkedId() == 1 ? l.descrip : l.spr_no);
-        loadProductList();
-        Edit15->setText(l.attrib);
-        Edit8->setText(tamra::registers::numberText(l.disc));
-        Edit7->setText(tamra::registers::numberText(l.p_peru));
-        Edit9->setText(tamra::registers::numberText(rate));
-        Edit5->setText(tamra::registers::numberText(l.qty));
-        Label40->setText(l.u_name);
-        Label43->setText(tamra::registers::numberText(proTotal + ServicePartBalance(*m_db, l.spr_no, l.attrib)));
-        showStockMark(lineFlag);
-        showPartPicture(l.spr_no);
-        Edit5->setFocus(Qt::OtherFocusReason);
-    } catch (const DbError& e) {
-        reportError(e.message());
+    const qlonglong key = shown->autoKey;
+    // The line as stored now, by its key: a line deleted elsewhere is not another line's values.
+    std::optional<ServiceLine> stored;
+    for (const ServiceLine& l : readServiceLines(*m_db, v.currentJob))
+        if (l.autoKey == key)
+            stored = l;
+    if (!stored) {
+        lockMessage();
+        reloadAndShow(v.currentJob);
+        setButtonStates(true);
+        return;
     }
+    const ServiceLine& l = *stored;
+    QSqlQuery q = m_db->exec(QStringLiteral("SELECT tax_rate, cut_stock FROM service1 WHERE auto = ?"), {key});
+    const double rate = q.next() ? q.value(0).toDouble() : 0;
+    const QString lineFlag = q.value(1).toString();
+    QSqlQuery pr = m_db->exec(QStringLiteral("SELECT pro_total, pro_bprice FROM product WHERE pro_no = ?"),
+                              {emptyIfNull(l.spr_no)});
+    const bool found = pr.next();
+    const double proTotal = found ? pr.value(0).toDouble() : 0;
+    const double buyPrice = found ? pr.value(1).toDouble() : 0;
+    const double balance = tamra::registers::LotBalance(*m_db, l.spr_no, l.attrib);
+    v.PartLineMode = QStringLiteral("edit");
+    v.rememberedJob = v.currentJob;
+    auto& p = v.part;
+    p = {};
+    p.code = l.spr_no;
+    p.name = l.descrip;
+    p.lot = l.attrib;
+    p.unit = l.u_name;
+    p.oldCode = l.spr_no;
+    p.oldLot = l.attrib;
+    p.oldQty = l.qty;
+    p.lineKey = key;
+    p.buyPrice = buyPrice;
+    p.stockFlag = lineFlag;
+    setPartPanelOpen(true);
+    Label42->setText(QStringLiteral("แก้ไข"));
+    showText(Edit1, m_partKey->checkedId() == 1 ? l.descrip : l.spr_no);
+    loadProductList();
+    Edit15->setText(l.attrib);
+    Edit8->setText(tamra::registers::numberText(l.disc));
+    Edit7->setText(tamra::registers::numberText(l.p_peru));
+    Edit9->setText(tamra::registers::numberText(rate));
+    Edit5->setText(tamra::registers::numberText(l.qty));
+    Label40->setText(l.u_name);
+    Label43->setText(tamra::registers::numberText(proTotal + balance));
+    showStockMark(lineFlag);
+    showPartPicture(l.spr_no);
+    Edit5->setFocus(Qt::OtherFocusReason);
 }
 
 void TServ_Pro_Wide::BitBtn12Click() {
-    const int row = DBGrid2->currentRow();
-    if (DBGrid2->rowCount() == 0 || row < 0) {
+    const ServiceLine* shown = currentPartLine();
+    if (!shown) {
         tamra::ui::info(QStringLiteral("ไม่มีรายการลบ..."), this);
         return;
     }
+    const qlonglong key = shown->autoKey;
+    const SelectedLine selected{shown->spr_no, shown->attrib, shown->qty};
     if (!tamra::ui::askYesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), this))
         return;
     const QString job = v.currentJob;
     try {
-        const auto lines = readServiceLines(*m_db, job);
-        if (row >= int(lines.size()) ||
-            deleteServicePart(*m_db, job, lines[row].autoKey, shared().HaveVat) != WriteOutcome::Done)
+        // The line selected, by its key, as it was selected: one deleted or changed meanwhile
+        // is refused.
+        if (deleteServicePart(*m_db, job, key, shared().HaveVat, selected) != WriteOutcome::Done)
             lockMessage();
-    } catch (const DbError&) {
-        lockMessage();
+    } catch (const DbError& e) {
+        failure(e);
     }
     reloadAndShow(job);
     setButtonStates(true);
@@ -687,7 +740,7 @@ void TServ_Pro_Wide::BitBtn13Click() {
         auto r = partsRequisition(*m_db, v.currentJob, ComboBox2->currentText());
         r->preview(this);
     } catch (const DbError& e) {
-        reportError(e.message());
+        failure(e);
     }
 }
 
@@ -734,13 +787,23 @@ void TServ_Pro_Wide::PartPanelSave() {
     line.b_price = v.part.buyPrice;
     line.tracked = v.part.stockFlag == QLatin1String("1");
     line.oldCode = v.part.oldCode;
+    line.oldLot = v.part.oldLot;
     line.oldQty = v.part.oldQty;
     line.money = partLineMoney(line.qty, line.p_peru, line.disc, line.tax_rate, v.JobSeries, v.vatMode);
+    if (!partLineStorable(line)) {
+        tamra::ui::info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "), this);
+        return;
+    }
     PartSaveResult r;
     try {
         r = SaveServicePart(*m_db, line, shared().HaveVat);
-    } catch (const DbError&) {
-        r.outcome = WriteOutcome::Changed;
+    } catch (const DbError& e) {
+        failure(e);
+        return;
+    }
+    if (r.outcome == WriteOutcome::BadNumber) {
+        tamra::ui::info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "), this);
+        return;
     }
     if (r.outcome == WriteOutcome::NoStock) {
         Label43->setText(tamra::registers::numberText(r.available));
@@ -766,10 +829,7 @@ void TServ_Pro_Wide::setTaskPanelOpen(bool open) {
     PanelTask->setVisible(open);
     if (open)
         PanelTask->raise();
-    ToolBar1->setEnabled(!open);
-    BitBtn3->setEnabled(!open);
-    for (auto* b : m_taskButtons)
-        b->setEnabled(false);
+    holdForOpenPanel();
     if (!open)
         setButtonStates(true);
 }
@@ -778,36 +838,38 @@ void TServ_Pro_Wide::BitBtn14Click() {
     if (v.currentJob.isEmpty())
         return;
     v.TaskLineMode = QStringLiteral("add");
+    v.taskLineKey = 0;
     setTaskPanelOpen(true);
     ComboBoxTask->setEditText(QString());
     ComboBoxTask->setFocus(Qt::OtherFocusReason);
 }
 
 void TServ_Pro_Wide::BitBtn15Click() {
-    if (DBGrid3->rowCount() == 0 || DBGrid3->currentRow() < 0) {
+    const qlonglong key = tamra::frames::currentRowKey(DBGrid3);
+    if (key == 0) {
         tamra::ui::info(QStringLiteral("ไม่มีรายการให้แก้ไข..."), this);
         return;
     }
     v.TaskLineMode = QStringLiteral("edit");
+    v.taskLineKey = key; // the panel saves into this line, whatever the grid shows meanwhile
     setTaskPanelOpen(true);
     ComboBoxTask->setEditText(DBGrid3->item(DBGrid3->currentRow(), 1)->text());
     ComboBoxTask->setFocus(Qt::OtherFocusReason);
 }
 
 void TServ_Pro_Wide::BitBtn16Click() {
-    const int row = DBGrid3->currentRow();
-    if (DBGrid3->rowCount() == 0 || row < 0) {
+    const qlonglong key = tamra::frames::currentRowKey(DBGrid3);
+    if (key == 0) {
         tamra::ui::info(QStringLiteral("ไม่มีรายการให้ลบ..."), this);
         return;
     }
     if (!tamra::ui::askYesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), this))
         return;
     try {
-        const auto tasks = readServiceTasks(*m_db, v.currentJob);
-        if (row >= int(tasks.size()) || deleteServiceTask(*m_db, tasks[row].jobAuto) != WriteOutcome::Done)
-            tamra::ui::info(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), this);
-    } catch (const DbError&) {
-        tamra::ui::info(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), this);
+        if (deleteServiceTask(*m_db, key) != WriteOutcome::Done)
+            lockMessage();
+    } catch (const DbError& e) {
+        failure(e);
     }
     reloadAndShow(v.currentJob);
     if (DBGrid3->rowCount())
@@ -822,22 +884,22 @@ void TServ_Pro_Wide::TaskPanelCancel() {
 
 void TServ_Pro_Wide::TaskPanelSave() {
     const QString name = ComboBoxTask->currentText();
-    const int row = DBGrid3->currentRow();
+    if (refuseNul(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), PanelTask))
+        return;
     setTaskPanelOpen(false);
     if (name.isEmpty()) {
         tamra::ui::info(QStringLiteral("ใส่งานที่จะต้องดำเนินการก่อนก่อน..."), this);
         return;
     }
     try {
-        qlonglong key = 0;
-        if (v.TaskLineMode == QLatin1String("edit")) {
-            const auto tasks = readServiceTasks(*m_db, v.currentJob);
-            key = row >= 0 && row < int(tasks.size()) ? tasks[row].jobAuto : -1;
-        }
-        if (key < 0 || saveServiceTask(*m_db, v.currentJob, key, name) != WriteOutcome::Done)
+        const qlonglong key = v.TaskLineMode == QLatin1String("edit") ? v.taskLineKey : 0;
+        const WriteOutcome out = saveServiceTask(*m_db, v.currentJob, key, name);
+        if (out == WriteOutcome::Changed)
+            lockMessage(); // the line was deleted meanwhile
+        else if (out != WriteOutcome::Done)
             tamra::ui::info(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), this);
-    } catch (const DbError&) {
-        tamra::ui::info(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), this);
+    } catch (const DbError& e) {
+        failure(e);
     }
     reloadAndShow(v.currentJob);
     v.TaskLineMode = QStringLiteral("normal");

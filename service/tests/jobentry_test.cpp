@@ -1,8 +1,10 @@
 // Writing jobs and their lines on each database kind: part money, the lot balance and the
-// stock check, header totals kept with the lines, the delete rules, tasks, the job row checked
-// against the edit's reading, and two workstations at once.
+// stock check, header totals kept with the lines, amounts out of range, lines changed
+// elsewhere, the delete rules, tasks, the job row checked against the edit's reading, and two
+// workstations at once.
 #include "registers/tests/registerfixture.h"
 
+#include "registers/productstock.h"
 #include "service/jobs/jobentry.h"
 #include "service/documents/partsrequisition.h"
 
@@ -80,7 +82,7 @@ TEST_P(JobEntry, PartSavesCheckTheLotAndKeepTheHeaderTotals) {
     if (!db)
         return;
     // L1: 1 carried + 2 bought (posted) - 1 sold = 2 available.
-    EXPECT_EQ(ServicePartBalance(*db->c, "P1", "L1"), 1);
+    EXPECT_EQ(tamra::registers::LotBalance(*db->c, "P1", "L1"), 1);
     auto r = SaveServicePart(*db->c, line("P1", 3, 100), "1");
     EXPECT_EQ(r.outcome, WriteOutcome::NoStock);
     EXPECT_EQ(r.available, 2);
@@ -90,7 +92,7 @@ TEST_P(JobEntry, PartSavesCheckTheLotAndKeepTheHeaderTotals) {
     ASSERT_EQ(r.outcome, WriteOutcome::Done);
     // An untracked product takes any quantity, and still counts in its lot's balance.
     ASSERT_EQ(SaveServicePart(*db->c, line("P2", 50, 10, ""), "1").outcome, WriteOutcome::Done);
-    EXPECT_EQ(ServicePartBalance(*db->c, "P2", ""), -50);
+    EXPECT_EQ(tamra::registers::LotBalance(*db->c, "P2", ""), -50);
     EXPECT_EQ(db->value("SELECT stk_post FROM service1 WHERE spr_no = 'P2'").toInt(), 0);
     EXPECT_EQ(db->value("SELECT cut_stock FROM service1 WHERE spr_no = 'P1'").toString(), "1");
     // Header: subtotal 700, VAT 49, VAT system: 749; commission 10 % of the subtotal.
@@ -108,11 +110,13 @@ TEST_P(JobEntry, PartSavesCheckTheLotAndKeepTheHeaderTotals) {
     PartLine edit = line("P1", 3, 100);
     edit.autoKey = r.autoKey;
     edit.oldCode = "P1";
+    edit.oldLot = "L1";
     edit.oldQty = 2;
     EXPECT_EQ(SaveServicePart(*db->c, edit, "1").outcome, WriteOutcome::NoStock);
     edit = line("P1", 2, 90);
     edit.autoKey = r.autoKey;
     edit.oldCode = "P1";
+    edit.oldLot = "L1";
     edit.oldQty = 2;
     ASSERT_EQ(SaveServicePart(*db->c, edit, "1").outcome, WriteOutcome::Done);
     EXPECT_DOUBLE_EQ(header("sum"), 680);
@@ -201,6 +205,79 @@ TEST_P(JobEntry, WalkInCodesFollowTheHighestNumericCode) {
     EXPECT_EQ(nextWalkInCustomerCode(*db->c), "00000901");
 }
 
+// Amounts that no document holds, a discount over the whole line and a quantity that would
+// give stock back are refused: nothing is written, the lot and the header stay as they were.
+TEST_P(JobEntry, PartLinesOutOfRangeAreRefused) {
+    if (!db)
+        return;
+    ASSERT_EQ(SaveServicePart(*db->c, line("P2", 1, 100, ""), "1").outcome, WriteOutcome::Done);
+    struct Case {
+        const char* what;
+        const char* code;
+        double qty, price, discount;
+    } cases[] = {
+        {"overflowing price", "P2", 2, 1e308, 0},  {"a line past the range", "P2", 1, 1e15, 0},
+        {"discount over the line", "P2", 1, 100, 150}, {"huge discount", "P2", 1, 100, 1e308},
+        {"negative quantity", "P1", -5, 100, 0},   {"no quantity", "P1", 0, 100, 0},
+    };
+    for (const Case& c : cases) {
+        PartLine l = line(c.code, c.qty, c.price, c.code == QLatin1String("P1") ? "L1" : "");
+        l.disc = c.discount;
+        l.money = partLineMoney(c.qty, c.price, c.discount, 7, 2, "0");
+        EXPECT_FALSE(partLineStorable(l)) << c.what;
+        EXPECT_EQ(SaveServicePart(*db->c, l, "1").outcome, WriteOutcome::BadNumber) << c.what;
+    }
+    EXPECT_EQ(db->count("service1"), 1);
+    EXPECT_DOUBLE_EQ(header("sum"), 100);
+    EXPECT_DOUBLE_EQ(header("total"), 107);
+    EXPECT_EQ(tamra::registers::LotBalance(*db->c, "P1", "L1"), 1);
+
+    // Lines each within range whose sum is not: the header total refuses the second.
+    ASSERT_EQ(SaveServicePart(*db->c, line("P2", 1, 6e11, ""), "1").outcome, WriteOutcome::Done);
+    EXPECT_EQ(SaveServicePart(*db->c, line("P2", 1, 6e11, ""), "1").outcome, WriteOutcome::BadNumber);
+    EXPECT_EQ(db->count("service1"), 2);
+    EXPECT_DOUBLE_EQ(header("sum"), 6e11 + 100);
+}
+
+// A line changed or deleted by another workstation after this one opened or selected it is
+// neither overwritten nor deleted, and its lot is never driven below zero.
+TEST_P(JobEntry, AStaleLineEditOrDeleteIsRefused) {
+    if (!db)
+        return;
+    // L2: 1 carried + 4 bought = 5.
+    const PartSaveResult first = SaveServicePart(*db->c, line("P1", 2, 100, "L2"), "1");
+    ASSERT_EQ(first.outcome, WriteOutcome::Done);
+    auto opened = [&](const QString& code, double qty, const QString& lot) {
+        PartLine l = line(code, qty, 100, lot);
+        l.autoKey = first.autoKey;
+        l.oldCode = "P1";
+        l.oldLot = "L2";
+        l.oldQty = 2;
+        return l;
+    };
+    // Workstation B saves the line as 5 units; A's edit, opened at 2, then asks for 4.
+    auto other = db->db->connect();
+    ASSERT_EQ(SaveServicePart(*other, opened("P1", 5, "L2"), "1").outcome, WriteOutcome::Done);
+    EXPECT_EQ(SaveServicePart(*db->c, opened("P1", 4, "L2"), "1").outcome, WriteOutcome::Changed);
+    EXPECT_EQ(SaveServicePart(*db->c, opened("P2", 8, ""), "1").outcome, WriteOutcome::Changed);
+    EXPECT_EQ(db->value("SELECT qty FROM service1 WHERE auto = ?", {first.autoKey}).toDouble(), 5);
+    EXPECT_EQ(tamra::registers::LotBalance(*db->c, "P1", "L2"), -1); // + 1 carried: 0 left
+    EXPECT_DOUBLE_EQ(header("sum"), 500);
+
+    // A delete of the line as selected before B's change is refused; as it is now, it goes.
+    EXPECT_EQ(deleteServicePart(*db->c, "SV021000001", first.autoKey, "1", SelectedLine{"P1", "L2", 2}),
+              WriteOutcome::Changed);
+    EXPECT_EQ(db->count("service1"), 1);
+    ASSERT_EQ(deleteServicePart(*other, "SV021000001", first.autoKey, "1", SelectedLine{"P1", "L2", 5}),
+              WriteOutcome::Done);
+    // Gone: an edit opened before is refused, not written as a new line.
+    PartLine gone = opened("P1", 1, "L2");
+    gone.oldQty = 5;
+    EXPECT_EQ(SaveServicePart(*db->c, gone, "1").outcome, WriteOutcome::Changed);
+    EXPECT_EQ(db->count("service1"), 0);
+    EXPECT_DOUBLE_EQ(header("sum"), 0);
+}
+
 // Two workstations at once, each on its own connection: walk-in jobs get two codes, and of two
 // saves that each take the lot's last units only one passes.
 TEST_P(JobEntry, TwoWorkstationsAtOnce) {
@@ -242,7 +319,7 @@ TEST_P(JobEntry, TwoWorkstationsAtOnce) {
     EXPECT_EQ(got, (QStringList{"00000001", "00000002"}));
     EXPECT_EQ(int(parts[0] == WriteOutcome::Done) + int(parts[1] == WriteOutcome::Done), 1);
     EXPECT_EQ(int(parts[0] == WriteOutcome::NoStock) + int(parts[1] == WriteOutcome::NoStock), 1);
-    EXPECT_EQ(ServicePartBalance(*db->c, "P1", "L1"), 0);
+    EXPECT_EQ(tamra::registers::LotBalance(*db->c, "P1", "L1"), 0);
 }
 
 TEST_P(JobEntry, PartsRequisitionListsTheJobsLines) {

@@ -11,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -20,6 +22,10 @@ using tamra::shared;
 using tamra::service::TServ_Pro_Wide;
 
 namespace {
+
+QString lockMessage() {
+    return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+}
 
 class JobEntryForm : public testing::TestWithParam<DbKind> {
 protected:
@@ -150,10 +156,16 @@ TEST_P(JobEntryForm, ASaveOverAJobChangedElsewhereIsRefused) {
     setText(w, "Edit126", "mine");
     db->db->connect()->exec("UPDATE service SET process = 4, recv_date = '16/03/2567' WHERE serv_no = 'SV011000002'");
     click(w, "Button8");
-    EXPECT_EQ(messages.last(), QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "));
+    EXPECT_EQ(messages.last(), lockMessage());
     EXPECT_EQ(col("damage", "SV011000002"), "");
     EXPECT_EQ(col("process", "SV011000002"), "4");
+    // What was typed stays on screen, still in the edit, until Cancel shows the job as it is.
+    EXPECT_EQ(text(w, "Edit126"), "mine");
+    EXPECT_TRUE(enabled(w, "Button8"));
+    EXPECT_FALSE(enabled(w, "SpeedButton1"));
+    click(w, "SpeedButton6");
     EXPECT_EQ(text(w, "MaskEdit4"), "16/03/2567"); // reloaded
+    EXPECT_EQ(text(w, "Edit126"), "");
     EXPECT_TRUE(enabled(w, "SpeedButton1"));
 }
 
@@ -438,6 +450,218 @@ TEST_P(JobEntryForm, PartLineEditAndDelete) {
     messages.clear();
     click(w, "BitBtn12");
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ไม่มีรายการลบ...")});
+}
+
+// Edit and delete act on the line of the selected row by its key: a line deleted or changed by
+// another workstation meanwhile gets the lock message, and no other line is touched.
+TEST_P(JobEntryForm, LinesAreTakenByTheirKeyNotTheirRow) {
+    if (!db)
+        return;
+    db->c->exec("INSERT INTO service1 (serv_no, spr_no, attrib, qty, p_peru, sum, tax) "
+                "VALUES ('SV011000002', 'P1', 'L1', 1, 100, 100, 0)");
+    db->c->exec("INSERT INTO service1 (serv_no, spr_no, attrib, qty, p_peru, sum, tax) "
+                "VALUES ('SV011000002', 'P9', '', 1, 50, 50, 0)");
+    db->c->exec("INSERT INTO job (serv_no, job_no, job_name) VALUES ('SV011000002', 'J1', 'one')");
+    db->c->exec("INSERT INTO job (serv_no, job_no, job_name) VALUES ('SV011000002', 'J2', 'two')");
+    auto* w = open();
+    ASSERT_EQ(text(w, "Edit18"), "SV011000002");
+    auto* lines = child<QTableWidget>(w, "DBGrid2");
+    ASSERT_EQ(lines->rowCount(), 2);
+    auto other = db->db->connect();
+
+    // The first line deleted elsewhere: Edit opens nothing, Yes deletes nothing.
+    other->exec("DELETE FROM service1 WHERE spr_no = 'P1'");
+    lines->setCurrentCell(0, 0);
+    click(w, "BitBtn11");
+    EXPECT_EQ(messages.last(), lockMessage());
+    EXPECT_FALSE(child<QWidget>(w, "Panel5")->isVisible());
+    ASSERT_EQ(lines->rowCount(), 1); // shown as it is now
+    other->exec("INSERT INTO service1 (serv_no, spr_no, attrib, qty, p_peru, sum, tax) "
+                "VALUES ('SV011000002', 'P1', 'L1', 1, 100, 100, 0)");
+    click(w, "Prior");
+    click(w, "Next");
+    ASSERT_EQ(lines->rowCount(), 2);
+    lines->setCurrentCell(lines->item(0, 0)->text() == "P1" ? 0 : 1, 0);
+    other->exec("DELETE FROM service1 WHERE spr_no = 'P1'");
+    messages.clear();
+    messages.answers = {tamra::ui::Answer::Yes};
+    click(w, "BitBtn12");
+    EXPECT_EQ(messages.last(), lockMessage());
+    EXPECT_EQ(db->count("service1", "serv_no = 'SV011000002'"), 1);
+
+    // A line changed since it was selected is not deleted either.
+    ASSERT_EQ(lines->rowCount(), 1);
+    lines->setCurrentCell(0, 0);
+    other->exec("UPDATE service1 SET qty = 5 WHERE spr_no = 'P9'");
+    messages.clear();
+    messages.answers = {tamra::ui::Answer::Yes};
+    click(w, "BitBtn12");
+    EXPECT_EQ(messages.last(), lockMessage());
+    EXPECT_EQ(db->count("service1", "serv_no = 'SV011000002'"), 1);
+
+    // A task line: the one selected, by its key.
+    auto* tasks = child<QTableWidget>(w, "DBGrid3");
+    ASSERT_EQ(tasks->rowCount(), 2);
+    tasks->setCurrentCell(0, 0);
+    other->exec("DELETE FROM job WHERE job_name = ?", {tasks->item(0, 1)->text()});
+    messages.clear();
+    messages.answers = {tamra::ui::Answer::Yes};
+    click(w, "BitBtn16");
+    EXPECT_EQ(messages.last(), lockMessage());
+    EXPECT_EQ(db->count("job", "serv_no = 'SV011000002'"), 1);
+}
+
+// A part line opened for Edit and saved by another workstation meanwhile is not overwritten.
+TEST_P(JobEntryForm, AStalePartEditIsRefused) {
+    if (!db)
+        return;
+    auto* w = open();
+    click(w, "BitBtn10");
+    setText(w, "Edit1", "P1");
+    pressEnter(child<QLineEdit>(w, "Edit1"));
+    setText(w, "Edit5", "2");
+    click(w, "BitBtnPartSave");
+    click(w, "BitBtnPartClose");
+    child<QTableWidget>(w, "DBGrid2")->setCurrentCell(0, 0);
+    click(w, "BitBtn11");
+    ASSERT_EQ(text(w, "Edit5"), "2");
+    db->db->connect()->exec("UPDATE service1 SET qty = 3 WHERE serv_no = 'SV011000002'");
+    setText(w, "Edit5", "1");
+    messages.clear();
+    click(w, "BitBtnPartSave");
+    EXPECT_EQ(messages.last(), lockMessage());
+    EXPECT_EQ(db->value("SELECT qty FROM service1 WHERE serv_no = 'SV011000002'").toDouble(), 3);
+}
+
+// The part panel refuses amounts no document holds, a discount over the line and quantities
+// not above zero, with the number message; nothing is saved.
+TEST_P(JobEntryForm, PartPanelRefusesNumbersOutOfRange) {
+    if (!db)
+        return;
+    auto* w = open();
+    click(w, "BitBtn10");
+    setText(w, "Edit1", "P1");
+    pressEnter(child<QLineEdit>(w, "Edit1"));
+    struct Case {
+        const char *qty, *price, *discount;
+    } cases[] = {{"2", "1e308", "0"}, {"1", "1000000000000000", "0"}, {"1", "100", "150"},
+                 {"-5", "100", "0"},  {"0", "100", "0"}};
+    for (const Case& c : cases) {
+        setText(w, "Edit5", c.qty);
+        setText(w, "Edit7", c.price);
+        setText(w, "Edit8", c.discount);
+        messages.clear();
+        click(w, "BitBtnPartSave");
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")}) << c.qty << " " << c.price;
+    }
+    EXPECT_EQ(db->count("service1", "serv_no = 'SV011000002'"), 0);
+    EXPECT_EQ(col("total", "SV011000002"), "0");
+}
+
+// The whole product list in order, positioned at the first product that begins with the typed
+// text; Enter loads nothing when none does. One line panel at a time holds the toolbar.
+TEST_P(JobEntryForm, ProductListAndOnePanelAtATime) {
+    if (!db)
+        return;
+    for (const char* code : {"A1", "P2", "Z9"})
+        db->c->exec("INSERT INTO product (pro_no, pro_name, pro_total, cut_stock, pro_sprice) VALUES (?, ?, 0, '0', 5)",
+                    {QString(code), QStringLiteral("name ") + code});
+    auto* w = open();
+    click(w, "BitBtn10");
+    auto* list = child<QTableWidget>(w, "DBGrid5");
+    EXPECT_EQ(list->rowCount(), 4);
+    QTest::keyClicks(child<QLineEdit>(w, "Edit1"), QStringLiteral("P"));
+    EXPECT_EQ(list->item(list->currentRow(), 0)->text(), "P1");
+    QTest::keyClicks(child<QLineEdit>(w, "Edit1"), QStringLiteral("2"));
+    EXPECT_EQ(list->item(list->currentRow(), 0)->text(), "P2");
+    setText(w, "Edit1", "Q");
+    EXPECT_EQ(list->currentRow(), -1);
+    pressEnter(child<QLineEdit>(w, "Edit1"));
+    EXPECT_EQ(text(w, "Edit7"), ""); // nothing loaded
+    EXPECT_FALSE(child<QWidget>(w, "ToolBar1")->isEnabled());
+    for (const char* b : {"BitBtn14", "BitBtn15", "BitBtn16", "BitBtn3"})
+        EXPECT_FALSE(enabled(w, b)) << b;
+    click(w, "BitBtnPartClose");
+    EXPECT_TRUE(child<QWidget>(w, "ToolBar1")->isEnabled());
+    EXPECT_TRUE(enabled(w, "BitBtn14"));
+}
+
+// The remark typed on a job is the job's: shown again with it and kept through Edit and Save.
+TEST_P(JobEntryForm, AJobsRemarkIsKeptThroughEditAndSave) {
+    if (!db)
+        return;
+    db->c->exec("UPDATE customer SET cust_favorite = 'by the river'");
+    auto* w = open();
+    click(w, "SpeedButton3");
+    setText(w, "Memo1", QStringLiteral("นัดรับเย็น"));
+    click(w, "Button8");
+    EXPECT_EQ(col("rem", "SV011000002"), QStringLiteral("นัดรับเย็น"));
+    click(w, "Prior");
+    EXPECT_EQ(text(w, "Memo1"), "");
+    click(w, "Next");
+    EXPECT_EQ(text(w, "Memo1"), QStringLiteral("นัดรับเย็น"));
+    click(w, "SpeedButton3");
+    click(w, "Button8");
+    EXPECT_EQ(col("rem", "SV011000002"), QStringLiteral("นัดรับเย็น"));
+}
+
+// Texts count characters: an emoji at the limit is kept whole, a NUL is refused with the save's
+// message, the columns' widths hold, a stored text at its column's width stays whole.
+TEST_P(JobEntryForm, TextsCountCharactersAndRefuseNul) {
+    if (!db)
+        return;
+    const QString longModel = QString(44, QLatin1Char('m')) + QString::fromUtf8("\xF0\x9F\x90\x80"); // the column full
+    db->c->exec("UPDATE service SET model = ? WHERE serv_no = 'SV011000002'", {longModel});
+    auto* w = open();
+    EXPECT_EQ(text(w, "Edit129"), longModel);
+    click(w, "SpeedButton3");
+    const QString phone = QString::fromUtf8("\xF0\x9F\x93\xB1"); // one character, two UTF-16 units
+    setText(w, "Edit132", QString(44, QLatin1Char('x')) + phone + phone);
+    EXPECT_EQ(text(w, "Edit132"), QString(44, QLatin1Char('x')) + phone);
+    setText(w, "Edit127", QString(60, QLatin1Char('t')));
+    setText(w, "ComboBox1", QString(60, QLatin1Char('b')));
+    QTest::keyClicks(child<QComboBox>(w, "ComboBox1")->lineEdit(), QStringLiteral("bb"));
+    child<QPlainTextEdit>(w, "Memo2")->insertPlainText(QString(160, QLatin1Char('r'))); // pasted
+    setText(w, "Edit126", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
+    messages.clear();
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")});
+    EXPECT_EQ(focusName(), "Edit126");
+    EXPECT_EQ(col("damage", "SV011000002"), "");
+    setText(w, "Edit126", QStringLiteral("abcd"));
+    messages.clear();
+    click(w, "Button8");
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(col("ser_no1", "SV011000002"), QString(44, QLatin1Char('x')) + phone);
+    EXPECT_EQ(col("type", "SV011000002"), QString(50, QLatin1Char('t')));
+    EXPECT_EQ(col("brand", "SV011000002").size(), 45);
+    EXPECT_EQ(col("rem2", "SV011000002"), QString(150, QLatin1Char('r')));
+    EXPECT_EQ(col("model", "SV011000002"), longModel);
+    EXPECT_EQ(col("damage", "SV011000002"), "abcd");
+}
+
+// A date typed whole is a real day of the Buddhist era; a Christian-era year typed by habit, a
+// day that does not exist or a date typed in part gets the date message and nothing is saved.
+// The status and the technician may be set again by every status button.
+TEST_P(JobEntryForm, DatesOfTheBuddhistEraAndTheStatusOpenAgain) {
+    if (!db)
+        return;
+    auto* w = open();
+    for (const char* bad : {"05/01/2024", "31/02/2567", "1 /03/2567"}) {
+        click(w, "SpeedButton3");
+        setText(w, "MaskEdit1", QString::fromLatin1(bad));
+        messages.clear();
+        click(w, "Button8");
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ข้อมูลวันที่ผิด...")}) << bad;
+        EXPECT_EQ(col("eval_date", "SV011000002"), "") << bad;
+        click(w, "SpeedButton6");
+    }
+    for (const char* button : {"SpeedButton7", "SpeedButton8", "SpeedButton10"}) {
+        click(w, button);
+        EXPECT_TRUE(enabled(w, "RadioGroup8")) << button;
+        EXPECT_TRUE(enabled(w, "ComboBox2")) << button;
+        click(w, "SpeedButton6");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JobEntryForm, testing::ValuesIn(testedKinds()),

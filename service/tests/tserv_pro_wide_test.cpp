@@ -79,7 +79,7 @@ TEST_P(JobForm, ListsItsSeriesAndShowsAJobWithItsCustomer) {
     EXPECT_EQ(text(w, "Edit18"), "SV011000001");
     EXPECT_EQ(text(w, "Edit120"), QStringLiteral("สมชาย"));
     EXPECT_EQ(text(w, "Edit121"), "Addr 1");
-    EXPECT_EQ(text(w, "Memo1"), QStringLiteral("หน้าวัด")); // the customer's location
+    EXPECT_EQ(text(w, "Memo1"), ""); // the job's own remark, not the customer's location
     EXPECT_EQ(child<QTableWidget>(w, "DBGrid2")->rowCount(), 2);
     EXPECT_EQ(text(w, "Label20"), "150.00");
     EXPECT_EQ(text(w, "Label28"), "130.00"); // lump sum: less the bill discount
