@@ -165,6 +165,8 @@ void DocumentWindow::limitTexts(std::span<const TextLimit> limits) {
         else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
             limitText(box, l.characters);
     }
+    // Every other entry takes its width in characters.
+    tamra::ui::limitEntries(this);
 }
 
 void DocumentWindow::limitText(QPlainTextEdit* box, int characters) {

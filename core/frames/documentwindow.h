@@ -116,7 +116,8 @@ protected:
     // Moves the focus along the chain; false when the field has no step.
     bool followEnterChain(const QWidget* field, std::span<const EnterStep> chain);
 
-    // Limits the named text fields (entries, drop-down texts, text boxes) to their characters.
+    // Limits the named text fields (entries, drop-down texts, text boxes) to their characters,
+    // and every other entry to its width.
     void limitTexts(std::span<const TextLimit> limits);
     static void limitText(QPlainTextEdit* box, int characters);
     // A stored text shown as it is, past the field's limit: editing may shorten it, never cut it.

@@ -304,7 +304,8 @@ namespace {
 
 // Every text entry of every window the menu opens counts characters (an emoji at the limit is
 // kept whole or left out whole, never halved) and takes a NUL as no acceptable input, which the
-// window's save then refuses. The editors inside date, time and number boxes are theirs.
+// window's save then refuses. The editors inside date, time and number boxes are theirs, and a
+// masked field takes only what its mask allows.
 TEST_F(MenuWindows, EveryTextEntryCountsCharactersAndRefusesANul) {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xB1");
     for (const QString& name : moduleItems()) {
@@ -319,6 +320,14 @@ TEST_F(MenuWindows, EveryTextEntryCountsCharactersAndRefusesANul) {
                          (e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName()
                                                                          : e->objectName())
                              .toStdString());
+            if (!e->inputMask().isEmpty()) {
+                // A masked field (a date, a time) takes the digits of its mask and nothing else.
+                const QString before = e->text();
+                e->setText(QString(QChar(0)));
+                EXPECT_FALSE(tamra::ui::holdsNul(e->text())) << "a NUL is taken";
+                e->setText(before);
+                continue;
+            }
             const int limit = tamra::ui::characterLimit(e);
             EXPECT_GT(limit, 0) << "no character limit";
             if (limit <= 0)
