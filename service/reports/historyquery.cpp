@@ -13,6 +13,8 @@ const char* const kJobColumns[] = {
     "STAX",      "TOTAL",     "PROCESS",   "REM",       "REM2",      "EARNEST",   "SERVICE",   "SPART",
     "FP",        "F_OK",      "WARN_TERM", "WARN_DATE", "SPR_NO",    "TYPE_BUSINESS", "FG_OK", "FG_BILL"};
 
+const QString kHistoryKey = QStringLiteral("service.SERV_NO");
+
 QString historySelect() {
     return QStringLiteral("SELECT ") + jobColumns(QStringLiteral("service")) +
            QStringLiteral(", customer.CUST_TEL FROM service LEFT JOIN customer ON service.cust_no = customer.cust_no");
@@ -34,10 +36,10 @@ QString jobColumns(const QString& table) {
     return out.join(QStringLiteral(", "));
 }
 
-ReportQuery BuildHistoryQuery(tamra::db::DbKind kind, const HistorySearch& s) {
+tamra::documents::KeyPagedList::Query historyList(tamra::db::DbKind kind, const HistorySearch& s) {
     static const char* const searchColumns[] = {"service.cust_name", "service.ser_no1", "service.serv_no",
                                                 "customer.cust_tel", "service.maker_name"};
-    ReportQuery q{historySelect(), {}};
+    tamra::documents::KeyPagedList::Query q{historySelect(), {}, {}, kHistoryKey};
     QStringList where;
     if (s.searching) {
         where << QString::fromLatin1(searchColumns[int(s.searchKind)]) + QStringLiteral(" LIKE ?");
@@ -52,13 +54,16 @@ ReportQuery BuildHistoryQuery(tamra::db::DbKind kind, const HistorySearch& s) {
             q.params << s.officeNo;
         }
     }
-    if (!where.isEmpty())
-        q.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    q.where = where.join(QStringLiteral(" AND "));
     return q;
 }
 
-ReportQuery historyByCustomerName(const QString& name) {
-    return {historySelect() + QStringLiteral(" WHERE service.cust_name = ?"), {tamra::db::emptyIfNull(name)}};
+ReportQuery BuildHistoryQuery(tamra::db::DbKind kind, const HistorySearch& search) {
+    return historyList(kind, search).whole();
+}
+
+tamra::documents::KeyPagedList::Query historyByCustomerName(const QString& name) {
+    return {historySelect(), QStringLiteral("service.cust_name = ?"), {tamra::db::emptyIfNull(name)}, kHistoryKey};
 }
 
 ReportQuery historyJob(const QString& servNo) {

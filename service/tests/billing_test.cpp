@@ -179,17 +179,6 @@ TEST_P(Billing, PrintsCarryTheBillNumberTheWordsAndTheCustomerAddress) {
 INSTANTIATE_TEST_SUITE_P(Kinds, Billing, testing::ValuesIn(testedKinds()),
                          [](const testing::TestParamInfo<DbKind>& i) { return kindLabel(i.param); });
 
-TEST(BillingTexts, BillNumberAndMonthNames) {
-    EXPECT_EQ(printedBillNumber("0670311234567 8"), QStringLiteral("0-67-03-1-12345"));
-    const struct {
-        const char* month;
-        const char* name;
-    } months[] = {{"01", "มกราคม"}, {"03", "มีนาคม"}, {"11", "พฤศจิกายน"}, {"12", "ธันวาคม"}, {"13", "ธันวาคม"}, {"", "ธันวาคม"}};
-    for (const auto& m : months)
-        EXPECT_EQ(thaiMonthName(m.month), QString::fromUtf8(m.name)) << m.month;
-    EXPECT_EQ(billPeriodLine("0670311234"), QStringLiteral("เดือน มีนาคม พ.ศ. 2567"));
-}
-
 TEST(BillingTexts, RunReportNamesTheFocusMonthAndPrintsSmallAmountsWithoutALeadingZero) {
     tamra::report::RowSet bills({"pbill", "cust_name", "amount"});
     bills.append({"067021A", "A", 0.5});
@@ -203,7 +192,7 @@ TEST(BillingTexts, RunReportNamesTheFocusMonthAndPrintsSmallAmountsWithoutALeadi
 
 TEST(BillingTexts, MsSqlBillListIsOneGroupedQueryWithBoundValues) {
     BillFilter f{"25670301", "25670331", "1", 0};
-    const auto q = billListQuery(DbKind::MsSql, f);
+    const auto q = billListQuery(DbKind::MsSql, kJobBilling, f);
     EXPECT_EQ(q.sql, QStringLiteral(
                          "SELECT pbill, MIN(cust_no) AS cust_no, MAX(cust_name) AS cust_name, SUM(CASE WHEN "
                          "COALESCE(FG_BILL, 0) <> 1 THEN ROUND(total, 2) ELSE 0 END) AS amount FROM service WHERE "

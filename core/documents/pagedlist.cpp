@@ -1,10 +1,12 @@
-#include "pagedlist.h"
+#include "core/documents/pagedlist.h"
 
+#include "platform/messages.h"
+#include "platform/report/mask.h"
 #include "platform/sqldialect.h"
 
 #include <QSqlQuery>
 
-namespace tamra::service {
+namespace tamra::documents {
 
 using tamra::db::DbError;
 
@@ -159,4 +161,161 @@ QVariant PagedList::headerData(int section, Qt::Orientation orientation, int rol
     return section + 1;
 }
 
-} // namespace tamra::service
+// ---------------------------------------------------------------------------------------------
+
+tamra::ReportQuery KeyPagedList::Query::whole() const {
+    QString sql = select;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return {sql + QStringLiteral(" ORDER BY ") + key, params};
+}
+
+KeyPagedList::KeyPagedList(QObject* parent) : QAbstractTableModel(parent) {}
+
+void KeyPagedList::setColumns(std::vector<tamra::ReportColumn> columns) {
+    beginResetModel();
+    m_columns = std::move(columns);
+    m_columnField.assign(m_columns.size(), -1);
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        m_columnField[i] = field(m_columns[i].field);
+    endResetModel();
+}
+
+void KeyPagedList::clear() {
+    beginResetModel();
+    m_rows.clear();
+    m_connection = nullptr;
+    m_atEnd = true;
+    endResetModel();
+}
+
+void KeyPagedList::open(tamra::db::Connection& connection, const Query& query) {
+    clear();
+    beginResetModel();
+    m_connection = &connection;
+    m_query = query;
+    m_fields.clear();
+    m_atEnd = false;
+    try {
+        m_rows = readAfterLast(kScreenful);
+    } catch (...) {
+        m_rows.clear();
+        m_connection = nullptr;
+        m_atEnd = true;
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+std::vector<QVariantList> KeyPagedList::readAfterLast(int n) {
+    std::vector<QVariantList> rows;
+    if (m_atEnd)
+        return rows;
+    QStringList where;
+    QVariantList params = m_query.params;
+    if (!m_query.where.isEmpty())
+        where << QStringLiteral("(") + m_query.where + QStringLiteral(")");
+    if (!m_rows.empty()) {
+        where << m_query.key + QStringLiteral(" > ?");
+        params << m_rows.back()[m_keyField];
+    }
+    QString sql = m_query.select;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ") + m_query.key;
+    if (n >= 0)
+        sql = tamra::sql::firstRows(m_connection->kind(), sql, n);
+    tamra::db::RowReader reader(m_connection->exec(sql, params), m_connection->kind(), n >= 0 ? n : 1000);
+    if (m_fields.isEmpty()) {
+        const QSqlRecord rec = reader.record();
+        for (int i = 0; i < rec.count(); ++i)
+            m_fields << rec.fieldName(i);
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            m_columnField[i] = field(m_columns[i].field);
+        m_keyField = field(m_query.key.section(QLatin1Char('.'), -1));
+        if (m_keyField < 0)
+            throw tamra::db::DbError(QStringLiteral("The list's key is not in its result"));
+    }
+    reader.read(-1, rows);
+    if (n < 0 || int(rows.size()) < n)
+        m_atEnd = true;
+    return rows;
+}
+
+void KeyPagedList::append(std::vector<QVariantList> rows) {
+    if (rows.empty())
+        return;
+    beginInsertRows({}, rowsRead(), rowsRead() + int(rows.size()) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    endInsertRows();
+}
+
+void KeyPagedList::fetchAll() {
+    try {
+        append(readAfterLast(-1));
+    } catch (...) {
+        clear();
+        throw;
+    }
+}
+
+int KeyPagedList::field(const QString& name) const {
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant KeyPagedList::value(int r, const QString& fieldName) const {
+    const int f = field(fieldName);
+    if (r < 0 || r >= rowsRead() || f < 0)
+        return {};
+    return m_rows[size_t(r)][f];
+}
+
+int KeyPagedList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowsRead();
+}
+
+int KeyPagedList::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant KeyPagedList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowsRead() || index.column() >= columnCount())
+        return {};
+    const tamra::ReportColumn& col = m_columns[size_t(index.column())];
+    if (role == Qt::TextAlignmentRole && !col.mask.isEmpty())
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    const int f = m_columnField[size_t(index.column())];
+    if (role != Qt::DisplayRole || f < 0)
+        return {};
+    const QVariant v = m_rows[size_t(index.row())][f];
+    if (v.isNull())
+        return QString();
+    return col.mask.isEmpty() ? v.toString() : tamra::report::formatValue(v, col.mask);
+}
+
+QVariant KeyPagedList::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < columnCount())
+        return m_columns[size_t(section)].title;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool KeyPagedList::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && isOpen() && !m_atEnd;
+}
+
+void KeyPagedList::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    try {
+        append(readAfterLast(kScreenful));
+    } catch (const DbError& e) {
+        m_atEnd = true; // said once, not again at every scroll
+        tamra::ui::error(e.message());
+    }
+}
+
+} // namespace tamra::documents

@@ -1,0 +1,117 @@
+#pragma once
+// Lists read from the database as they are shown, so a list of a hundred thousand rows costs
+// little before its first screen. PagedList: a search list in any order; the grid asks for rows
+// and the model reads the block of rows around them, after one count. KeyPagedList: a result in
+// the order of its key, read a screenful at a time after the last key read, with no count. The
+// order and the columns come from fixed lists of the window; the values (series head, search
+// text) are parameters.
+#include "core/frames/reportframe.h"
+#include "platform/db.h"
+#include "platform/rowreader.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <map>
+
+namespace tamra::documents {
+
+class PagedList : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Query {
+        QStringList columns; // SQL column names, in grid order
+        QString from;        // a table or a sub-select
+        QString where;       // without WHERE; may be empty
+        QVariantList params; // for where
+        QString orderColumn; // one of columns
+        QString tieColumn;   // makes the order total (a key)
+    };
+    PagedList(tamra::db::Connection& c, QObject* parent = nullptr);
+
+    // Reads the count again for a new query; blocks are read when shown.
+    void setQuery(const Query& query);
+    void setTitles(const QStringList& titles);
+    // The first row whose order column begins with text (letter case ignored), -1 when none.
+    int locate(const QString& text);
+    QString value(int row, int column) const;
+    int columnOf(const QString& column) const { return int(m_query.columns.indexOf(column)); }
+    int orderColumnIndex() const { return columnOf(m_query.orderColumn); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    static constexpr int kBlock = 100;
+
+private:
+    enum class Side { Start, After, Before };
+    const std::vector<QStringList>& block(Side side, int blockIndex) const;
+    QString orderExpr() const;
+    QString whereClause(const QString& extra) const;
+
+    tamra::db::Connection& m_c;
+    Query m_query;
+    QStringList m_titles;
+    int m_count = 0;
+    mutable std::map<int, std::vector<QStringList>> m_blocks, m_afterAnchor, m_beforeAnchor;
+    int m_anchorRow = -1; // the row found last, and its key
+    QVariant m_anchorOrder, m_anchorTie;
+};
+
+// A result in key order, read a screenful at a time: each read takes the rows after the last
+// key read (key > ? ORDER BY key), one short statement whatever the whole result holds, so the
+// first screen shows at once and memory grows only as far as the grid is scrolled.
+class KeyPagedList : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Query {
+        QString select;      // "SELECT ... FROM ..." without WHERE or ORDER BY
+        QString where;       // conditions without WHERE; may be empty
+        QVariantList params; // for where
+        QString key;         // the unique column it is ordered and paged by, as the statement names it
+        // Every row in key order, as one statement (prints and exports).
+        tamra::ReportQuery whole() const;
+    };
+
+    explicit KeyPagedList(QObject* parent = nullptr);
+    void setColumns(std::vector<tamra::ReportColumn> columns);
+    // Reads the first screenful on the connection, which must outlive the list. Throws DbError
+    // and leaves the list empty when the database refuses the statement.
+    void open(tamra::db::Connection& connection, const Query& query);
+    void clear();
+    bool isOpen() const { return m_connection != nullptr; }
+    // Reads every remaining row. Throws DbError (the list then empty).
+    void fetchAll();
+
+    tamra::ReportQuery query() const { return m_query.whole(); }
+    int field(const QString& name) const; // -1 when the result has no such field
+    QVariant value(int row, const QString& fieldName) const;
+    int rowsRead() const { return int(m_rows.size()); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent = {}) const override;
+    void fetchMore(const QModelIndex& parent = {}) override;
+
+    static constexpr int kScreenful = 100;
+
+private:
+    // Up to n rows after the last key read (every remaining row when n < 0).
+    std::vector<QVariantList> readAfterLast(int n);
+    void append(std::vector<QVariantList> rows);
+
+    tamra::db::Connection* m_connection = nullptr;
+    Query m_query;
+    std::vector<tamra::ReportColumn> m_columns;
+    std::vector<int> m_columnField;
+    QStringList m_fields;
+    int m_keyField = -1;
+    std::vector<QVariantList> m_rows;
+    bool m_atEnd = true;
+};
+
+} // namespace tamra::documents
