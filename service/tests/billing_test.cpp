@@ -156,6 +156,59 @@ TEST_P(Billing, TheStatusSaveChangesEveryListedJobOrNone) {
     EXPECT_EQ(status("S0011000001"), 1);
 }
 
+// A second status save on the same bill saves; a listed job whose total changed since it was
+// listed (a part line added at another workstation) refuses the save, and the bill is read again
+// so that what is saved is what the user now sees.
+TEST_P(Billing, ASecondSaveSavesAndAChangedTotalIsReadAgainFirst) {
+    open();
+    auto* choice = child<QComboBox>(w, "StatusChoice");
+    click(w, "EditButton");
+    choice->setCurrentIndex(2);
+    click(w, "SaveButton");
+    click(w, "EditButton");
+    EXPECT_EQ(choice->currentIndex(), 2); // the job's status as now saved
+    choice->setCurrentIndex(1);
+    click(w, "SaveButton");
+    EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
+    for (const char* no : {"S0011000001", "S0011000002", "S0011000003"})
+        EXPECT_EQ(status(no), 1) << no;
+
+    auto other = db->db->connect();
+    other->exec("UPDATE service SET fg_ok = 0 WHERE serv_no IN ('S0011000001', 'S0011000002', 'S0011000003')");
+    click(w, "ProcessButton");
+    other->exec("UPDATE service SET total = 642 WHERE serv_no = 'S0011000001'");
+    click(w, "EditButton");
+    choice->setCurrentIndex(1);
+    click(w, "SaveButton");
+    EXPECT_EQ(messages.last(), QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
+    EXPECT_EQ(status("S0011000001"), 0);
+    EXPECT_EQ(status("S0011000003"), 0);
+    EXPECT_EQ(text(w, "BillTotal"), QStringLiteral("892.00"));
+    EXPECT_EQ(text(w, "GrandTotal"), QStringLiteral("892.00"));
+    click(w, "EditButton");
+    choice->setCurrentIndex(1);
+    click(w, "SaveButton");
+    for (const char* no : {"S0011000001", "S0011000002", "S0011000003"})
+        EXPECT_EQ(status(no), 1) << no;
+}
+
+// A job total the bill cannot hold (a labour line of 1e15) is refused, never wrapped into a
+// negative amount: no sum is shown and nothing that would print it is offered.
+TEST_P(Billing, AnAmountTheBillCannotHoldIsRefused) {
+    job("S0011000010", "067031C0009", "C0009", "Big", "12/03/2567", 1e15, 0, 0);
+    open();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")});
+    EXPECT_EQ(text(w, "GrandTotal"), QString());
+    EXPECT_FALSE(enabled(w, "ReportButton"));
+    EXPECT_EQ(text(w, "BillTotal"), QString()); // the bill in focus is the big one
+    EXPECT_FALSE(enabled(w, "BillNoteButton"));
+    EXPECT_FALSE(enabled(w, "ReceiptButton"));
+    auto* grid = child<QTableView>(w, "BillGrid");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    EXPECT_EQ(text(w, "BillTotal"), QStringLiteral("350.13"));
+    EXPECT_TRUE(enabled(w, "BillNoteButton"));
+}
+
 TEST_P(Billing, PrintsCarryTheBillNumberTheWordsAndTheCustomerAddress) {
     shared().OfficeName = " ร้านทำรา ";
     shared().OfficeFax = "02-222";
