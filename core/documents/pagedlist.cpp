@@ -163,11 +163,17 @@ QVariant PagedList::headerData(int section, Qt::Orientation orientation, int rol
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+QString orderBy(const KeyPagedList::Query& q) {
+    return QStringLiteral(" ORDER BY ") + (q.order.isEmpty() ? q.key : q.order + QStringLiteral(", ") + q.key);
+}
+} // namespace
+
 tamra::ReportQuery KeyPagedList::Query::whole() const {
-    QString sql = select;
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, from);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
-    return {sql + QStringLiteral(" ORDER BY ") + key, params};
+    return {sql + orderBy(*this), params};
 }
 
 KeyPagedList::KeyPagedList(QObject* parent) : QAbstractTableModel(parent) {}
@@ -217,13 +223,23 @@ std::vector<QVariantList> KeyPagedList::readAfterLast(int n) {
     if (!m_query.where.isEmpty())
         where << QStringLiteral("(") + m_query.where + QStringLiteral(")");
     if (!m_rows.empty()) {
-        where << m_query.key + QStringLiteral(" > ?");
-        params << m_rows.back()[m_keyField];
+        const QVariant lastKey = m_rows.back()[m_keyField];
+        if (m_query.order.isEmpty()) {
+            where << m_query.key + QStringLiteral(" > ?");
+            params << lastKey;
+        } else {
+            const QVariant lastOrder = m_rows.back()[m_orderField];
+            where << QStringLiteral("(%1 > ? OR (%1 = ? AND %2 > ?))").arg(m_query.order, m_query.key);
+            params << lastOrder << lastOrder << lastKey;
+        }
     }
-    QString sql = m_query.select;
+    QString columns = m_query.columns;
+    if (!m_query.order.isEmpty())
+        columns += QStringLiteral(", ") + m_query.order;
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, m_query.from);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + m_query.key;
+    sql += orderBy(m_query);
     if (n >= 0)
         sql = tamra::sql::firstRows(m_connection->kind(), sql, n);
     tamra::db::RowReader reader(m_connection->exec(sql, params), m_connection->kind(), n >= 0 ? n : 1000);
@@ -234,6 +250,7 @@ std::vector<QVariantList> KeyPagedList::readAfterLast(int n) {
         for (size_t i = 0; i < m_columns.size(); ++i)
             m_columnField[i] = field(m_columns[i].field);
         m_keyField = field(m_query.key.section(QLatin1Char('.'), -1));
+        m_orderField = m_query.order.isEmpty() ? -1 : int(rec.count()) - 1;
         if (m_keyField < 0)
             throw tamra::db::DbError(QStringLiteral("The list's key is not in its result"));
     }

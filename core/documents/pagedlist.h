@@ -60,18 +60,21 @@ private:
     QVariant m_anchorOrder, m_anchorTie;
 };
 
-// A result in key order, read a screenful at a time: each read takes the rows after the last
-// key read (key > ? ORDER BY key), one short statement whatever the whole result holds, so the
-// first screen shows at once and memory grows only as far as the grid is scrolled.
+// A result in the order of an expression and then a unique key, read a screenful at a time:
+// each read takes the rows after the last one read (order, key) > (?, ?), one short statement
+// that an index on the order serves, whatever the whole result holds. So the first screen shows
+// at once and memory grows only as far as the grid is scrolled.
 class KeyPagedList : public QAbstractTableModel {
     Q_OBJECT
 public:
     struct Query {
-        QString select;      // "SELECT ... FROM ..." without WHERE or ORDER BY
+        QString columns;     // the select list
+        QString from;        // the tables, joins included
         QString where;       // conditions without WHERE; may be empty
         QVariantList params; // for where
-        QString key;         // the unique column it is ordered and paged by, as the statement names it
-        // Every row in key order, as one statement (prints and exports).
+        QString order;       // an expression the rows are ordered by first; may be empty
+        QString key;         // the unique column they are ordered by then, as the statement names it
+        // Every row in order, as one statement (prints and exports).
         tamra::ReportQuery whole() const;
     };
 
@@ -110,6 +113,7 @@ private:
     std::vector<int> m_columnField;
     QStringList m_fields;
     int m_keyField = -1;
+    int m_orderField = -1; // the order's value, read after the columns
     std::vector<QVariantList> m_rows;
     bool m_atEnd = true;
 };

@@ -79,8 +79,8 @@ TEST_P(PagedLists, KeyOrderedListReadsAScreenfulAfterTheLastKey) {
     }
     KeyPagedList list;
     list.setColumns({{"cust_no", "code", {}}, {"cust_name", "name", {}}});
-    const KeyPagedList::Query query{"SELECT customer.cust_no, cust_name FROM customer", "cust_name = ? OR cust_no = ?",
-                                    {"keep", "C0250"}, "customer.cust_no"};
+    const KeyPagedList::Query query{"customer.cust_no, cust_name", "customer", "cust_name = ? OR cust_no = ?",
+                                    {"keep", "C0250"}, {}, "customer.cust_no"};
     list.open(*c, query);
     ASSERT_TRUE(list.isOpen());
     EXPECT_EQ(list.rowCount(), KeyPagedList::kScreenful);
@@ -105,8 +105,21 @@ TEST_P(PagedLists, KeyOrderedListReadsAScreenfulAfterTheLastKey) {
         read << list.value(r, "cust_no").toString();
     EXPECT_EQ(read, whole);
 
+    // Ordered by the name first: every row once, screenful after screenful, as the whole statement.
+    const KeyPagedList::Query byName{"cust_no, cust_name", "customer", "cust_name IN (?, ?)", {"keep", "skip"},
+                                     "cust_name", "cust_no"};
+    list.open(*c, byName);
+    while (list.canFetchMore())
+        list.fetchMore();
+    ASSERT_EQ(list.rowCount(), 250);
+    QSqlQuery named = c->exec(byName.whole().sql, byName.whole().params);
+    for (int r = 0; named.next(); ++r)
+        EXPECT_EQ(list.value(r, "cust_no").toString(), named.value(0).toString()) << r;
+    EXPECT_EQ(list.value(199, "cust_name").toString(), "keep");
+    EXPECT_EQ(list.value(200, "cust_name").toString(), "skip");
+
     // A refused statement leaves the list closed and empty.
-    EXPECT_THROW(list.open(*c, {"SELECT cust_no FROM no_such_table", {}, {}, "cust_no"}), tamra::db::DbError);
+    EXPECT_THROW(list.open(*c, {"cust_no", "no_such_table", {}, {}, {}, "cust_no"}), tamra::db::DbError);
     EXPECT_FALSE(list.isOpen());
     EXPECT_EQ(list.rowCount(), 0);
 }

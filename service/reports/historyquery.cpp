@@ -15,9 +15,16 @@ const char* const kJobColumns[] = {
 
 const QString kHistoryKey = QStringLiteral("service.SERV_NO");
 
+QString historyColumns() {
+    return jobColumns(QStringLiteral("service")) + QStringLiteral(", customer.CUST_TEL");
+}
+
+QString historyFrom() {
+    return QStringLiteral("service LEFT JOIN customer ON service.cust_no = customer.cust_no");
+}
+
 QString historySelect() {
-    return QStringLiteral("SELECT ") + jobColumns(QStringLiteral("service")) +
-           QStringLiteral(", customer.CUST_TEL FROM service LEFT JOIN customer ON service.cust_no = customer.cust_no");
+    return QStringLiteral("SELECT %1 FROM %2").arg(historyColumns(), historyFrom());
 }
 } // namespace
 
@@ -39,15 +46,19 @@ QString jobColumns(const QString& table) {
 tamra::documents::KeyPagedList::Query historyList(tamra::db::DbKind kind, const HistorySearch& s) {
     static const char* const searchColumns[] = {"service.cust_name", "service.ser_no1", "service.serv_no",
                                                 "customer.cust_tel", "service.maker_name"};
-    tamra::documents::KeyPagedList::Query q{historySelect(), {}, {}, kHistoryKey};
+    const QString date = s.dateBasis == HistoryDateBasis::Intake ? QStringLiteral("service.serv_date")
+                                                                  : QStringLiteral("service.recv_date");
+    // In the order of the chosen date, then of the job number: the date's index serves a wide
+    // range and a narrow one alike.
+    tamra::documents::KeyPagedList::Query q{historyColumns(), historyFrom(), {}, {}, tamra::sql::dateKey(kind, date),
+                                            kHistoryKey};
     QStringList where;
     if (s.searching) {
         where << QString::fromLatin1(searchColumns[int(s.searchKind)]) + QStringLiteral(" LIKE ?");
         q.params << QStringLiteral("%") + s.text + QStringLiteral("%");
     }
     if (kind != tamra::db::DbKind::MySql) {
-        where << dateKeyBetween(kind, s.dateBasis == HistoryDateBasis::Intake ? QStringLiteral("service.serv_date")
-                                                                               : QStringLiteral("service.recv_date"));
+        where << dateKeyBetween(kind, date);
         q.params << s.fromKey << s.toKey;
         if (!s.officeNo.isEmpty()) {
             where << QStringLiteral("service.of_no = ?");
@@ -63,7 +74,8 @@ ReportQuery BuildHistoryQuery(tamra::db::DbKind kind, const HistorySearch& searc
 }
 
 tamra::documents::KeyPagedList::Query historyByCustomerName(const QString& name) {
-    return {historySelect(), QStringLiteral("service.cust_name = ?"), {tamra::db::emptyIfNull(name)}, kHistoryKey};
+    return {historyColumns(), historyFrom(), QStringLiteral("service.cust_name = ?"), {tamra::db::emptyIfNull(name)},
+            {}, kHistoryKey};
 }
 
 ReportQuery historyJob(const QString& servNo) {

@@ -23,12 +23,13 @@ struct HistorySearch {
 };
 
 // Jobs joined with their customer (a job whose customer has no register row is kept), the
-// chosen column like "%text%", the chosen date's key in the range and the branch, in job-number
-// order and read a screenful at a time along the job number.
+// chosen column like "%text%", the chosen date's key in the range and the branch, in the order
+// of that date and then of the job number, read a screenful at a time along that order.
 tamra::documents::KeyPagedList::Query historyList(tamra::db::DbKind kind, const HistorySearch& search);
 // The same list as one statement.
 ReportQuery BuildHistoryQuery(tamra::db::DbKind kind, const HistorySearch& search);
-// Every job whose customer name is exactly the given one, whatever its date or branch.
+// Every job whose customer name is exactly the given one, whatever its date or branch, in
+// job-number order.
 tamra::documents::KeyPagedList::Query historyByCustomerName(const QString& name);
 // The one job row (with the telephone) and its part lines.
 ReportQuery historyJob(const QString& servNo);

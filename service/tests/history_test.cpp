@@ -90,7 +90,8 @@ TEST_P(History, ViewAllTakesBothEndsOfTheRangeAndKeepsJobsWithoutACustomerRow) {
     EXPECT_EQ(shared().OfficeNo, QString());
 }
 
-// "ดูทั้งหมด" reads a screenful at a time in job-number order, the next as the grid scrolls.
+// "ดูทั้งหมด" reads a screenful at a time in the order of the date and then the job number,
+// the next as the grid scrolls.
 TEST_P(History, ViewAllReadsAScreenfulAtATimeAlongTheJobNumber) {
     {
         tamra::db::Transaction tx(*db->c);
@@ -103,12 +104,13 @@ TEST_P(History, ViewAllReadsAScreenfulAtATimeAlongTheJobNumber) {
     click(w, "ViewAllButton");
     ASSERT_EQ(w->list().rowCount(), 100);
     EXPECT_EQ(w->list().value(0, "SERV_NO").toString(), "S0011000001");
-    EXPECT_EQ(w->list().value(99, "SERV_NO").toString(), "S0012000098");
+    EXPECT_EQ(w->list().value(99, "SERV_NO").toString(), "S0012000099");
     w->list().fetchMore(); // as the grid asks when scrolled to its last row
     EXPECT_EQ(w->list().rowCount(), 200);
-    EXPECT_EQ(w->list().value(100, "SERV_NO").toString(), "S0012000099");
+    EXPECT_EQ(w->list().value(100, "SERV_NO").toString(), "S0012000100");
     EXPECT_EQ(jobs().size(), 252); // every row once
-    EXPECT_EQ(w->list().value(251, "SERV_NO").toString(), "S0012000250");
+    EXPECT_EQ(w->list().value(250, "SERV_NO").toString(), "S0012000250");
+    EXPECT_EQ(w->list().value(251, "SERV_NO").toString(), "S0011000002"); // the last day of the range
 }
 
 TEST_P(History, SearchesTheChosenColumnWithTheTextAsTyped) {
