@@ -196,6 +196,7 @@ TEST_P(Billing, ASecondSaveSavesAndAChangedTotalIsReadAgainFirst) {
 // negative amount: no sum is shown and nothing that would print it is offered.
 TEST_P(Billing, AnAmountTheBillCannotHoldIsRefused) {
     job("S0011000010", "067031C0009", "C0009", "Big", "12/03/2567", 1e15, 0, 0);
+    job("S0011000011", "067031C0008", "C0008", "Huge", "12/03/2567", 1e308, 0, 0);
     open();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")});
     EXPECT_EQ(text(w, "GrandTotal"), QString());
