@@ -1,7 +1,6 @@
 #include "core/documents/pagedlist.h"
 
 #include "platform/messages.h"
-#include "platform/report/mask.h"
 #include "platform/sqldialect.h"
 
 #include <QSqlQuery>
@@ -176,148 +175,108 @@ tamra::ReportQuery KeyPagedList::Query::whole() const {
     return {sql + orderBy(*this), params};
 }
 
-KeyPagedList::KeyPagedList(QObject* parent) : QAbstractTableModel(parent) {}
+KeyPagedList::KeyPagedList(QObject* parent) : QConcatenateTablesProxyModel(parent) {
+    addSourceModel(&m_titles);
+}
+
+KeyPagedList::~KeyPagedList() {
+    clear();
+    removeSourceModel(&m_titles);
+}
 
 void KeyPagedList::setColumns(std::vector<tamra::ReportColumn> columns) {
-    beginResetModel();
+    clear();
+    removeSourceModel(&m_titles);
     m_columns = std::move(columns);
-    m_columnField.assign(m_columns.size(), -1);
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        m_columnField[i] = field(m_columns[i].field);
-    endResetModel();
+    m_titles.setColumns(m_columns);
+    addSourceModel(&m_titles);
 }
 
 void KeyPagedList::clear() {
-    beginResetModel();
-    m_rows.clear();
+    for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
+        removeSourceModel(it->get());
+    m_pages.clear();
     m_connection = nullptr;
     m_atEnd = true;
-    endResetModel();
 }
 
 void KeyPagedList::open(tamra::db::Connection& connection, const Query& query) {
     clear();
-    beginResetModel();
     m_connection = &connection;
     m_query = query;
-    m_fields.clear();
     m_atEnd = false;
     try {
-        m_rows = readAfterLast(kScreenful);
-    } catch (...) {
-        m_rows.clear();
-        m_connection = nullptr;
-        m_atEnd = true;
-        endResetModel();
-        throw;
-    }
-    endResetModel();
-}
-
-std::vector<QVariantList> KeyPagedList::readAfterLast(int n) {
-    std::vector<QVariantList> rows;
-    if (m_atEnd)
-        return rows;
-    QStringList where;
-    QVariantList params = m_query.params;
-    if (!m_query.where.isEmpty())
-        where << QStringLiteral("(") + m_query.where + QStringLiteral(")");
-    if (!m_rows.empty()) {
-        const QVariant lastKey = m_rows.back()[m_keyField];
-        if (m_query.order.isEmpty()) {
-            where << m_query.key + QStringLiteral(" > ?");
-            params << lastKey;
-        } else {
-            const QVariant lastOrder = m_rows.back()[m_orderField];
-            where << QStringLiteral("(%1 > ? OR (%1 = ? AND %2 > ?))").arg(m_query.order, m_query.key);
-            params << lastOrder << lastOrder << lastKey;
-        }
-    }
-    QString columns = m_query.columns;
-    if (!m_query.order.isEmpty())
-        columns += QStringLiteral(", ") + m_query.order;
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, m_query.from);
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += orderBy(m_query);
-    if (n >= 0)
-        sql = tamra::sql::firstRows(m_connection->kind(), sql, n);
-    tamra::db::RowReader reader(m_connection->exec(sql, params), m_connection->kind(), n >= 0 ? n : 1000);
-    if (m_fields.isEmpty()) {
-        const QSqlRecord rec = reader.record();
-        for (int i = 0; i < rec.count(); ++i)
-            m_fields << rec.fieldName(i);
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            m_columnField[i] = field(m_columns[i].field);
-        m_keyField = field(m_query.key.section(QLatin1Char('.'), -1));
-        m_orderField = m_query.order.isEmpty() ? -1 : int(rec.count()) - 1;
-        if (m_keyField < 0)
-            throw tamra::db::DbError(QStringLiteral("The list's key is not in its result"));
-    }
-    reader.read(-1, rows);
-    if (n < 0 || int(rows.size()) < n)
-        m_atEnd = true;
-    return rows;
-}
-
-void KeyPagedList::append(std::vector<QVariantList> rows) {
-    if (rows.empty())
-        return;
-    beginInsertRows({}, rowsRead(), rowsRead() + int(rows.size()) - 1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    endInsertRows();
-}
-
-void KeyPagedList::fetchAll() {
-    try {
-        append(readAfterLast(-1));
+        readAfterLast(kScreenful);
     } catch (...) {
         clear();
         throw;
     }
 }
 
-int KeyPagedList::field(const QString& name) const {
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+namespace {
+const QString kOrderField = QStringLiteral("page_order");
 }
 
-QVariant KeyPagedList::value(int r, const QString& fieldName) const {
-    const int f = field(fieldName);
-    if (r < 0 || r >= rowsRead() || f < 0)
-        return {};
-    return m_rows[size_t(r)][f];
+void KeyPagedList::readAfterLast(int n) {
+    if (m_atEnd)
+        return;
+    QStringList where;
+    QVariantList params = m_query.params;
+    if (!m_query.where.isEmpty())
+        where << QStringLiteral("(") + m_query.where + QStringLiteral(")");
+    const tamra::ResultModel* last = nullptr;
+    for (auto it = m_pages.rbegin(); it != m_pages.rend() && !last; ++it)
+        if ((*it)->rowsRead() > 0)
+            last = it->get();
+    if (last) {
+        const int r = last->rowsRead() - 1;
+        const QVariant lastKey = last->value(r, m_query.key.section(QLatin1Char('.'), -1));
+        if (m_query.order.isEmpty()) {
+            where << m_query.key + QStringLiteral(" > ?");
+            params << lastKey;
+        } else {
+            const QVariant lastOrder = last->value(r, kOrderField);
+            where << QStringLiteral("(%1 > ? OR (%1 = ? AND %2 > ?))").arg(m_query.order, m_query.key);
+            params << lastOrder << lastOrder << lastKey;
+        }
+    }
+    QString columns = m_query.columns;
+    if (!m_query.order.isEmpty())
+        columns += QStringLiteral(", %1 AS %2").arg(m_query.order, kOrderField);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, m_query.from);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += orderBy(m_query);
+    if (n >= 0)
+        sql = tamra::sql::firstRows(m_connection->kind(), sql, n);
+    auto page = std::make_unique<tamra::ResultModel>();
+    page->setColumns(m_columns);
+    page->open(*m_connection, {sql, params});
+    page->fetchAll(); // the statement let go: no read left open between screenfuls
+    if (n < 0 || page->rowsRead() < n)
+        m_atEnd = true;
+    if (page->rowsRead() > 0) {
+        addSourceModel(page.get());
+        m_pages.push_back(std::move(page));
+    }
 }
 
-int KeyPagedList::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rowsRead();
+void KeyPagedList::fetchAll() {
+    try {
+        readAfterLast(-1);
+    } catch (...) {
+        clear();
+        throw;
+    }
 }
 
-int KeyPagedList::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_columns.size());
-}
-
-QVariant KeyPagedList::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowsRead() || index.column() >= columnCount())
-        return {};
-    const tamra::ReportColumn& col = m_columns[size_t(index.column())];
-    if (role == Qt::TextAlignmentRole && !col.mask.isEmpty())
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    const int f = m_columnField[size_t(index.column())];
-    if (role != Qt::DisplayRole || f < 0)
-        return {};
-    const QVariant v = m_rows[size_t(index.row())][f];
-    if (v.isNull())
-        return QString();
-    return col.mask.isEmpty() ? v.toString() : tamra::report::formatValue(v, col.mask);
-}
-
-QVariant KeyPagedList::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < columnCount())
-        return m_columns[size_t(section)].title;
-    return QAbstractTableModel::headerData(section, orientation, role);
+QVariant KeyPagedList::value(int row, const QString& fieldName) const {
+    for (const auto& page : m_pages) {
+        if (row < page->rowsRead())
+            return row < 0 ? QVariant() : page->value(row, fieldName);
+        row -= page->rowsRead();
+    }
+    return {};
 }
 
 bool KeyPagedList::canFetchMore(const QModelIndex& parent) const {
@@ -328,7 +287,7 @@ void KeyPagedList::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent))
         return;
     try {
-        append(readAfterLast(kScreenful));
+        readAfterLast(kScreenful);
     } catch (const DbError& e) {
         m_atEnd = true; // said once, not again at every scroll
         tamra::ui::error(e.message());

@@ -7,12 +7,14 @@
 // text) are parameters.
 #include "core/frames/reportframe.h"
 #include "platform/db.h"
-#include "platform/rowreader.h"
 
 #include <QAbstractTableModel>
+#include <QConcatenateTablesProxyModel>
 #include <QStringList>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace tamra::documents {
 
@@ -61,10 +63,11 @@ private:
 };
 
 // A result in the order of an expression and then a unique key, read a screenful at a time:
-// each read takes the rows after the last one read (order, key) > (?, ?), one short statement
-// that an index on the order serves, whatever the whole result holds. So the first screen shows
-// at once and memory grows only as far as the grid is scrolled.
-class KeyPagedList : public QAbstractTableModel {
+// each read takes the rows after the last one read ((order, key) after the last pair), one
+// short statement that an index on the order serves, whatever the whole result holds. So the
+// first screen shows at once and memory grows only as far as the grid is scrolled. The
+// screenfuls are result models of their own, shown one after the other.
+class KeyPagedList : public QConcatenateTablesProxyModel {
     Q_OBJECT
 public:
     struct Query {
@@ -79,6 +82,7 @@ public:
     };
 
     explicit KeyPagedList(QObject* parent = nullptr);
+    ~KeyPagedList() override;
     void setColumns(std::vector<tamra::ReportColumn> columns);
     // Reads the first screenful on the connection, which must outlive the list. Throws DbError
     // and leaves the list empty when the database refuses the statement.
@@ -89,32 +93,22 @@ public:
     void fetchAll();
 
     tamra::ReportQuery query() const { return m_query.whole(); }
-    int field(const QString& name) const; // -1 when the result has no such field
     QVariant value(int row, const QString& fieldName) const;
-    int rowsRead() const { return int(m_rows.size()); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool canFetchMore(const QModelIndex& parent = {}) const override;
     void fetchMore(const QModelIndex& parent = {}) override;
 
     static constexpr int kScreenful = 100;
 
 private:
-    // Up to n rows after the last key read (every remaining row when n < 0).
-    std::vector<QVariantList> readAfterLast(int n);
-    void append(std::vector<QVariantList> rows);
+    // Adds up to n rows after the last row read (every remaining row when n < 0).
+    void readAfterLast(int n);
 
     tamra::db::Connection* m_connection = nullptr;
     Query m_query;
     std::vector<tamra::ReportColumn> m_columns;
-    std::vector<int> m_columnField;
-    QStringList m_fields;
-    int m_keyField = -1;
-    int m_orderField = -1; // the order's value, read after the columns
-    std::vector<QVariantList> m_rows;
+    tamra::ResultModel m_titles; // no rows: the columns and their titles, open or not
+    std::vector<std::unique_ptr<tamra::ResultModel>> m_pages;
     bool m_atEnd = true;
 };
 

@@ -226,6 +226,7 @@ Thistory_na::Thistory_na(QWidget* parent, HistoryVariant variant) : ReportFrame(
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Thistory_na::showCurrentJob);
     connect(m_list, &QAbstractItemModel::modelReset, this, &Thistory_na::followRows);
     connect(m_list, &QAbstractItemModel::rowsInserted, this, &Thistory_na::followRows);
+    connect(m_list, &QAbstractItemModel::rowsRemoved, this, &Thistory_na::followRows);
     m_grid->installEventFilter(this);
 
     // Its own top-level window, 2 from the left and 5 from the top of the desktop.
