@@ -3,18 +3,12 @@
 #include "core/documents/billing.h"
 #include "core/documents/billtexts.h"
 #include "core/documents/money.h"
-#include "tests/support/testsupport.h"
-
-#include <gtest/gtest.h>
+#include "core/tests/documentsfixture.h"
 
 #include <limits>
 
 using namespace tamra::documents;
 using tamra::test::DbKind;
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 TEST(BillingKey, FromTheDateTheKindDigitAndThePartner) {
     EXPECT_EQ(billingKey("15/03/2567", "SV012000001", "C001"), "067032C001");
@@ -62,13 +56,11 @@ TEST(BillTexts, BillNumberAndMonthNames) {
 
 namespace {
 
-class TradeBilling : public testing::TestWithParam<DbKind> {
+class TradeBilling : public tamra::test::DocumentsDb {
 protected:
     void SetUp() override {
-        if (tamra::test::skipWithoutServer(GetParam()))
+        if (!open())
             return;
-        database = tamra::test::TestDatabase::create(GetParam());
-        c = database->connect();
         doc("TINV1000001", "067031A1", "A1", "10/03/2567", 100.125, 0, 0);
         doc("TINV1000002", "067031A1", "A1", "20/03/2567", 200, 0, 1); // billed
         doc("TINV1000003", "067031A1", "A1", "31/03/2567", 50, 0, 0);
@@ -92,8 +84,6 @@ protected:
 
     const BillingTable invoices{"invoice", "p_bill", "inv_no", "inv_date", "sum_total"};
     const BillFilter march{"25670301", "25670331", "1", 0};
-    std::unique_ptr<tamra::test::TestDatabase> database;
-    std::unique_ptr<tamra::db::Connection> c;
 };
 
 TEST_P(TradeBilling, TheBillListAndItsDocumentsOverAnotherKey) {
@@ -125,6 +115,6 @@ TEST_P(TradeBilling, TheStatusSaveRefusesADocumentChangedSinceItWasListed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TradeBilling, testing::ValuesIn(tamra::test::testedKinds()),
-                         [](const testing::TestParamInfo<DbKind>& i) { return tamra::test::kindLabel(i.param); });
+                         tamra::test::kindName);
 
 } // namespace

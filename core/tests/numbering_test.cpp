@@ -3,19 +3,13 @@
 // series list over a document table.
 #include "core/documents/numbering.h"
 #include "core/documents/serieslist.h"
-#include "tests/support/testsupport.h"
-
-#include <gtest/gtest.h>
+#include "core/tests/documentsfixture.h"
 
 using namespace tamra::documents;
 using tamra::test::DbKind;
 using tamra::test::ScriptedMessages;
 using Kind = FirstNumberAnswer::Kind;
 using Failure = NumberingOutcome::Failure;
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 TEST(Numbering, NextNumberOfASeries) {
     const FirstNumberAnswer none;
@@ -107,19 +101,10 @@ TEST(Numbering, FirstNumberBoxInEachCallersWords) {
 
 namespace {
 
-class NumberingDb : public testing::TestWithParam<DbKind> {
+class NumberingDb : public tamra::test::DocumentsDb {
 protected:
-    void SetUp() override {
-        if (tamra::test::skipWithoutServer(GetParam()))
-            return;
-        database = tamra::test::TestDatabase::create(GetParam());
-        c = database->connect();
-    }
     void doc(const QString& number) { c->exec("INSERT INTO invoice (inv_no) VALUES (?)", {number}); }
     const NumberedTable invoices{QStringLiteral("invoice"), QStringLiteral("inv_no")};
-    std::unique_ptr<tamra::test::TestDatabase> database;
-    std::unique_ptr<tamra::db::Connection> c;
-    ScriptedMessages messages;
 };
 
 TEST_P(NumberingDb, TheSeriesListOfADocumentTable) {
@@ -170,6 +155,6 @@ TEST_P(NumberingDb, ADatabaseErrorIsANumberingFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NumberingDb, testing::ValuesIn(tamra::test::testedKinds()),
-                         [](const testing::TestParamInfo<DbKind>& i) { return tamra::test::kindLabel(i.param); });
+                         tamra::test::kindName);
 
 } // namespace

@@ -1,33 +1,16 @@
 // Lists read as they are shown, on each database kind: the search list's blocks around a row
 // found, and the key-ordered list a screenful at a time.
 #include "core/documents/pagedlist.h"
-#include "tests/support/testsupport.h"
+#include "core/tests/documentsfixture.h"
 
 #include <QSqlQuery>
-
-#include <gtest/gtest.h>
 
 using namespace tamra::documents;
 using tamra::test::DbKind;
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
-class PagedLists : public testing::TestWithParam<DbKind> {
-protected:
-    void SetUp() override {
-        if (tamra::test::skipWithoutServer(GetParam()))
-            return;
-        database = tamra::test::TestDatabase::create(GetParam());
-        c = database->connect();
-    }
-    std::unique_ptr<tamra::test::TestDatabase> database;
-    std::unique_ptr<tamra::db::Connection> c;
-    tamra::test::ScriptedMessages messages;
-};
+using PagedLists = tamra::test::DocumentsDb;
 
 TEST_P(PagedLists, SearchListReadsBlocksAroundTheRowFound) {
     // 250 jobs whose names repeat, in another order than their numbers; a NULL name sorts first.
@@ -125,6 +108,6 @@ TEST_P(PagedLists, KeyOrderedListReadsAScreenfulAfterTheLastKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PagedLists, testing::ValuesIn(tamra::test::testedKinds()),
-                         [](const testing::TestParamInfo<DbKind>& i) { return tamra::test::kindLabel(i.param); });
+                         tamra::test::kindName);
 
 } // namespace
