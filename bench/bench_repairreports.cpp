@@ -241,7 +241,7 @@ void bench(DbKind kind) {
             child<QAbstractButton>(&w, "ProcessButton")->click();
             QApplication::processEvents();
         });
-        const auto q = tamra::service::billListQuery(kind, w.filter());
+        const auto q = tamra::documents::billListQuery(kind, tamra::service::kJobBilling, w.filter());
         line("billing list, one month (bill list + focus bill's jobs)", ms, nativeMs(*db, literal(q.sql, q.params)),
              w.bills().rowCount(), driverMs(*db, q));
     }

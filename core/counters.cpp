@@ -10,19 +10,7 @@ using tamra::db::DbError;
 using tamra::db::DbKind;
 
 const std::array<Series, SeriesCount>& series() {
-    static const std::array<Series, SeriesCount> list{{
-        {"ใบจำหน่าย เหมาจ่าย", "invoice", "inv_no", "PREFIX1", false, '1', "que_inv_n"},
-        {"ใบจำหน่าย มูลค่าเพิ่ม", "invoice", "inv_no", "PREFIX2", false, '2', "que_inv_v"},
-        {"ใบนำเข้า เหมาจ่าย", "order0", "inv_no", "PREFIX3", false, '3', "que_ord_n"},
-        {"ใบนำเข้า มูลค่าเพิ่ม", "order0", "inv_no", "PREFIX4", false, '4', "que_ord_v"},
-        {"ใบสั่งซื้อ เหมาจ่าย", "tmpord", "inv_no", "PREFIX5", false, '5', "que_quo2_n"},
-        {"ใบสั่งซื้อ มูลค่าเพิ่ม", "tmpord", "inv_no", "PREFIX5", false, '6', "que_quo2_v"},
-        {"ใบเสนอราคา เหมาจ่าย", "quotation", "inv_no", "PREFIX7", false, '7', "que_quo_n"},
-        {"ใบเสนอราคา มูลค่าเพิ่ม", "quotation", "inv_no", "PREFIX7", false, '8', "que_quo_v"},
-        {"ใบซ่อม เหมาจ่าย", "service", "serv_no", "prefix1", true, '1', "que_srv_n"},
-        {"ใบซ่อม มูลค่าเพิ่ม", "service", "serv_no", "prefix2", true, '2', "que_srv_v"},
-    }};
-    return list;
+    return tamra::documents::documentKinds();
 }
 
 Numbers heads(Connection& c) {
@@ -31,7 +19,7 @@ Numbers heads(Connection& c) {
     Numbers out;
     for (int i = 0; i < SeriesCount; ++i) {
         const Series& s = series()[i];
-        out[i] = (s.servsys ? servsys : sorvigsys).text(s.prefixColumn) + QLatin1Char(s.kind);
+        out[i] = (s.servsys ? servsys : sorvigsys).text(s.prefixColumn) + QLatin1Char(s.digit);
     }
     return out;
 }

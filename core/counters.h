@@ -1,6 +1,7 @@
 #pragma once
 // The last-number counters of the ten document series in table que, set from the highest
 // number of each series actually stored.
+#include "core/documents/documentkinds.h"
 #include "platform/db.h"
 
 #include <QString>
@@ -9,17 +10,10 @@
 
 namespace tamra::counters {
 
-struct Series {
-    const char* label;        // the box label of the counters window
-    const char* table;        // table searched
-    const char* column;       // its number column
-    const char* prefixColumn; // settings column of the prefix
-    bool servsys;             // prefix from servsys (else Sorvigsys)
-    char kind;                // kind digit after the prefix
-    const char* queColumn;    // counter column of que
-};
+// A series is a document kind: its rows come from the one table of kinds.
+using Series = tamra::documents::DocumentKind;
 
-constexpr int SeriesCount = 10;
+constexpr int SeriesCount = tamra::documents::DocumentKindCount;
 const std::array<Series, SeriesCount>& series();
 
 using Numbers = std::array<QString, SeriesCount>;

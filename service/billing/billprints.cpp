@@ -4,11 +4,11 @@
 #include "core/frames/reportwidgets.h"
 #include "core/sharedstate.h"
 #include "platform/report/mask.h"
-#include "service/billing/billing.h"
 
 namespace tamra::service {
 
 using namespace tamra::report;
+using namespace tamra::documents;
 
 namespace {
 
@@ -75,9 +75,9 @@ TprnBill1Serv::TprnBill1Serv(const BillPrintData& d) {
     title = QStringLiteral("ใบวางบิล");
     page = PageSetup::letter().withMargins(9.906, 5.08, 9.906, 5.08);
     Band& h = addBand(BandKind::PageHeader, 50);
-    documentHead(h, QStringLiteral("ใบวางบิล"), d.pbill, QStringLiteral("______________________"));
+    documentHead(h, QStringLiteral("ใบวางบิล"), d.billingKey, QStringLiteral("______________________"));
     h.text("cust_caption", {0, 31, 30, 6}, QStringLiteral("บริษัท/ห้าง/ร้าน")).withFont(kBody);
-    h.text("cust_name", {30, 31, 170, 6}, d.custName).withFont(kBold);
+    h.text("cust_name", {30, 31, 170, 6}, d.customerName).withFont(kBold);
     h.text("from_caption", {0, 38, 25, 6}, QStringLiteral("ได้รับบิลจาก")).withFont(kBody);
     h.text("from_name", {25, 38, 110, 6}, shopLines().name).withFont(kBody);
     h.text("purpose", {0, 44, 100, 6}, QStringLiteral("เพื่อเตรียมเบิกจ่าย  ดังนี้")).withFont(kBody);
@@ -98,7 +98,7 @@ TprnBill1Serv::TprnBill1Serv(const BillPrintData& d) {
     f.text("receiver", {10, 33, 60, 6}, QStringLiteral("ผู้รับบิล")).withFont(kBody).withAlign(Align::Center);
     f.hline("biller_line", 130, 32, 60);
     f.text("biller", {130, 33, 60, 6}, QStringLiteral("ผู้วางบิล")).withFont(kBody).withAlign(Align::Center);
-    setRows(d.jobs);
+    setRows(d.documents);
     whiteBands(*this);
 }
 
@@ -106,13 +106,13 @@ TReceiptServ::TReceiptServ(const BillPrintData& d) {
     title = QStringLiteral("ใบเสร็จรับเงิน");
     page = PageSetup::letter().withMargins(9.906, 5.08, 9.906, 5.08);
     Band& h = addBand(BandKind::PageHeader, 58);
-    documentHead(h, QStringLiteral("ใบเสร็จรับเงิน"), d.pbill, QStringLiteral("________________________"));
+    documentHead(h, QStringLiteral("ใบเสร็จรับเงิน"), d.billingKey, QStringLiteral("________________________"));
     h.text("tax_caption", {0, 30, 45, 6}, QStringLiteral("เลขประจำตัวผู้เสียภาษี ")).withFont(kBody);
     h.text("tax_id", {45, 30, 80, 6}, shared().OfficeTaxId).withFont(kBody);
     h.text("cust_caption", {0, 37, 25, 6}, QStringLiteral("ได้รับเงินจาก")).withFont(kBody);
-    h.text("cust_name", {25, 37, 175, 6}, d.custName).withFont(kBold);
+    h.text("cust_name", {25, 37, 175, 6}, d.customerName).withFont(kBold);
     h.text("cust_addr_caption", {0, 43, 14, 6}, QStringLiteral("ที่อยู่")).withFont(kBody);
-    h.text("cust_address", {14, 43, 190, 6}, d.custAddress).withFont(kBody);
+    h.text("cust_address", {14, 43, 190, 6}, d.customerAddress).withFont(kBody);
     h.text("purpose", {0, 50, 100, 6}, QStringLiteral("ตามใบส่งของ / ใบกำกับภาษี  ดังนี้")).withFont(kBody);
     static const Column cols[5] = {{"no", "ที่", 0, 15},
                                    {"serv_no", "เลขที่ใบส่งของ/ใบกำกับภาษี", 15, 65},
@@ -147,7 +147,7 @@ TReceiptServ::TReceiptServ(const BillPrintData& d) {
     f.text("note", {0, 53, kWidth, 6},
            QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค ใบเสร็จนี้จะสมบูรณ์ต่อเมื่อ บริษัทฯ ได้นำเช็คขึ้นเงินจากธนาคารได้แล้ว"))
         .withFont(kBody);
-    setRows(d.jobs);
+    setRows(d.documents);
     whiteBands(*this);
 }
 

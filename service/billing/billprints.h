@@ -1,17 +1,12 @@
 #pragma once
 // The prints of repair billing: the billing note and the receipt of one bill, and the report of
 // the whole billing run. They print what the billing window hands them and query nothing.
+#include "core/documents/billtexts.h"
 #include "platform/report/report.h"
 
 namespace tamra::service {
 
-struct BillPrintData {
-    QString pbill;           // billing key of the bill in focus
-    QString custName;        // its customer name
-    QString custAddress;     // receipt only: the address line of the customer of the job in focus
-    tamra::report::RowSet jobs; // serv_no, serv_date, due_date, total
-    double billTotal = 0;
-};
+using tamra::documents::BillPrintData;
 
 class TprnBill1Serv : public tamra::report::Report {
 public:

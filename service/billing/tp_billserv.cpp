@@ -223,19 +223,36 @@ void TP_BillServ::ProcessClick() {
     m_processed.kindDigit = m_type->currentIndex() == 1 ? QStringLiteral("2") : QStringLiteral("1");
     m_processed.status = m_filter->currentIndex();
     setCaption(true);
-    const bool ok = runInto(*m_bills, billListQuery(kind(), m_processed), true);
-    m_grandUnits = 0;
+    processBills(m_processed, {});
+    setCaption();
+}
+
+void TP_BillServ::showSum(QLabel* label, const tamra::documents::MoneySum& sum) {
+    label->setText(sum.ok() ? money(sum.value()) : QString());
+}
+
+void TP_BillServ::processBills(const BillFilter& filter, const QString& focusKey) {
+    const bool ok = runInto(*m_bills, billListQuery(kind(), kJobBilling, filter), true);
+    m_grandSum = {};
     for (int r = 0; r < m_bills->rowCount(); ++r)
-        m_grandUnits += moneyUnits(m_bills->value(r, "amount").toDouble());
-    m_grandTotalLabel->setText(money(grandTotal()));
+        m_grandSum.add(m_bills->value(r, "amount").toDouble());
+    showSum(m_grandTotalLabel, m_grandSum);
     const bool rows = ok && m_bills->rowCount() > 0;
     for (QPushButton* b : {m_note, m_receipt, m_report})
         b->setEnabled(rows);
-    if (rows)
-        m_billGrid->setCurrentIndex(m_bills->index(m_bills->rowCount() - 1, 0)); // reads its jobs
-    else
+    m_report->setEnabled(rows && m_grandSum.ok());
+    if (!m_grandSum.ok())
+        tamra::ui::info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "), this);
+    int focus = m_bills->rowCount() - 1;
+    for (int r = 0; r < m_bills->rowCount(); ++r)
+        if (!focusKey.isEmpty() && m_bills->value(r, kJobBilling.key).toString() == focusKey)
+            focus = r;
+    if (!rows)
         readJobs(-1);
-    setCaption();
+    else if (focus == currentBill())
+        readJobs(focus); // the same row again: no move to read it
+    else
+        m_billGrid->setCurrentIndex(m_bills->index(focus, 0)); // reads its jobs
 }
 
 void TP_BillServ::BillRowChanged() {
@@ -243,15 +260,27 @@ void TP_BillServ::BillRowChanged() {
 }
 
 void TP_BillServ::readJobs(int row) {
-    m_billUnits = 0;
+    m_billSum = {};
+    m_listed.clear();
     if (row < 0) {
         m_jobs->clear();
-    } else if (runInto(*m_jobs, billJobsQuery(kind(), m_bills->value(row, "pbill").toString(), filter()), true)) {
-        for (int r = 0; r < m_jobs->rowCount(); ++r)
-            m_billUnits += moneyUnits(m_jobs->value(r, "total").toDouble());
+    } else if (runInto(*m_jobs, billJobsQuery(kind(), kJobBilling, m_bills->value(row, kJobBilling.key).toString(),
+                                              filter()),
+                       true)) {
         // The bill's amount follows the filter now chosen, as its job list does.
+        for (int r = 0; r < m_jobs->rowCount(); ++r) {
+            const double total = m_jobs->value(r, kJobBilling.total).toDouble();
+            m_billSum.add(total);
+            m_listed.push_back({m_jobs->value(r, kJobBilling.number).toString(), m_jobs->value(r, "fg_ok").toInt(),
+                                total});
+        }
     }
-    m_billTotalLabel->setText(money(billTotal()));
+    showSum(m_billTotalLabel, m_billSum);
+    const bool prints = m_bills->rowCount() > 0 && m_billSum.ok();
+    m_note->setEnabled(prints);
+    m_receipt->setEnabled(prints);
+    if (!m_billSum.ok() && m_grandSum.ok())
+        tamra::ui::info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "), this);
     browse();
 }
 
@@ -259,13 +288,13 @@ void TP_BillServ::browse() {
     m_status->setEnabled(false);
     m_save->setEnabled(false);
     m_cancel->setEnabled(false);
-    m_edit->setEnabled(m_jobs->rowCount() > 0);
+    m_edit->setEnabled(!m_listed.empty());
 }
 
 void TP_BillServ::EditClick() {
     const QModelIndex i = m_jobGrid->currentIndex();
-    const int row = i.isValid() ? i.row() : 0;
-    m_status->setCurrentIndex(std::clamp(m_jobs->value(row, "fg_ok").toInt(), 0, 2));
+    const size_t row = i.isValid() ? size_t(i.row()) : 0;
+    m_status->setCurrentIndex(std::clamp(row < m_listed.size() ? m_listed[row].status : 0, 0, 2));
     m_status->setEnabled(true);
     m_edit->setEnabled(false);
     m_save->setEnabled(true);
@@ -274,15 +303,22 @@ void TP_BillServ::EditClick() {
 }
 
 void TP_BillServ::SaveClick() {
-    std::vector<ListedJob> jobs;
-    for (int r = 0; r < m_jobs->rowCount(); ++r)
-        jobs.push_back({m_jobs->value(r, "serv_no").toString(), m_jobs->value(r, "fg_ok").toInt()});
+    using tamra::documents::BillStatusSave;
+    const int status = m_status->currentIndex();
+    BillStatusSave saved = BillStatusSave::StatusChanged;
     try {
-        saveBillStatus(db(), jobs, m_status->currentIndex());
+        saved = saveBillStatus(db(), kJobBilling, m_listed, status);
     } catch (const tamra::db::DbError&) {
-        tamra::ui::warning(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), this);
-        return; // stays in the edit state
     }
+    if (saved != BillStatusSave::Saved) {
+        tamra::ui::warning(QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "), this);
+        if (saved == BillStatusSave::TotalChanged) // the bill as it stands now, to be checked again
+            processBills(m_processed, m_bills->value(currentBill(), kJobBilling.key).toString());
+        return; // a changed status: stays in the edit state
+    }
+    // The lists keep their rows until the next processing; the jobs now hold the new status.
+    for (auto& job : m_listed)
+        job.status = status;
     browse();
 }
 
@@ -293,12 +329,12 @@ void TP_BillServ::CancelClick() {
 BillPrintData TP_BillServ::printData(bool withAddress) {
     BillPrintData d;
     const int row = currentBill();
-    d.pbill = m_bills->value(row, "pbill").toString();
-    d.custName = m_bills->value(row, "cust_name").toString();
+    d.billingKey = m_bills->value(row, kJobBilling.key).toString();
+    d.customerName = m_bills->value(row, "cust_name").toString();
     d.billTotal = billTotal();
-    d.jobs = tamra::report::RowSet({"serv_no", "serv_date", "due_date", "total"});
+    d.documents = tamra::report::RowSet({"serv_no", "serv_date", "due_date", "total"});
     for (int r = 0; r < m_jobs->rowCount(); ++r)
-        d.jobs.append({m_jobs->value(r, "serv_no"), m_jobs->value(r, "serv_date"), m_jobs->value(r, "due_date"),
+        d.documents.append({m_jobs->value(r, "serv_no"), m_jobs->value(r, "serv_date"), m_jobs->value(r, "due_date"),
                        m_jobs->value(r, "total")});
     if (withAddress) {
         const QModelIndex i = m_jobGrid->currentIndex();
@@ -308,7 +344,7 @@ BillPrintData TP_BillServ::printData(bool withAddress) {
                 QStringLiteral("SELECT cust_add1, cust_add2, cust_add4, cust_zip FROM customer WHERE cust_no = ?"),
                 {tamra::db::emptyIfNull(custNo)});
             if (q.next())
-                d.custAddress = customerAddressLine(q.value(0).toString(), q.value(1).toString(),
+                d.customerAddress = tamra::documents::customerAddressLine(q.value(0).toString(), q.value(1).toString(),
                                                     q.value(2).toString(), q.value(3).toString());
         } catch (const tamra::db::DbError& e) {
             tamra::ui::error(e.message(), this);
@@ -331,8 +367,9 @@ void TP_BillServ::ReportClick() {
     tamra::report::RowSet rows({"pbill", "cust_name", "amount"});
     for (int r = 0; r < m_bills->rowCount(); ++r)
         rows.append({m_bills->value(r, "pbill"), m_bills->value(r, "cust_name"),
-                     unitsToMoney(moneyUnits(m_bills->value(r, "amount").toDouble()))});
-    TrBillREServ r(m_bills->value(currentBill(), "pbill").toString(), std::move(rows), grandTotal());
+                     tamra::documents::unitsToMoney(
+                         tamra::documents::moneyUnits(m_bills->value(r, "amount").toDouble()).value_or(0))});
+    TrBillREServ r(m_bills->value(currentBill(), kJobBilling.key).toString(), std::move(rows), grandTotal());
     r.preview(this);
 }
 

@@ -6,6 +6,8 @@
 #include "service/billing/billing.h"
 #include "service/billing/billprints.h"
 
+#include <vector>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -23,8 +25,9 @@ public:
 
     ResultModel& bills() { return *m_bills; }
     ResultModel& jobs() { return *m_jobs; }
-    double billTotal() const { return unitsToMoney(m_billUnits); }
-    double grandTotal() const { return unitsToMoney(m_grandUnits); }
+    // The sums; 0 when refused (an amount or sum that cannot be represented).
+    double billTotal() const { return m_billSum.value(); }
+    double grandTotal() const { return m_grandSum.value(); }
     BillFilter filter() const;
     BillPrintData printData(bool withAddress);
 
@@ -44,7 +47,11 @@ private slots:
     void TypeChanged();
 
 private:
+    // The bill list of the filter, its grand total, and the jobs of the bill with that key (the
+    // last bill when it is not listed).
+    void processBills(const BillFilter& filter, const QString& focusKey);
     void readJobs(int billRow);
+    void showSum(QLabel* label, const tamra::documents::MoneySum& sum);
     void browse();
     void setCaption(bool busy = false);
     int currentBill() const;
@@ -58,7 +65,8 @@ private:
     std::vector<QLineEdit*> m_payment;
     ResultModel* m_bills = nullptr;
     ResultModel* m_jobs = nullptr;
-    qint64 m_billUnits = 0, m_grandUnits = 0;
+    tamra::documents::MoneySum m_billSum, m_grandSum;
+    std::vector<tamra::documents::ListedDocument> m_listed; // the jobs of the bill in focus as saved last
     BillFilter m_processed; // the range and kind of the last processing
 };
 

@@ -1,5 +1,6 @@
 #include "jobentry.h"
 
+#include "core/documents/billing.h"
 #include "core/documents/money.h"
 #include "core/helpers.h"
 #include "platform/sqldialect.h"
@@ -275,7 +276,7 @@ NumberingOutcome insertServiceJobEntry(Connection& c, ServiceJob& job, const QSt
         row.cust_no = nextWalkInCustomerCode(c);
     }
     row.sum = row.stax = row.total = row.for_maker = 0;
-    row.pbill = serviceBillingKey(row.recv_date, row.serv_no, row.cust_no);
+    row.pbill = tamra::documents::billingKey(row.recv_date, row.serv_no, row.cust_no);
     insertServiceJobRow(c, row);
     tx.commit();
     job = row;

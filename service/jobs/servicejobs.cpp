@@ -1,6 +1,6 @@
 #include "servicejobs.h"
 
-#include "platform/messages.h"
+#include "core/documents/billing.h"
 #include "platform/sqldialect.h"
 
 #include <QSqlQuery>
@@ -68,10 +68,6 @@ QVariant valueOf(const ServiceJob& j, const Column& col) {
     return {};
 }
 
-QString substrHead(Connection& c, int length) {
-    return tamra::sql::substr(c.kind(), QStringLiteral("serv_no"), 1, length);
-}
-
 } // namespace
 
 QStringList serviceJobColumns() {
@@ -91,56 +87,6 @@ bool sameJobApartFromTotals(const ServiceJob& a, const ServiceJob& b) {
             return false;
     }
     return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The job list of a series.
-
-JobSeriesList::JobSeriesList(Connection& c, const QString& head) : m_c(c), m_head(head) {}
-
-QString JobSeriesList::where() const {
-    return QStringLiteral("serv_no >= ? AND serv_no < ? AND %1 = ?").arg(substrHead(m_c, int(m_head.size())));
-}
-
-QVariantList JobSeriesList::params() const {
-    return {emptyIfNull(m_head), seriesEnd(m_head), emptyIfNull(m_head)};
-}
-
-QString JobSeriesList::edge(const QString& condition, const QVariantList& extra, bool descending) {
-    const QString sql = tamra::sql::firstRows(
-        m_c.kind(),
-        QStringLiteral("SELECT serv_no FROM service WHERE %1%2 ORDER BY serv_no%3")
-            .arg(where(), condition, descending ? QStringLiteral(" DESC") : QString()),
-        1);
-    QSqlQuery q = m_c.exec(sql, params() + extra);
-    return q.next() ? q.value(0).toString() : QString();
-}
-
-QString JobSeriesList::first() {
-    return edge({}, {}, false);
-}
-QString JobSeriesList::last() {
-    return edge({}, {}, true);
-}
-QString JobSeriesList::after(const QString& number) {
-    return edge(QStringLiteral(" AND serv_no > ?"), {emptyIfNull(number)}, false);
-}
-QString JobSeriesList::before(const QString& number) {
-    return edge(QStringLiteral(" AND serv_no < ?"), {emptyIfNull(number)}, true);
-}
-bool JobSeriesList::contains(const QString& number) {
-    return !edge(QStringLiteral(" AND serv_no = ?"), {emptyIfNull(number)}, false).isEmpty();
-}
-int JobSeriesList::count() {
-    return m_c.scalar(QStringLiteral("SELECT COUNT(*) FROM service WHERE ") + where(), params()).toInt();
-}
-QString JobSeriesList::find(const QString& number) {
-    if (number.isEmpty())
-        return {};
-    if (contains(number))
-        return number;
-    const QString upper = tamra::sql::upper(m_c.kind(), QStringLiteral("serv_no"));
-    return edge(QStringLiteral(" AND %1 = ?").arg(upper), {number.toUpper()}, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -255,60 +201,21 @@ QStringList brandNames(Connection& c) {
 // ---------------------------------------------------------------------------------------------
 // Numbering.
 
-HighestJobNumber LastServiceNo(Connection& c, const QString& head) {
-    JobSeriesList list(c, head);
-    const QString len = tamra::sql::length(c.kind(), QStringLiteral("serv_no"));
-    QSqlQuery q = c.exec(QStringLiteral("SELECT %1, MAX(serv_no) FROM service WHERE %2 GROUP BY %1")
-                             .arg(len, QStringLiteral("serv_no >= ? AND serv_no < ? AND %1 = ?")
-                                           .arg(substrHead(c, int(head.size())))),
-                         {emptyIfNull(head), seriesEnd(head), emptyIfNull(head)});
-    HighestJobNumber h;
-    bool unreadable = false;
-    while (q.next()) {
-        const QString number = q.value(1).toString();
-        h.any = true;
-        if (number > h.number)
-            h.number = number;
-        const auto running = runningNumberOf(number, int(head.size()));
-        if (!running)
-            unreadable = true;
-        else if (!h.running || *running > *h.running)
-            h.running = running;
-    }
-    if (unreadable)
-        h.running.reset();
-    return h;
+tamra::documents::HighestNumber LastServiceNo(Connection& c, const QString& head) {
+    return tamra::documents::highestNumber(c, kJobNumbers, head);
 }
 
 FirstNumberAnswer askFirstServiceNo(QWidget* parent) {
-    const auto typed = tamra::ui::inputText(
-        QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก"),
-        QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 <ต้องเป็นตัวเลขเท่านั้น> ค่าโดยปริยาย 000001"),
-        QStringLiteral("000001"), parent);
-    const FirstNumberAnswer answer = checkFirstNumberAnswer(typed);
-    if (answer.kind == FirstNumberAnswer::Kind::NotANumber)
-        tamra::ui::info(QStringLiteral("ไม่สามารถกำหนดใบสำคัญได้"), parent);
-    return answer;
+    return tamra::documents::askFirstNumber(numberingTexts(tamra::documents::NumberingCaller::RepairJob), parent);
 }
 
 void showNumberingFailure(NumberingOutcome::Failure failure, QWidget* parent) {
-    if (failure == NumberingOutcome::Failure::None)
-        return;
-    tamra::ui::info(
-        QStringLiteral(" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง"), parent);
-    if (failure == NumberingOutcome::Failure::NotANumber)
-        tamra::ui::info(QStringLiteral("ข้อมูลเลขใบสำคํญไม่ถูกต้อง..."), parent);
+    tamra::documents::showNumberingFailure(numberingTexts(tamra::documents::NumberingCaller::RepairJob), failure,
+                                           parent);
 }
 
 NumberingOutcome NextServiceNo(Connection& c, const QString& head, const FirstNumberAnswer& answer) {
-    // Another workstation holding the series is waited for within the connection's lock bound.
-    const auto lock = tamra::sql::serialLock(c.kind(), QStringLiteral("service"));
-    if (lock.takesName)
-        c.exec(lock.sql, {QStringLiteral("tamra.service.") + head});
-    else
-        c.exec(lock.sql);
-    const HighestJobNumber highest = LastServiceNo(c, head);
-    return nextNumber(head, highest.any, highest.running, answer);
+    return tamra::documents::takeNextNumber(c, kJobNumbers, head, answer);
 }
 
 namespace {
@@ -349,7 +256,7 @@ NumberingOutcome insertServiceJob(Connection& c, ServiceJob& job, const QString&
         return out; // rolled back: nothing written
     ServiceJob row = job;
     row.serv_no = out.number;
-    row.pbill = serviceBillingKey(row.recv_date, row.serv_no, row.cust_no);
+    row.pbill = tamra::documents::billingKey(row.recv_date, row.serv_no, row.cust_no);
     writeJob(c, row, true);
     tx.commit();
     job = row;
@@ -361,7 +268,7 @@ void insertServiceJobRow(Connection& c, const ServiceJob& job) {
 }
 
 void updateServiceJob(Connection& c, ServiceJob& job) {
-    job.pbill = serviceBillingKey(job.recv_date, job.serv_no, job.cust_no);
+    job.pbill = tamra::documents::billingKey(job.recv_date, job.serv_no, job.cust_no);
     writeJob(c, job, false);
 }
 

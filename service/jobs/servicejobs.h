@@ -2,6 +2,8 @@
 // The repair job tables as the job form reads and writes them: the job list of a series as a
 // range of the key, one job with its lines, tasks and customer, the numbering of a new job and
 // the job save. Plain functions on the window's connection; every value a parameter.
+#include "core/documents/numbering.h"
+#include "core/documents/serieslist.h"
 #include "platform/db.h"
 #include "service/jobs/servicerules.h"
 
@@ -14,6 +16,15 @@
 class QWidget;
 
 namespace tamra::service {
+
+// Job numbers follow the numbering of every numbered document.
+using tamra::documents::FirstNumberAnswer;
+using tamra::documents::NumberingOutcome;
+using tamra::documents::seriesEnd;
+using tamra::documents::seriesHead;
+
+// Where job numbers are stored.
+inline const tamra::documents::NumberedTable kJobNumbers{QStringLiteral("service"), QStringLiteral("serv_no")};
 
 // One row of service, in the column order of the table.
 struct ServiceJob {
@@ -52,25 +63,9 @@ struct ServiceCustomer {
 
 // The jobs of one series: serv_no in [head, seriesEnd(head)) with the head as its first
 // characters, in key order. Empty texts mean no such job.
-class JobSeriesList {
+class JobSeriesList : public tamra::documents::SeriesList {
 public:
-    JobSeriesList(tamra::db::Connection& c, const QString& head);
-    QString head() const { return m_head; }
-    QString first();
-    QString last();
-    QString after(const QString& number);
-    QString before(const QString& number);
-    bool contains(const QString& number);
-    int count();
-    // The job whose number equals the text, letter case ignored ("" when there is none).
-    QString find(const QString& number);
-
-private:
-    QString where() const;
-    QVariantList params() const;
-    QString edge(const QString& condition, const QVariantList& extra, bool descending);
-    tamra::db::Connection& m_c;
-    QString m_head;
+    JobSeriesList(tamra::db::Connection& c, const QString& head) : SeriesList(c, kJobNumbers, head) {}
 };
 
 std::optional<ServiceJob> readServiceJob(tamra::db::Connection& c, const QString& number);
@@ -91,24 +86,17 @@ Technician technicianByName(tamra::db::Connection& c, const QString& name);
 QStringList technicianNames(tamra::db::Connection& c);
 QStringList brandNames(tamra::db::Connection& c);
 
-// The highest stored number of a series. The running number is read from the highest number of
-// each length, so numbers stored with fewer digits do not hide higher ones; a highest number
-// whose running part is no number leaves running empty.
-struct HighestJobNumber {
-    bool any = false;
-    QString number;                 // highest in text order
-    std::optional<qint64> running;  // highest running number
-};
-HighestJobNumber LastServiceNo(tamra::db::Connection& c, const QString& head);
+// The highest stored job number of a series (documents::highestNumber over service).
+tamra::documents::HighestNumber LastServiceNo(tamra::db::Connection& c, const QString& head);
 
-// The first-number box of an empty series, with its own message for an answer that is no
-// number. Asked before the save's transaction begins.
+// The first-number box of an empty series in the repair wording. Asked before the save's
+// transaction begins.
 FirstNumberAnswer askFirstServiceNo(QWidget* parent);
-// The numbering messages of a failure, in the order the user sees them.
+// The numbering messages of a failure in the repair wording, in the order the user sees them.
 void showNumberingFailure(NumberingOutcome::Failure failure, QWidget* parent);
 
-// Takes the next number of the series inside the caller's transaction, serialised with every
-// other writer of the series: the head's lock first, then the highest number.
+// Takes the next job number of the series inside the caller's transaction, serialised with
+// every other writer of the series.
 NumberingOutcome NextServiceNo(tamra::db::Connection& c, const QString& head, const FirstNumberAnswer& answer);
 
 // Inserts a new job of the series in one transaction: number, billing key, row. On success the

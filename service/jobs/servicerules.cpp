@@ -12,85 +12,6 @@ int jobSeriesForTaxSystem(const QString& haveVat) {
     return haveVat == QLatin1String("0") ? 1 : 2;
 }
 
-QString seriesHead(const QString& prefix, int series) {
-    return prefix + QString::number(series);
-}
-
-QString seriesEnd(const QString& head) {
-    if (head.isEmpty())
-        return QString(QChar(0xFFFF));
-    QString end = head;
-    end[end.size() - 1] = QChar(end.at(end.size() - 1).unicode() + 1);
-    return end;
-}
-
-std::optional<qint64> runningNumberOf(const QString& jobNumber, int headLength) {
-    const QString tail = jobNumber.mid(headLength);
-    if (tail.isEmpty() || tail.size() > 12)
-        return std::nullopt;
-    for (QChar ch : tail)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return std::nullopt;
-    return tail.toLongLong();
-}
-
-std::optional<QString> composeJobNumber(const QString& head, qint64 running) {
-    if (running < 0 || running > kLastRunningNumber)
-        return std::nullopt;
-    return head + tamra::ZeroPadLeft(QString::number(running), 6);
-}
-
-FirstNumberAnswer checkFirstNumberAnswer(const std::optional<QString>& answer) {
-    const QString text = answer.value_or(QStringLiteral("000001"));
-    FirstNumberAnswer result;
-    bool whole = false;
-    const qlonglong n = text.toLongLong(&whole);
-    if (!whole) {
-        result.kind = FirstNumberAnswer::Kind::NotANumber;
-        return result;
-    }
-    bool digits = text.size() == 6;
-    for (QChar ch : text)
-        digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-    if (n < 0 || !digits) {
-        result.kind = FirstNumberAnswer::Kind::Rejected;
-        return result;
-    }
-    result.kind = FirstNumberAnswer::Kind::Taken;
-    result.running = text;
-    return result;
-}
-
-NumberingOutcome nextNumber(const QString& head, bool seriesHasJobs, std::optional<qint64> highestRunning,
-                            const FirstNumberAnswer& answer) {
-    using F = NumberingOutcome::Failure;
-    NumberingOutcome out;
-    if (!seriesHasJobs) {
-        switch (answer.kind) {
-        case FirstNumberAnswer::Kind::Taken:
-            out.number = head + answer.running;
-            return out;
-        case FirstNumberAnswer::Kind::NotANumber:
-            out.failure = F::NotANumber;
-            return out;
-        case FirstNumberAnswer::Kind::Rejected:
-            out.failure = F::Rejected;
-            return out;
-        }
-    }
-    if (!highestRunning) {
-        out.failure = F::Unreadable;
-        return out;
-    }
-    const auto number = composeJobNumber(head, *highestRunning + 1);
-    if (!number) {
-        out.failure = F::Exhausted;
-        return out;
-    }
-    out.number = *number;
-    return out;
-}
-
 ServiceTotals RecalcServiceTotals(const std::vector<ServiceLineAmounts>& lines, const QString& haveVat,
                                   const QString& billDiscountText) {
     ServiceTotals t;
@@ -110,11 +31,6 @@ ServiceTotals RecalcServiceTotals(const std::vector<ServiceLineAmounts>& lines, 
 
 double serviceCommission(double subtotal, double percent) {
     return percent > 0 ? subtotal * percent / 100 : 0;
-}
-
-QString serviceBillingKey(const QString& returnDate, const QString& jobNumber, const QString& customerCode) {
-    const QString date = returnDate.leftJustified(10, QLatin1Char(' '), true);
-    return QStringLiteral("0") + date.mid(8, 2) + date.mid(3, 2) + jobNumber.mid(4, 1) + customerCode;
 }
 
 int paymentStatusForTerm(const QString& creditTerm) {

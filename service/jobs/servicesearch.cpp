@@ -5,7 +5,7 @@
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "platform/sqldialect.h"
-#include "service/pagedlist.h"
+#include "core/documents/pagedlist.h"
 
 #include <QSqlQuery>
 

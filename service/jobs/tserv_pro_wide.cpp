@@ -13,7 +13,7 @@
 #include "registers/childwindow.h"
 #include "registers/registerrules.h"
 #include "service/jobs/jobentry.h"
-#include "service/pagedlist.h"
+#include "core/documents/pagedlist.h"
 #include "service/jobs/tref_cust_serv.h"
 
 #include <QApplication>

@@ -37,9 +37,13 @@ class QTableView;
 class QTableWidget;
 class QToolButton;
 
+namespace tamra::documents {
+class PagedList;
+}
+
 namespace tamra::service {
 
-class PagedList;
+using tamra::documents::PagedList;
 
 // The working values of one job window. Nothing here is shared with another job window: two
 // windows side by side never save, print or reprice each other's job.

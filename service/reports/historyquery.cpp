@@ -13,9 +13,18 @@ const char* const kJobColumns[] = {
     "STAX",      "TOTAL",     "PROCESS",   "REM",       "REM2",      "EARNEST",   "SERVICE",   "SPART",
     "FP",        "F_OK",      "WARN_TERM", "WARN_DATE", "SPR_NO",    "TYPE_BUSINESS", "FG_OK", "FG_BILL"};
 
+const QString kHistoryKey = QStringLiteral("service.SERV_NO");
+
+QString historyColumns() {
+    return jobColumns(QStringLiteral("service")) + QStringLiteral(", customer.CUST_TEL");
+}
+
+QString historyFrom() {
+    return QStringLiteral("service LEFT JOIN customer ON service.cust_no = customer.cust_no");
+}
+
 QString historySelect() {
-    return QStringLiteral("SELECT ") + jobColumns(QStringLiteral("service")) +
-           QStringLiteral(", customer.CUST_TEL FROM service LEFT JOIN customer ON service.cust_no = customer.cust_no");
+    return QStringLiteral("SELECT %1 FROM %2").arg(historyColumns(), historyFrom());
 }
 } // namespace
 
@@ -34,31 +43,39 @@ QString jobColumns(const QString& table) {
     return out.join(QStringLiteral(", "));
 }
 
-ReportQuery BuildHistoryQuery(tamra::db::DbKind kind, const HistorySearch& s) {
+tamra::documents::KeyPagedList::Query historyList(tamra::db::DbKind kind, const HistorySearch& s) {
     static const char* const searchColumns[] = {"service.cust_name", "service.ser_no1", "service.serv_no",
                                                 "customer.cust_tel", "service.maker_name"};
-    ReportQuery q{historySelect(), {}};
+    const QString date = s.dateBasis == HistoryDateBasis::Intake ? QStringLiteral("service.serv_date")
+                                                                  : QStringLiteral("service.recv_date");
+    // In the order of the chosen date, then of the job number: the date's index serves a wide
+    // range and a narrow one alike.
+    tamra::documents::KeyPagedList::Query q{historyColumns(), historyFrom(), {}, {}, tamra::sql::dateKey(kind, date),
+                                            kHistoryKey};
     QStringList where;
     if (s.searching) {
         where << QString::fromLatin1(searchColumns[int(s.searchKind)]) + QStringLiteral(" LIKE ?");
         q.params << QStringLiteral("%") + s.text + QStringLiteral("%");
     }
     if (kind != tamra::db::DbKind::MySql) {
-        where << dateKeyBetween(kind, s.dateBasis == HistoryDateBasis::Intake ? QStringLiteral("service.serv_date")
-                                                                               : QStringLiteral("service.recv_date"));
+        where << dateKeyBetween(kind, date);
         q.params << s.fromKey << s.toKey;
         if (!s.officeNo.isEmpty()) {
             where << QStringLiteral("service.of_no = ?");
             q.params << s.officeNo;
         }
     }
-    if (!where.isEmpty())
-        q.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    q.where = where.join(QStringLiteral(" AND "));
     return q;
 }
 
-ReportQuery historyByCustomerName(const QString& name) {
-    return {historySelect() + QStringLiteral(" WHERE service.cust_name = ?"), {tamra::db::emptyIfNull(name)}};
+ReportQuery BuildHistoryQuery(tamra::db::DbKind kind, const HistorySearch& search) {
+    return historyList(kind, search).whole();
+}
+
+tamra::documents::KeyPagedList::Query historyByCustomerName(const QString& name) {
+    return {historyColumns(), historyFrom(), QStringLiteral("service.cust_name = ?"), {tamra::db::emptyIfNull(name)},
+            {}, kHistoryKey};
 }
 
 ReportQuery historyJob(const QString& servNo) {

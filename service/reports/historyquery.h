@@ -1,5 +1,6 @@
 #pragma once
 // The repair history's list query and the fields of its rows.
+#include "core/documents/pagedlist.h"
 #include "core/frames/reportframe.h"
 
 namespace tamra::service {
@@ -22,10 +23,14 @@ struct HistorySearch {
 };
 
 // Jobs joined with their customer (a job whose customer has no register row is kept), the
-// chosen column like "%text%", the chosen date's key in the range and the branch.
+// chosen column like "%text%", the chosen date's key in the range and the branch, in the order
+// of that date and then of the job number, read a screenful at a time along that order.
+tamra::documents::KeyPagedList::Query historyList(tamra::db::DbKind kind, const HistorySearch& search);
+// The same list as one statement.
 ReportQuery BuildHistoryQuery(tamra::db::DbKind kind, const HistorySearch& search);
-// Every job whose customer name is exactly the given one, whatever its date or branch.
-ReportQuery historyByCustomerName(const QString& name);
+// Every job whose customer name is exactly the given one, whatever its date or branch, in
+// job-number order.
+tamra::documents::KeyPagedList::Query historyByCustomerName(const QString& name);
 // The one job row (with the telephone) and its part lines.
 ReportQuery historyJob(const QString& servNo);
 ReportQuery historyJobLines(const QString& servNo);

@@ -60,7 +60,7 @@ Thistory_na::Thistory_na(QWidget* parent, HistoryVariant variant) : ReportFrame(
     const bool technician = variant == HistoryVariant::Main;
     setObjectName(QStringLiteral("Thistory_na"));
     setWindowTitle(QStringLiteral("ประวัติการซ่อม "));
-    m_list = new ResultModel(this);
+    m_list = new tamra::documents::KeyPagedList(this);
     std::vector<ReportColumn> listColumns{{"MAKER_NAME", "ชื่อช่าง", {}},
                                           {"CUST_NAME", "ชื่อลูกค้า", {}},
                                           {"CUST_TEL", "เบอร์โทร.", {}},
@@ -221,6 +221,7 @@ Thistory_na::Thistory_na(QWidget* parent, HistoryVariant variant) : ReportFrame(
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Thistory_na::showCurrentJob);
     connect(m_list, &QAbstractItemModel::modelReset, this, &Thistory_na::followRows);
     connect(m_list, &QAbstractItemModel::rowsInserted, this, &Thistory_na::followRows);
+    connect(m_list, &QAbstractItemModel::rowsRemoved, this, &Thistory_na::followRows);
     m_grid->installEventFilter(this);
 
     // Its own top-level window, 2 from the left and 5 from the top of the desktop.
@@ -260,7 +261,20 @@ HistorySearch Thistory_na::currentSearch() const {
 void Thistory_na::BuildHistoryQuery() {
     m_fromText = DateToThaiText(m_from->date());
     m_toText = DateToThaiText(m_to->date());
-    runInto(*m_list, tamra::service::BuildHistoryQuery(kind(), currentSearch()));
+    openList(historyList(kind(), currentSearch()));
+}
+
+void Thistory_na::openList(const tamra::documents::KeyPagedList::Query& query) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        m_list->open(db(), query);
+    } catch (const tamra::db::DbError& e) {
+        m_list->clear();
+        QApplication::restoreOverrideCursor();
+        tamra::ui::error(e.message(), this);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 void Thistory_na::SearchClick() {
@@ -311,7 +325,7 @@ void Thistory_na::PartGridDoubleClick() {
     const QString name = currentListValue(QStringLiteral("CUST_NAME"));
     m_pages->setCurrentIndex(0);
     m_text->setText(name);
-    runInto(*m_list, historyByCustomerName(name));
+    openList(historyByCustomerName(name));
 }
 
 void Thistory_na::ListCellClick() {
@@ -363,7 +377,9 @@ void Thistory_na::followRows() {
 }
 
 std::unique_ptr<Report> Thistory_na::buildReport() {
-    runInto(*m_list, m_list->query(), true); // the rows as the database holds them now, every one
+    ResultModel rows; // the rows as the database holds them now, every one
+    if (!runInto(rows, m_list->query(), true))
+        return nullptr;
     auto r = std::make_unique<Report>();
     r->title = QStringLiteral("ประวัติการซ่อมสินค้า");
     r->page = PageSetup::letter().withMargins(9.906, 9.906, 9.906, 9.906);
@@ -400,12 +416,12 @@ std::unique_ptr<Report> Thistory_na::buildReport() {
     d.field("damage", {4, 5.5, 192, 5}, QStringLiteral("DAMAGE")).withFont(body);
     Band& f = r->addBand(BandKind::PageFooter, 4);
     f.hline("foot_line", 0, 1, 196);
-    setReportRows(*r, *m_list);
+    setReportRows(*r, rows);
     return r;
 }
 
 void Thistory_na::PrintClick() {
-    if (auto r = buildReport(); r && m_list->rowCount() > 0)
+    if (auto r = buildReport(); r && r->rows().count() > 0)
         r->preview(this);
 }
 

@@ -32,7 +32,7 @@ public:
     HistoryVariant variant() const { return m_variant; }
     ~Thistory_na() override;
 
-    ResultModel& list() { return *m_list; }
+    tamra::documents::KeyPagedList& list() { return *m_list; }
     // The printed list of the current rows (every row is read first).
     std::unique_ptr<tamra::report::Report> buildReport();
     HistorySearch currentSearch() const;
@@ -56,6 +56,8 @@ private slots:
 
 private:
     void BuildHistoryQuery();
+    // Opens the list on its first screenful; a refusal shows the database's message.
+    void openList(const tamra::documents::KeyPagedList::Query& query);
     void showCurrentJob();
     void followRows();
     QString currentListValue(const QString& field) const;
@@ -71,7 +73,7 @@ private:
                 *m_close = nullptr, *m_back = nullptr;
     QTableView *m_grid = nullptr, *m_jobGrid = nullptr, *m_partGrid = nullptr;
     QPlainTextEdit *m_status = nullptr, *m_damage = nullptr, *m_rem = nullptr;
-    ResultModel* m_list = nullptr;
+    tamra::documents::KeyPagedList* m_list = nullptr;
     ResultModel* m_job = nullptr;
     ResultModel* m_parts = nullptr;
     bool m_searching = false; // "search" mode, else "all"

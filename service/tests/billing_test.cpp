@@ -156,6 +156,60 @@ TEST_P(Billing, TheStatusSaveChangesEveryListedJobOrNone) {
     EXPECT_EQ(status("S0011000001"), 1);
 }
 
+// A second status save on the same bill saves; a listed job whose total changed since it was
+// listed (a part line added at another workstation) refuses the save, and the bill is read again
+// so that what is saved is what the user now sees.
+TEST_P(Billing, ASecondSaveSavesAndAChangedTotalIsReadAgainFirst) {
+    open();
+    auto* choice = child<QComboBox>(w, "StatusChoice");
+    click(w, "EditButton");
+    choice->setCurrentIndex(2);
+    click(w, "SaveButton");
+    click(w, "EditButton");
+    EXPECT_EQ(choice->currentIndex(), 2); // the job's status as now saved
+    choice->setCurrentIndex(1);
+    click(w, "SaveButton");
+    EXPECT_TRUE(messages.shown.empty()) << messages.last().toStdString();
+    for (const char* no : {"S0011000001", "S0011000002", "S0011000003"})
+        EXPECT_EQ(status(no), 1) << no;
+
+    auto other = db->db->connect();
+    other->exec("UPDATE service SET fg_ok = 0 WHERE serv_no IN ('S0011000001', 'S0011000002', 'S0011000003')");
+    click(w, "ProcessButton");
+    other->exec("UPDATE service SET total = 642 WHERE serv_no = 'S0011000001'");
+    click(w, "EditButton");
+    choice->setCurrentIndex(1);
+    click(w, "SaveButton");
+    EXPECT_EQ(messages.last(), QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
+    EXPECT_EQ(status("S0011000001"), 0);
+    EXPECT_EQ(status("S0011000003"), 0);
+    EXPECT_EQ(text(w, "BillTotal"), QStringLiteral("892.00"));
+    EXPECT_EQ(text(w, "GrandTotal"), QStringLiteral("892.00"));
+    click(w, "EditButton");
+    choice->setCurrentIndex(1);
+    click(w, "SaveButton");
+    for (const char* no : {"S0011000001", "S0011000002", "S0011000003"})
+        EXPECT_EQ(status(no), 1) << no;
+}
+
+// A job total the bill cannot hold (a labour line of 1e15) is refused, never wrapped into a
+// negative amount: no sum is shown and nothing that would print it is offered.
+TEST_P(Billing, AnAmountTheBillCannotHoldIsRefused) {
+    job("S0011000010", "067031C0009", "C0009", "Big", "12/03/2567", 1e15, 0, 0);
+    job("S0011000011", "067031C0008", "C0008", "Huge", "12/03/2567", 1e308, 0, 0);
+    open();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")});
+    EXPECT_EQ(text(w, "GrandTotal"), QString());
+    EXPECT_FALSE(enabled(w, "ReportButton"));
+    EXPECT_EQ(text(w, "BillTotal"), QString()); // the bill in focus is the big one
+    EXPECT_FALSE(enabled(w, "BillNoteButton"));
+    EXPECT_FALSE(enabled(w, "ReceiptButton"));
+    auto* grid = child<QTableView>(w, "BillGrid");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    EXPECT_EQ(text(w, "BillTotal"), QStringLiteral("350.13"));
+    EXPECT_TRUE(enabled(w, "BillNoteButton"));
+}
+
 TEST_P(Billing, PrintsCarryTheBillNumberTheWordsAndTheCustomerAddress) {
     shared().OfficeName = " ร้านทำรา ";
     shared().OfficeFax = "02-222";
@@ -179,17 +233,6 @@ TEST_P(Billing, PrintsCarryTheBillNumberTheWordsAndTheCustomerAddress) {
 INSTANTIATE_TEST_SUITE_P(Kinds, Billing, testing::ValuesIn(testedKinds()),
                          [](const testing::TestParamInfo<DbKind>& i) { return kindLabel(i.param); });
 
-TEST(BillingTexts, BillNumberAndMonthNames) {
-    EXPECT_EQ(printedBillNumber("0670311234567 8"), QStringLiteral("0-67-03-1-12345"));
-    const struct {
-        const char* month;
-        const char* name;
-    } months[] = {{"01", "มกราคม"}, {"03", "มีนาคม"}, {"11", "พฤศจิกายน"}, {"12", "ธันวาคม"}, {"13", "ธันวาคม"}, {"", "ธันวาคม"}};
-    for (const auto& m : months)
-        EXPECT_EQ(thaiMonthName(m.month), QString::fromUtf8(m.name)) << m.month;
-    EXPECT_EQ(billPeriodLine("0670311234"), QStringLiteral("เดือน มีนาคม พ.ศ. 2567"));
-}
-
 TEST(BillingTexts, RunReportNamesTheFocusMonthAndPrintsSmallAmountsWithoutALeadingZero) {
     tamra::report::RowSet bills({"pbill", "cust_name", "amount"});
     bills.append({"067021A", "A", 0.5});
@@ -203,7 +246,7 @@ TEST(BillingTexts, RunReportNamesTheFocusMonthAndPrintsSmallAmountsWithoutALeadi
 
 TEST(BillingTexts, MsSqlBillListIsOneGroupedQueryWithBoundValues) {
     BillFilter f{"25670301", "25670331", "1", 0};
-    const auto q = billListQuery(DbKind::MsSql, f);
+    const auto q = billListQuery(DbKind::MsSql, kJobBilling, f);
     EXPECT_EQ(q.sql, QStringLiteral(
                          "SELECT pbill, MIN(cust_no) AS cust_no, MAX(cust_name) AS cust_name, SUM(CASE WHEN "
                          "COALESCE(FG_BILL, 0) <> 1 THEN ROUND(total, 2) ELSE 0 END) AS amount FROM service WHERE "

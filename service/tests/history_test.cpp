@@ -90,6 +90,29 @@ TEST_P(History, ViewAllTakesBothEndsOfTheRangeAndKeepsJobsWithoutACustomerRow) {
     EXPECT_EQ(shared().OfficeNo, QString());
 }
 
+// "ดูทั้งหมด" reads a screenful at a time in the order of the date and then the job number,
+// the next as the grid scrolls.
+TEST_P(History, ViewAllReadsAScreenfulAtATimeAlongTheJobNumber) {
+    {
+        tamra::db::Transaction tx(*db->c);
+        for (int i = 1; i <= 250; ++i)
+            db->addJob({QStringLiteral("S0012%1").arg(i, 6, 10, QLatin1Char('0')), "15/03/2567", "A1", "สมชาย"});
+        tx.commit();
+    }
+    open();
+    range(be(1, 3, 2567), be(31, 3, 2567));
+    click(w, "ViewAllButton");
+    ASSERT_EQ(w->list().rowCount(), 100);
+    EXPECT_EQ(w->list().value(0, "SERV_NO").toString(), "S0011000001");
+    EXPECT_EQ(w->list().value(99, "SERV_NO").toString(), "S0012000099");
+    w->list().fetchMore(); // as the grid asks when scrolled to its last row
+    EXPECT_EQ(w->list().rowCount(), 200);
+    EXPECT_EQ(w->list().value(100, "SERV_NO").toString(), "S0012000100");
+    EXPECT_EQ(jobs().size(), 252); // every row once
+    EXPECT_EQ(w->list().value(250, "SERV_NO").toString(), "S0012000250");
+    EXPECT_EQ(w->list().value(251, "SERV_NO").toString(), "S0011000002"); // the last day of the range
+}
+
 TEST_P(History, SearchesTheChosenColumnWithTheTextAsTyped) {
     open();
     range(be(1, 3, 2567), be(30, 4, 2567));

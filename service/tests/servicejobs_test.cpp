@@ -2,7 +2,6 @@
 // the save, on each database kind.
 #include "registers/tests/registerfixture.h"
 
-#include "service/pagedlist.h"
 #include "service/jobs/servicejobs.h"
 
 #include <QThread>
@@ -63,12 +62,32 @@ TEST_P(ServiceJobs, HighestNumberOverMixedLengths) {
     EXPECT_TRUE(h.any);
     EXPECT_EQ(h.number, "SV0117");
     EXPECT_EQ(h.running, 25);
+    // A stray number that is not all digits after the head does not stop the series.
     addJob("SV011X");
-    EXPECT_EQ(LastServiceNo(*db->c, "SV011").running, std::nullopt);
+    addJob("SV011-");
+    EXPECT_EQ(LastServiceNo(*db->c, "SV011").running, 25);
     ServiceJob job;
     const auto out = insertServiceJob(*db->c, job, "SV011", none);
-    EXPECT_EQ(out.failure, NumberingOutcome::Failure::Unreadable);
-    EXPECT_EQ(db->count("service"), 5);
+    EXPECT_EQ(out.number, "SV011000026");
+    EXPECT_EQ(db->count("service"), 7);
+}
+
+// The answer the job form passes when it did not ask (the series had jobs then) never numbers
+// a job with the head alone, should the series be empty by the time the number is taken; a
+// database that refuses the numbering shows the numbering messages, not its own text.
+TEST_P(ServiceJobs, NoBareHeadAndNoDatabaseTextWhileNumbering) {
+    ServiceJob job;
+    auto out = insertServiceJob(*db->c, job, "SV011", {Kind::Taken, {}});
+    EXPECT_EQ(out.failure, NumberingOutcome::Failure::Rejected);
+    EXPECT_EQ(db->count("service"), 0);
+
+    db->c->exec("DROP TABLE service");
+    EXPECT_TRUE(LastServiceNo(*db->c, "SV011").any); // nothing asked of the user
+    out = insertServiceJob(*db->c, job, "SV011", {Kind::Taken, {}});
+    EXPECT_FALSE(out.ok());
+    showNumberingFailure(out.failure, nullptr);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral(" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง")});
 }
 
 TEST_P(ServiceJobs, FirstNumberOfAnEmptySeriesAndTheLastNumber) {
@@ -182,44 +201,6 @@ TEST_P(ServiceJobs, TwoWorkstationsSavingAtOnceGetOneNumberEach) {
         expected << QStringLiteral("SV011%1").arg(i, 6, 10, QLatin1Char('0'));
     EXPECT_EQ(all, expected);
     EXPECT_EQ(db->count("service"), 1 + 2 * kEach);
-}
-
-TEST_P(ServiceJobs, SearchListReadsBlocksAroundTheRowFound) {
-    // 250 jobs whose names repeat, in another order than their numbers; a NULL name sorts first.
-    QStringList expected;
-    tamra::db::Transaction tx(*db->c);
-    for (int i = 1; i <= 250; ++i) {
-        const QString no = QStringLiteral("SV011%1").arg(i, 6, 10, QLatin1Char('0'));
-        db->c->exec("INSERT INTO service (serv_no, cust_name) VALUES (?, ?)",
-                    {no, i == 7 ? QVariant() : QVariant(QStringLiteral("n%1").arg((i * 37) % 90, 2, 10, QLatin1Char('0')))});
-    }
-    addJob("SV012000001");
-    tx.commit();
-    QSqlQuery q = db->c->exec("SELECT serv_no FROM service WHERE serv_no LIKE 'SV011%' "
-                              "ORDER BY COALESCE(cust_name, ''), serv_no");
-    while (q.next())
-        expected << q.value(0).toString();
-    PagedList list(*db->c);
-    PagedList::Query query;
-    query.columns = {"serv_no", "cust_name"};
-    query.from = "service";
-    query.where = "serv_no >= ? AND serv_no < ?";
-    query.params = {"SV011", "SV012"};
-    query.orderColumn = "cust_name";
-    query.tieColumn = "serv_no";
-    list.setQuery(query);
-    ASSERT_EQ(list.rowCount(), 250);
-    EXPECT_EQ(list.value(0, 0), "SV011000007");
-    const int row = list.locate("N8");
-    ASSERT_GT(row, 200);
-    EXPECT_TRUE(list.value(row, 1).startsWith("n8"));
-    EXPECT_FALSE(list.value(row - 1, 1).startsWith("n8"));
-    QStringList seen;
-    for (int r = 0; r < 250; ++r)
-        seen << list.value(r, 0);
-    EXPECT_EQ(seen, expected);
-    EXPECT_EQ(list.locate("n%"), -1); // typed wildcards are plain characters
-    EXPECT_EQ(list.locate("zz"), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ServiceJobs, testing::ValuesIn(testedKinds()),

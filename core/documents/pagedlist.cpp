@@ -1,10 +1,11 @@
-#include "pagedlist.h"
+#include "core/documents/pagedlist.h"
 
+#include "platform/messages.h"
 #include "platform/sqldialect.h"
 
 #include <QSqlQuery>
 
-namespace tamra::service {
+namespace tamra::documents {
 
 using tamra::db::DbError;
 
@@ -159,4 +160,138 @@ QVariant PagedList::headerData(int section, Qt::Orientation orientation, int rol
     return section + 1;
 }
 
-} // namespace tamra::service
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+QString orderBy(const KeyPagedList::Query& q) {
+    return QStringLiteral(" ORDER BY ") + (q.order.isEmpty() ? q.key : q.order + QStringLiteral(", ") + q.key);
+}
+} // namespace
+
+tamra::ReportQuery KeyPagedList::Query::whole() const {
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, from);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return {sql + orderBy(*this), params};
+}
+
+KeyPagedList::KeyPagedList(QObject* parent) : QConcatenateTablesProxyModel(parent) {
+    addSourceModel(&m_titles);
+}
+
+KeyPagedList::~KeyPagedList() {
+    clear();
+    removeSourceModel(&m_titles);
+}
+
+void KeyPagedList::setColumns(std::vector<tamra::ReportColumn> columns) {
+    clear();
+    removeSourceModel(&m_titles);
+    m_columns = std::move(columns);
+    m_titles.setColumns(m_columns);
+    addSourceModel(&m_titles);
+}
+
+void KeyPagedList::clear() {
+    for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
+        removeSourceModel(it->get());
+    m_pages.clear();
+    m_connection = nullptr;
+    m_atEnd = true;
+}
+
+void KeyPagedList::open(tamra::db::Connection& connection, const Query& query) {
+    clear();
+    m_connection = &connection;
+    m_query = query;
+    m_atEnd = false;
+    try {
+        readAfterLast(kScreenful);
+    } catch (...) {
+        clear();
+        throw;
+    }
+}
+
+namespace {
+const QString kOrderField = QStringLiteral("page_order");
+}
+
+void KeyPagedList::readAfterLast(int n) {
+    if (m_atEnd)
+        return;
+    QStringList where;
+    QVariantList params = m_query.params;
+    if (!m_query.where.isEmpty())
+        where << QStringLiteral("(") + m_query.where + QStringLiteral(")");
+    const tamra::ResultModel* last = nullptr;
+    for (auto it = m_pages.rbegin(); it != m_pages.rend() && !last; ++it)
+        if ((*it)->rowsRead() > 0)
+            last = it->get();
+    if (last) {
+        const int r = last->rowsRead() - 1;
+        const QVariant lastKey = last->value(r, m_query.key.section(QLatin1Char('.'), -1));
+        if (m_query.order.isEmpty()) {
+            where << m_query.key + QStringLiteral(" > ?");
+            params << lastKey;
+        } else {
+            const QVariant lastOrder = last->value(r, kOrderField);
+            where << QStringLiteral("(%1 > ? OR (%1 = ? AND %2 > ?))").arg(m_query.order, m_query.key);
+            params << lastOrder << lastOrder << lastKey;
+        }
+    }
+    QString columns = m_query.columns;
+    if (!m_query.order.isEmpty())
+        columns += QStringLiteral(", %1 AS %2").arg(m_query.order, kOrderField);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, m_query.from);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += orderBy(m_query);
+    if (n >= 0)
+        sql = tamra::sql::firstRows(m_connection->kind(), sql, n);
+    auto page = std::make_unique<tamra::ResultModel>();
+    page->setColumns(m_columns);
+    page->open(*m_connection, {sql, params});
+    page->fetchAll(); // the statement let go: no read left open between screenfuls
+    if (n < 0 || page->rowsRead() < n)
+        m_atEnd = true;
+    if (page->rowsRead() > 0) {
+        addSourceModel(page.get());
+        m_pages.push_back(std::move(page));
+    }
+}
+
+void KeyPagedList::fetchAll() {
+    try {
+        readAfterLast(-1);
+    } catch (...) {
+        clear();
+        throw;
+    }
+}
+
+QVariant KeyPagedList::value(int row, const QString& fieldName) const {
+    for (const auto& page : m_pages) {
+        if (row < page->rowsRead())
+            return row < 0 ? QVariant() : page->value(row, fieldName);
+        row -= page->rowsRead();
+    }
+    return {};
+}
+
+bool KeyPagedList::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && isOpen() && !m_atEnd;
+}
+
+void KeyPagedList::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    try {
+        readAfterLast(kScreenful);
+    } catch (const DbError& e) {
+        m_atEnd = true; // said once, not again at every scroll
+        tamra::ui::error(e.message());
+    }
+}
+
+} // namespace tamra::documents
