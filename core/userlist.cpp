@@ -54,7 +54,7 @@ std::unique_ptr<Report> build(tamra::db::Connection& c) {
 }
 
 bool preview(tamra::db::Connection& c, QWidget* parent) {
-    return build(c)->preview(parent);
+    return build(c)->openPreview(parent) != nullptr;
 }
 
 } // namespace tamra::userlist

@@ -164,7 +164,7 @@ bool PriceLabelSheet::fill() {
 }
 
 bool PriceLabelSheet::preview(QWidget* parent) {
-    return m_report.preview(parent);
+    return m_report.openPreview(parent) != nullptr;
 }
 
 const Document& PriceLabelSheet::pageModel() {

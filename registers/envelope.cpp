@@ -52,7 +52,7 @@ std::unique_ptr<Report> envelopeReport(const EnvelopeText& t) {
 
 bool previewEnvelope(const EnvelopeText& text, QWidget* parent) {
     auto r = envelopeReport(text);
-    return r->preview(parent);
+    return r->openPreview(parent) != nullptr;
 }
 
 } // namespace tamra::registers

@@ -233,21 +233,6 @@ public:
 
 } // namespace
 
-bool Report::preview(QWidget* parent) {
-    if (!ready())
-        return false;
-    QPrinter printer(QPrinter::HighResolution);
-    setupPrinter(printer);
-    QPrintPreviewDialog dialog(&printer, parent);
-    if (!title.isEmpty())
-        dialog.setWindowTitle(title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* target) { printTo(*target); });
-    sizePreview(dialog, parent);
-    dialog.exec();
-    return true;
-}
-
 QWidget* Report::openPreview(QWidget* parent) {
     if (!ready())
         return nullptr;

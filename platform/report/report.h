@@ -1,6 +1,6 @@
 #pragma once
 // Banded report layouts: page set-up, bands and items, a data source, the page model,
-// and the outputs (modal preview, print at once, PDF, page images).
+// and the outputs (a preview window of its own, print at once, PDF, page images).
 //
 // All lengths are millimetres (double). The original layouts give many places in layout units
 // of 1/96 inch: write them as units(px). Item rectangles are relative to their band's top-left
@@ -26,11 +26,12 @@
 //   Band& total = r.addBand(BandKind::Summary, 8);
 //   total.sum("total", {100, 1, 30, 5}, "amount").withMask("##,###,##0.00").withAlign(Align::Right);
 //   r.setRows(RowSet::fromQuery(connection, "select emp_name, amount from staff where ...", {param}));
-//   r.preview(parentWidget);          // or print(), exportPdf(path); layout() gives the page model
+//   r.openPreview(parentWidget);      // or print(), exportPdf(path); layout() gives the page model
 //
 // Failures (a code that a barcode cannot encode, a missing picture, a database error thrown from
-// prepare) abandon the report: layout() returns a Document whose error says why, and preview(),
-// print() and exportPdf() show that error through tamra::ui and return false without any output.
+// prepare) abandon the report: layout() returns a Document whose error says why, and openPreview(),
+// print() and exportPdf() show that error through tamra::ui and return nullptr / false without any
+// output.
 // A barcode marked optional() is left out instead when its code cannot be encoded: the report
 // prints without it, and the outputs say once which code that was (Document::notes).
 #include "platform/report/barcode.h"
@@ -345,10 +346,10 @@ public:
     // Lays out every page once (prepare runs here) and keeps the result: the page model.
     const Document& layout();
 
-    bool preview(QWidget* parent = nullptr);     // modal QPrintPreviewDialog; the user prints from it
-    // A preview window of its own that does not block its parent: it keeps a copy of the laid-out
-    // pages (the report may be released at once), returns as soon as it is shown, and closes with
-    // its parent. Each call opens another window. nullptr when nothing could be laid out.
+    // A preview window of its own that does not block its parent; the user prints from it. It
+    // keeps a copy of the laid-out pages (the report may be released at once), returns as soon as
+    // it is shown, and closes with its parent. Each call opens another window. nullptr when
+    // nothing could be laid out.
     QWidget* openPreview(QWidget* parent = nullptr);
     bool print(const QString& printerName = {}); // at once, no dialog; empty name: default printer
     bool exportPdf(const QString& path);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -59,6 +60,15 @@ inline void showActive(QWidget* w) {
     QApplication::setActiveWindow(w);
     w->activateWindow();
     (void)QTest::qWaitForWindowActive(w, 2000);
+}
+
+// The preview windows of their own that are open for an owner (nullptr: every one).
+inline QList<QPointer<QWidget>> previewsOf(QWidget* owner) {
+    QList<QPointer<QWidget>> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QPrintPreviewDialog") && top->isVisible() && (!owner || top->parentWidget() == owner))
+            found << top;
+    return found;
 }
 
 template <typename T = QWidget> T* child(QWidget* w, const char* name, bool mustExist = true) {

@@ -355,12 +355,12 @@ BillPrintData TP_BillServ::printData(bool withAddress) {
 
 void TP_BillServ::BillNoteClick() {
     TprnBill1Serv r(printData(false));
-    r.preview(this);
+    r.openPreview(this);
 }
 
 void TP_BillServ::ReceiptClick() {
     TReceiptServ r(printData(true));
-    r.preview(this);
+    r.openPreview(this);
 }
 
 void TP_BillServ::ReportClick() {
@@ -370,7 +370,7 @@ void TP_BillServ::ReportClick() {
                      tamra::documents::unitsToMoney(
                          tamra::documents::moneyUnits(m_bills->value(r, "amount").toDouble()).value_or(0))});
     TrBillREServ r(m_bills->value(currentBill(), kJobBilling.key).toString(), std::move(rows), grandTotal());
-    r.preview(this);
+    r.openPreview(this);
 }
 
 } // namespace tamra::service

@@ -738,7 +738,7 @@ void TServ_Pro_Wide::BitBtn13Click() {
     }
     try {
         auto r = partsRequisition(*m_db, v.currentJob, ComboBox2->currentText());
-        r->preview(this);
+        r->openPreview(this);
     } catch (const DbError& e) {
         failure(e);
     }

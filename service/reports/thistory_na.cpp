@@ -422,7 +422,7 @@ std::unique_ptr<Report> Thistory_na::buildReport() {
 
 void Thistory_na::PrintClick() {
     if (auto r = buildReport(); r && r->rows().count() > 0)
-        r->preview(this);
+        r->openPreview(this);
 }
 
 void Thistory_na::ExportClick() {

@@ -345,7 +345,7 @@ std::unique_ptr<Report> Tmaker_percent::buildReport() {
 }
 
 void Tmaker_percent::ReportClick() {
-    buildReport()->preview(this);
+    buildReport()->openPreview(this);
 }
 
 void Tmaker_percent::ExportClick() {

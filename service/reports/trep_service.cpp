@@ -184,7 +184,7 @@ std::unique_ptr<Report> Trep_service::buildReport() {
 
 void Trep_service::ReportClick() {
     if (auto r = buildReport())
-        r->preview(this);
+        r->openPreview(this);
 }
 
 } // namespace tamra::service

@@ -350,11 +350,11 @@ std::unique_ptr<Report> PartsUsageWindow::buildReport(int layout) {
 }
 
 void PartsUsageWindow::Report1Click() {
-    buildReport(1)->preview(this);
+    buildReport(1)->openPreview(this);
 }
 
 void PartsUsageWindow::Report2Click() {
-    buildReport(2)->preview(this);
+    buildReport(2)->openPreview(this);
 }
 
 void PartsUsageWindow::ExportClick() {

@@ -457,7 +457,7 @@ void ServiceLinesReport::GridClick() {
 }
 
 void ServiceLinesReport::preview(int layout, bool summary) {
-    buildReport(layout, summary)->preview(this);
+    buildReport(layout, summary)->openPreview(this);
 }
 
 void ServiceLinesReport::Report1Click() {

@@ -309,7 +309,7 @@ std::unique_ptr<Report> Trstatus_service::buildReport() {
 }
 
 void Trstatus_service::ReportClick() {
-    buildReport()->preview(this);
+    buildReport()->openPreview(this);
 }
 
 void Trstatus_service::ExportClick() {

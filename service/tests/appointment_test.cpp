@@ -99,12 +99,9 @@ TEST_P(Appointments, RunsWhenACalendarClosesNotWhenTabbingThrough) {
     // The print is a preview window of its own: the report window stays usable, and the preview
     // closes with it.
     click(w, "PrintButton");
-    QPointer<QWidget> preview;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->inherits("QPrintPreviewDialog") && top->parentWidget() == w)
-            preview = top;
-    ASSERT_TRUE(preview);
-    EXPECT_TRUE(preview->isVisible());
+    const auto previews = previewsOf(w);
+    ASSERT_EQ(previews.size(), 1);
+    QPointer<QWidget> preview = previews[0];
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     w->close();
     EXPECT_FALSE(preview && preview->isVisible());

@@ -8,7 +8,6 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QPointer>
-#include <QTimer>
 
 using namespace tamra::test;
 using namespace tamra::service;
@@ -76,15 +75,13 @@ TEST_P(ServiceItems, ThePrefixAndTheRangeChooseTheLinesPrintedByItemCode) {
 TEST_P(ServiceItems, TheReportButtonPreviewsAndComingBackSetsThePrefixToZeroZero) {
     open();
     click(w, "Prefix01");
-    bool previewed = false;
-    QTimer::singleShot(200, [&] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            previewed = true;
-            dialog->close();
-        }
-    });
     click(w, "ReportButton");
-    EXPECT_TRUE(previewed);
+    // The preview is a window of its own: the report window stays usable while it is shown.
+    const auto previews = previewsOf(w);
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(previews[0]->windowTitle(), QStringLiteral("รายงานค่าตรวจซ่อม / บริการ"));
+    previews[0]->close();
     QWidget other;
     showActive(&other);
     showActive(w);

@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -261,7 +260,7 @@ TEST(ReportOutput, AReportThatCannotBeLaidOutShowsWhyAndProducesNothing) {
     EXPECT_FALSE(bad.layout().ok());
     EXPECT_TRUE(bad.layout().pages.empty());
     EXPECT_FALSE(bad.exportPdf(pdf));
-    EXPECT_FALSE(bad.preview());
+    EXPECT_EQ(bad.openPreview(), nullptr);
     EXPECT_FALSE(QFile::exists(pdf));
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_TRUE(messages.last().contains("Code 39"));
@@ -436,19 +435,16 @@ TEST(ReportData, RowsFromAQueryWithBoundParameters) {
     EXPECT_FALSE(rows.value(0, "nope").isValid());
 }
 
-TEST(ReportOutput, PreviewIsModalAndPrintingNeedsAKnownPrinter) {
+TEST(ReportOutput, PreviewShowsAWindowAndPrintingNeedsAKnownPrinter) {
     tamra::test::ScriptedMessages messages;
     Report r;
     r.addBand(BandKind::Title, 20).text("t", {0, 0, 50, 6}, "ตัวอย่าง");
-    bool closed = false;
-    QTimer::singleShot(200, [&] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            w->close();
-            closed = true;
-        }
-    });
-    EXPECT_TRUE(r.preview());
-    EXPECT_TRUE(closed);
+    QPointer<QWidget> window = r.openPreview();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
 
     EXPECT_FALSE(r.print("no such printer here"));
     EXPECT_TRUE(messages.last().contains("no such printer here"));
