@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -176,6 +177,77 @@ QDateEdit* reportDatePicker(QWidget* parent, const char* name) {
     d->setObjectName(QString::fromLatin1(name));
     selectDateSectionOnClick(d);
     return d;
+}
+
+namespace {
+
+class CalendarClosed final : public QObject {
+public:
+    CalendarClosed(QDateEdit* picker, std::function<void()> action)
+        : QObject(picker->calendarWidget()->window()), m_action(std::move(action)) {
+        parent()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Hide)
+            m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+// Remembers the date From held when the user came to it (or the program last set it), so that
+// leaving it unchanged moves nothing.
+class FromDateRule final : public QObject {
+public:
+    FromDateRule(QDateEdit* from, QDateEdit* to) : QObject(from), m_from(from), m_to(to), m_seen(from->date()) {
+        from->installEventFilter(this);
+        connect(from, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+            if (!m_from->hasFocus())
+                m_seen = d;
+        });
+        connect(from, &QDateEdit::editingFinished, this, [this] {
+            if (m_from->date() != m_seen)
+                follow(m_from->date());
+        });
+        connect(from->calendarWidget(), &QCalendarWidget::clicked, this, &FromDateRule::follow);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_from && event->type() == QEvent::FocusIn)
+            m_seen = m_from->date();
+        return false;
+    }
+
+private:
+    void follow(const QDate& date) {
+        m_seen = date;
+        if (m_to)
+            m_to->setDate(monthEdge(date, true));
+    }
+
+    QDateEdit* m_from;
+    QPointer<QDateEdit> m_to;
+    QDate m_seen;
+};
+
+} // namespace
+
+void onCalendarClosed(QDateEdit* picker, std::function<void()> action) {
+    new CalendarClosed(picker, std::move(action));
+}
+
+void followFromDate(QDateEdit* from, QDateEdit* to) {
+    new FromDateRule(from, to);
+}
+
+QDate monthEdge(const QDate& date, bool last) {
+    const QDate first(date.year(), date.month(), 1);
+    return last ? first.addMonths(1).addDays(-1) : first;
 }
 
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption) {

@@ -1,12 +1,13 @@
 #pragma once
 // Controls and print steps the report windows share: the date boxes, the buttons, the result
 // grid, and handing what the grid has read to a banded layout.
+#include <QDate>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QAbstractItemModel;
-class QDate;
 class QDateEdit;
 class QDateTimeEdit;
 class QPushButton;
@@ -32,6 +33,16 @@ QDateEdit* reportDatePicker(QWidget* parent, const char* name);
 QString buddhistDateBoxText(const QDate& date);
 // The click rule of reportDatePicker for a date or time box made elsewhere.
 void selectDateSectionOnClick(QDateTimeEdit* picker);
+// Runs the action each time the calendar of the date box closes, a day picked in it or not;
+// passing through the box with the focus or typing into it runs nothing.
+void onCalendarClosed(QDateEdit* picker, std::function<void()> action);
+// The From and To boxes of a range: when the user changes From (a day picked in its calendar, or
+// another date typed into it and left), To moves to the last day of From's month. Passing
+// through From with the focus, or a date the program sets, leaves To as it is.
+void followFromDate(QDateEdit* from, QDateEdit* to);
+// The first (or last) day of the month a date lies in.
+QDate monthEdge(const QDate& date, bool last);
+
 // A push button that Enter in a field never presses by itself.
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption);
 // A read-only grid of whole rows, one at a time, without row numbers; its columns share the

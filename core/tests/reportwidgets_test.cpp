@@ -99,4 +99,52 @@ TEST_F(ReportDatePicker, ShowsAndTakesTheBuddhistEraYear) {
     EXPECT_EQ(calendar->yearShown(), 2027);
 }
 
+// From moves To to the end of its month only when the user changes it: leaving it as it was, or
+// a date the program sets, moves nothing. The calendar hook runs when the calendar closes, not
+// while the box is typed into or passed through.
+TEST_F(ReportDatePicker, FromMovesToOnItsOwnChangeAndTheCalendarHookRunsWhenItCloses) {
+    auto* to = tamra::reportDatePicker(&window, "DateTimePicker2");
+    auto* next = new QLineEdit(&window);
+    to->show();
+    next->show();
+    tamra::followFromDate(picker, to);
+    int closed = 0;
+    tamra::onCalendarClosed(picker, [&] { ++closed; });
+    const QDate kept(2026, 6, 30);
+    to->setDate(kept);
+
+    picker->setFocus(); // tabbing through
+    next->setFocus();
+    picker->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return);
+    next->setFocus();
+    EXPECT_EQ(to->date(), kept);
+
+    typeDate(picker, editor, QStringLiteral("15/02/2568"));
+    EXPECT_EQ(to->date(), kept); // still typing
+    next->setFocus();
+    EXPECT_EQ(picker->date(), QDate(2025, 2, 15));
+    EXPECT_EQ(to->date(), QDate(2025, 2, 28));
+
+    to->setDate(kept);
+    picker->setDate(QDate(2024, 5, 5)); // set by the program
+    emit picker->editingFinished();
+    EXPECT_EQ(to->date(), kept);
+    EXPECT_EQ(closed, 0);
+
+    QCalendarWidget* calendar = picker->calendarWidget();
+    calendar->window()->show();
+    emit calendar->clicked(QDate(2024, 2, 10)); // a day picked
+    EXPECT_EQ(to->date(), QDate(2024, 2, 29));
+    EXPECT_FALSE(calendar->window()->isVisible());
+    EXPECT_EQ(closed, 1);
+    calendar->window()->show();
+    calendar->window()->close(); // left without a pick
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(to->date(), QDate(2024, 2, 29));
+
+    EXPECT_EQ(tamra::monthEdge(QDate(2024, 12, 17), false), QDate(2024, 12, 1));
+    EXPECT_EQ(tamra::monthEdge(QDate(2024, 12, 17), true), QDate(2024, 12, 31));
+}
+
 } // namespace

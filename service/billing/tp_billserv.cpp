@@ -33,12 +33,6 @@ QString money(double v) {
 QTableView* makeGrid(const char* name, QAbstractItemModel* model, QWidget* parent) {
     return resultGrid(parent, name, model); // every column in view
 }
-
-QDate monthEdge(bool last) {
-    const QString today = DateToThaiText(QDate::currentDate());
-    const int month = today.mid(3, 2).toInt(), year = today.mid(6, 4).toInt();
-    return ThaiTextToDate(last ? LastDayOfMonthText(month, year) : FirstDayOfMonthText(month, year));
-}
 } // namespace
 
 TP_BillServ::TP_BillServ(QWidget* parent) : ReportFrame(parent) {
@@ -169,12 +163,12 @@ TP_BillServ::TP_BillServ(QWidget* parent) : ReportFrame(parent) {
     connect(m_save, &QPushButton::clicked, this, &TP_BillServ::SaveClick);
     connect(m_cancel, &QPushButton::clicked, this, &TP_BillServ::CancelClick);
     connect(m_type, &QComboBox::currentIndexChanged, this, &TP_BillServ::TypeChanged);
-    connect(m_from, &QDateEdit::editingFinished, this, &TP_BillServ::FromPicked);
+    followFromDate(m_from, m_to);
     connect(m_billGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TP_BillServ::BillRowChanged);
 
-    m_from->setDate(monthEdge(false));
-    m_to->setDate(monthEdge(true));
+    m_from->setDate(monthEdge(QDate::currentDate(), false));
+    m_to->setDate(monthEdge(QDate::currentDate(), true));
     setCaption();
     for (QPushButton* b : {m_note, m_receipt, m_report, m_edit, m_save, m_cancel})
         b->setEnabled(false);
@@ -199,11 +193,6 @@ void TP_BillServ::setCaption(bool busy) {
 
 void TP_BillServ::TypeChanged() {
     setCaption();
-}
-
-void TP_BillServ::FromPicked() {
-    const QString t = DateToThaiText(m_from->date());
-    m_to->setDate(ThaiTextToDate(LastDayOfMonthText(t.mid(3, 2).toInt(), t.mid(6, 4).toInt()), this));
 }
 
 BillFilter TP_BillServ::filter() const {

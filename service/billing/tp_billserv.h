@@ -43,7 +43,6 @@ private slots:
     void BillNoteClick();
     void ReceiptClick();
     void ReportClick();
-    void FromPicked();
     void TypeChanged();
 
 private:

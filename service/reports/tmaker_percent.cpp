@@ -28,14 +28,6 @@ namespace tamra::service {
 
 using namespace tamra::report;
 
-namespace {
-QDate monthEdge(bool last) {
-    const QString today = DateToThaiText(QDate::currentDate());
-    const int month = today.mid(3, 2).toInt(), year = today.mid(6, 4).toInt();
-    return ThaiTextToDate(last ? LastDayOfMonthText(month, year) : FirstDayOfMonthText(month, year));
-}
-} // namespace
-
 ReportQuery MakerPercentQuery(tamra::db::DbKind kind, const MakerSearch& s) {
     using namespace tamra::sql;
     const QString sep = QStringLiteral("' / '");
@@ -184,17 +176,15 @@ Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
     connect(m_close, &QPushButton::clicked, this, &Tmaker_percent::closeWindow);
     connect(m_show, &QButtonGroup::idClicked, this, &Tmaker_percent::ShowChoiceClick);
     connect(m_grid, &QTableView::clicked, this, &Tmaker_percent::GridClick);
-    connect(m_from, &QDateEdit::editingFinished, this, &Tmaker_percent::FromPicked);
+    followFromDate(m_from, m_to);
     connect(m_result, &QAbstractItemModel::modelReset, this, &Tmaker_percent::followRows);
 
-    m_from->setDate(monthEdge(false));
-    m_to->setDate(monthEdge(true));
+    m_from->setDate(monthEdge(QDate::currentDate(), false));
+    m_to->setDate(monthEdge(QDate::currentDate(), true));
     tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(1, 1));
 }
 
 Tmaker_percent::~Tmaker_percent() {
-    // The date box ends its editing when it loses the focus, also while the window is destroyed.
-    disconnect(m_from, nullptr, this, nullptr);
     disconnect(m_result, nullptr, this, nullptr);
 }
 
@@ -261,11 +251,6 @@ void Tmaker_percent::GridClick() {
     const QString job = m_result->value(i.row(), "SERV_NO").toString();
     if (!job.isEmpty())
         tamra::ui::info(QStringLiteral("หมายเลขใบรับเครื่อง = ") + job, this);
-}
-
-void Tmaker_percent::FromPicked() {
-    const QString t = DateToThaiText(m_from->date());
-    m_to->setDate(ThaiTextToDate(LastDayOfMonthText(t.mid(3, 2).toInt(), t.mid(6, 4).toInt()), this));
 }
 
 std::unique_ptr<Report> Tmaker_percent::buildReport() {

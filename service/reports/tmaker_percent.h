@@ -53,7 +53,6 @@ private slots:
     void ExportClick();
     void ShowChoiceClick(int id);
     void GridClick();
-    void FromPicked();
     void followRows();
 
 private:

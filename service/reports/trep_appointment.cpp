@@ -10,9 +10,7 @@
 #include "service/reports/historyquery.h"
 
 #include <QButtonGroup>
-#include <QCalendarWidget>
 #include <QDateEdit>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,35 +22,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <functional>
 
 namespace tamra::service {
 
 using namespace tamra::report;
-
-namespace {
-
-// Runs its action when the calendar of a date box closes, a day picked or not; passing through
-// the box with the focus or typing into it runs nothing.
-class CalendarClosed : public QObject {
-public:
-    CalendarClosed(QDateEdit* picker, std::function<void()> action)
-        : QObject(picker->calendarWidget()->window()), m_action(std::move(action)) {
-        parent()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && event->type() == QEvent::Hide)
-            m_action();
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-} // namespace
 
 ReportQuery AppointmentQuery(tamra::db::DbKind kind, const QString& fromKey, const QString& toKey,
                              AppointmentOrder order) {
@@ -140,7 +113,7 @@ Trep_appointment::Trep_appointment(QWidget* parent) : ReportFrame(parent) {
 
     connect(m_process, &QPushButton::clicked, this, &Trep_appointment::ProcessClick);
     for (QDateEdit* picker : {m_from, m_to})
-        new CalendarClosed(picker, [this] { ProcessClick(); });
+        onCalendarClosed(picker, [this] { ProcessClick(); });
     connect(m_order, &QButtonGroup::idClicked, this, &Trep_appointment::ProcessClick);
     connect(m_print, &QPushButton::clicked, this, &Trep_appointment::PrintClick);
     connect(m_export, &QPushButton::clicked, this, &Trep_appointment::ExportClick);
@@ -148,10 +121,8 @@ Trep_appointment::Trep_appointment(QWidget* parent) : ReportFrame(parent) {
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Trep_appointment::rowChanged);
     connect(m_result, &QAbstractItemModel::modelReset, this, &Trep_appointment::rowChanged);
 
-    const QString today = DateToThaiText(QDate::currentDate());
-    const int month = today.mid(3, 2).toInt(), year = today.mid(6, 4).toInt();
-    m_from->setDate(ThaiTextToDate(FirstDayOfMonthText(month, year)));
-    m_to->setDate(ThaiTextToDate(LastDayOfMonthText(month, year)));
+    m_from->setDate(monthEdge(QDate::currentDate(), false));
+    m_to->setDate(monthEdge(QDate::currentDate(), true));
     tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(1, 1));
 }
 

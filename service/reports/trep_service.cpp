@@ -8,7 +8,6 @@
 #include "registers/childwindow.h"
 
 #include <QButtonGroup>
-#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,13 +36,6 @@ ReportQuery ServiceItemQuery(tamra::db::DbKind kind, const QString& fromKey, con
             {fromKey, toKey, tamra::db::emptyIfNull(prefix)}};
 }
 
-namespace {
-QDate monthEdge(const QDate& date, bool last) {
-    const QString t = DateToThaiText(date);
-    const int month = t.mid(3, 2).toInt(), year = t.mid(6, 4).toInt();
-    return ThaiTextToDate(last ? LastDayOfMonthText(month, year) : FirstDayOfMonthText(month, year));
-}
-} // namespace
 
 Trep_service::Trep_service(QWidget* parent) : ReportFrame(parent) {
     setObjectName(QStringLiteral("Trep_service"));
@@ -90,18 +82,14 @@ Trep_service::Trep_service(QWidget* parent) : ReportFrame(parent) {
 
     connect(m_report, &QPushButton::clicked, this, &Trep_service::ReportClick);
     connect(m_close, &QPushButton::clicked, this, &Trep_service::closeWindow);
-    connect(m_from, &QDateEdit::editingFinished, this, [this] { FromPicked(m_from->date()); });
-    connect(m_from->calendarWidget(), &QCalendarWidget::clicked, this, &Trep_service::FromPicked);
+    followFromDate(m_from, m_to);
 
     m_from->setDate(monthEdge(QDate::currentDate(), false));
     m_to->setDate(monthEdge(QDate::currentDate(), true));
     tamra::ui::place(this, tamra::ui::Placement::FrameCentred);
 }
 
-Trep_service::~Trep_service() {
-    disconnect(m_from->calendarWidget(), nullptr, this, nullptr);
-    disconnect(m_from, nullptr, this, nullptr);
-}
+Trep_service::~Trep_service() = default;
 
 void Trep_service::activation() {
     m_prefix->button(0)->setChecked(true);
@@ -109,10 +97,6 @@ void Trep_service::activation() {
 
 QString Trep_service::prefix() const {
     return QStringLiteral("0%1").arg(std::max(0, m_prefix->checkedId()));
-}
-
-void Trep_service::FromPicked(const QDate& date) {
-    m_to->setDate(monthEdge(date, true));
 }
 
 std::unique_ptr<Report> Trep_service::buildReport() {

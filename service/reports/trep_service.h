@@ -33,7 +33,6 @@ protected:
 
 private slots:
     void ReportClick();
-    void FromPicked(const QDate& date);
 
 private:
     QDateEdit *m_from = nullptr, *m_to = nullptr;

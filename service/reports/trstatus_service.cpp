@@ -32,12 +32,6 @@ namespace {
 bool describedCategory(const QString& c) {
     return c == QStringLiteral("0") || c == QStringLiteral("1") || c == QStringLiteral("2") || c == QStringLiteral("3");
 }
-
-QDate monthEdge(bool last) {
-    const QString today = DateToThaiText(QDate::currentDate());
-    const int month = today.mid(3, 2).toInt(), year = today.mid(6, 4).toInt();
-    return ThaiTextToDate(last ? LastDayOfMonthText(month, year) : FirstDayOfMonthText(month, year));
-}
 } // namespace
 
 QString statusDateColumn(int preset) {
@@ -177,12 +171,12 @@ Trstatus_service::Trstatus_service(QWidget* parent) : ReportFrame(parent) {
     connect(m_close, &QPushButton::clicked, this, &Trstatus_service::closeWindow);
     connect(m_customerChoice, &QButtonGroup::idClicked, this, &Trstatus_service::CustomerChoiceClick);
     connect(m_grid, &QTableView::clicked, this, &Trstatus_service::GridClick);
-    connect(m_from, &QDateEdit::editingFinished, this, &Trstatus_service::FromPicked);
+    followFromDate(m_from, m_to);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Trstatus_service::followRows);
     connect(m_result, &QAbstractItemModel::modelReset, this, &Trstatus_service::followRows);
 
-    m_from->setDate(monthEdge(false));
-    m_to->setDate(monthEdge(true));
+    m_from->setDate(monthEdge(QDate::currentDate(), false));
+    m_to->setDate(monthEdge(QDate::currentDate(), true));
     tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(1, 1));
 }
 
@@ -242,11 +236,6 @@ void Trstatus_service::CustomerChoiceClick(int id) {
 void Trstatus_service::GridClick() {
     if (m_customerChoice->checkedId() == 1 && m_grid->currentIndex().isValid())
         m_customer->setText(m_result->value(m_grid->currentIndex().row(), "CUST_NAME").toString());
-}
-
-void Trstatus_service::FromPicked() {
-    const QString t = DateToThaiText(m_from->date());
-    m_to->setDate(ThaiTextToDate(LastDayOfMonthText(t.mid(3, 2).toInt(), t.mid(6, 4).toInt()), this));
 }
 
 std::unique_ptr<Report> Trstatus_service::buildReport() {

@@ -54,7 +54,6 @@ private slots:
     void ExportClick();
     void CustomerChoiceClick(int id);
     void GridClick();
-    void FromPicked();
     void followRows();
 
 private:

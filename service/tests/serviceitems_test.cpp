@@ -87,8 +87,14 @@ TEST_P(ServiceItems, TheReportButtonPreviewsAndComingBackSetsThePrefixToZeroZero
     showActive(w);
     EXPECT_EQ(w->prefix(), QStringLiteral("00"));
 
-    // Picking a From date in the calendar moves To to the end of that month.
+    // Picking a From date in the calendar moves To to the end of that month; tabbing through
+    // From moves nothing.
     auto* from = child<QDateEdit>(w, "DateTimePicker1");
+    auto* to = child<QDateEdit>(w, "DateTimePicker2");
+    to->setDate(be(15, 3, 2567));
+    from->setFocus();
+    to->setFocus();
+    EXPECT_EQ(to->date(), be(15, 3, 2567));
     from->setDate(be(10, 2, 2567));
     emit from->calendarWidget()->clicked(be(10, 2, 2567));
     EXPECT_EQ(child<QDateEdit>(w, "DateTimePicker2")->date(), be(29, 2, 2567));
