@@ -3,10 +3,10 @@
 #include "tserv_pro_wide.h"
 
 #include "core/helpers.h"
+#include "core/links.h"
 #include "core/settings.h"
 #include "core/sharedstate.h"
 #include "platform/clock.h"
-#include "platform/desktop.h"
 #include "platform/sqldialect.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
@@ -246,7 +246,7 @@ void TServ_Pro_Wide::SpeedButton2Click() {
 }
 
 void TServ_Pro_Wide::Image3Click() {
-    tamra::desktop::openFile(QStringLiteral("help_tamraservice\\kvl_tamrafront.mp4"));
+    tamra::links::openHelpVideo(QStringLiteral("kvl_tamrafront.mp4"), this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -430,8 +429,7 @@ void Thistory_na::ExportClick() {
 }
 
 void Thistory_na::HelpClick() {
-    tamra::links::openFile(QDir::current().absoluteFilePath(QStringLiteral("help_tamraservice/kvl_history_product.mp4")),
-                           this);
+    tamra::links::openHelpVideo(QStringLiteral("kvl_history_product.mp4"), this);
 }
 
 } // namespace tamra::service

@@ -3,6 +3,7 @@
 #include "service/tests/repairfixture.h"
 
 #include "core/frames/reportframe.h"
+#include "platform/desktop.h"
 #include "platform/report/report.h"
 #include "service/reports/historyquery.h"
 #include "service/reports/thistory_na.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QUrl>
 
 using namespace tamra::test;
 using tamra::shared;
@@ -252,6 +254,21 @@ TEST_P(History, PrintedListHasOneBandPerJobWithItsFault) {
     EXPECT_EQ(jobsPrinted, (QStringList{"S0011000001", "S0011000002"}));
     EXPECT_EQ(page.texts("damage").value(0), QStringLiteral("จอไม่ติด"));
     EXPECT_NEAR(doc.page.margins.left, 9.906, 1e-9);
+}
+
+// The help video is opened from the working folder; one that cannot be opened is named.
+TEST_P(History, TheHelpVideoThatCannotBeOpenedIsNamed) {
+    open();
+    QUrl opened;
+    tamra::desktop::setOpener([&](const QUrl& u) {
+        opened = u;
+        return false;
+    });
+    click(w, "HelpPicture");
+    tamra::desktop::setOpener({});
+    EXPECT_TRUE(opened.toLocalFile().endsWith("/help_tamraservice/kvl_history_product.mp4")) << opened.toString().toStdString();
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.last().contains("kvl_history_product.mp4")) << messages.last().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, History, testing::ValuesIn(testedKinds()),

@@ -3,12 +3,14 @@
 #include "registers/tests/registerfixture.h"
 
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "service/jobs/tserv_pro_wide.h"
 
 #include <QHeaderView>
 #include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
+#include <QUrl>
 
 #include <functional>
 
@@ -242,6 +244,21 @@ TEST_P(JobForm, TheJobSearchListShowsItsStatusInView) {
     EXPECT_GE(grid->columnWidth(7),
               grid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("สถานะ")));
     EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+}
+
+// The help video is opened from the working folder; one that cannot be opened is named.
+TEST_P(JobForm, TheHelpVideoThatCannotBeOpenedIsNamed) {
+    auto* w = open();
+    QUrl opened;
+    tamra::desktop::setOpener([&](const QUrl& u) {
+        opened = u;
+        return false;
+    });
+    QTest::mouseClick(child<QWidget>(w, "Image3"), Qt::LeftButton);
+    tamra::desktop::setOpener({});
+    EXPECT_TRUE(opened.toLocalFile().endsWith("/help_tamraservice/kvl_tamrafront.mp4")) << opened.toString().toStdString();
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.last().contains("kvl_tamrafront.mp4")) << messages.last().toStdString();
 }
 
 TEST_P(JobForm, TwoWindowsKeepTheirOwnJobs) {
