@@ -34,6 +34,7 @@ QString u(const char* s) {
 const char* const kCopied = "ข้อมูลรหัสและชื่อสินค้านี้ได้ถูกบันทึกลงใน Clip Board แล้ว \n"
                             "เมื่อเปิดหน้าขายขึ้นมาในช่องที่ต้องใส่รหัสสินค้า\n"
                             "คลิก(ขวา)เม้าส์ในช่องรหัสสินค้า คลิก Peast ข้อมูลจะปรากฏ และใช้งานได้...";
+const char* const kNulRefused = "ค้นหาไม่ได้ : ช่อง \"%1\" มีอักขระที่ใช้ไม่ได้";
 } // namespace
 
 Tsearch::Tsearch(QWidget* parent)
@@ -84,6 +85,7 @@ void Tsearch::buildWidgets() {
         auto* l = new QLabel(u(caption), this);
         crit->addWidget(l, row, 0);
         e = new QLineEdit(this);
+        l->setBuddy(e);
         e->setObjectName(QString::fromLatin1(name));
         e->installEventFilter(this);
         crit->addWidget(e, row, 1);
@@ -210,7 +212,23 @@ bool Tsearch::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// A NUL would cut the text short on its way to the database: the criterion is refused, named.
+bool Tsearch::criterionHoldsNul() {
+    QLineEdit* e = tamra::ui::entryHoldingNul(this);
+    if (!e)
+        return false;
+    QString caption;
+    for (const QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == e)
+            caption = l->text();
+    tamra::ui::info(u(kNulRefused).arg(caption), this);
+    e->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void Tsearch::search() {
+    if (criterionHoldsNul())
+        return;
     if (m_criteria.allEmpty()) {
         m_results->clear();
         return;
@@ -302,6 +320,8 @@ QLineEdit* Tsearch::criterionEntry(ValueListKind kind) const {
 }
 
 void Tsearch::showValueList(ValueListKind kind) {
+    if (criterionHoldsNul())
+        return;
     QStringList values;
     try {
         values = readValueList(*m_db, kind, m_criteria);

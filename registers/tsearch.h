@@ -51,6 +51,7 @@ private slots:
 private:
     void buildWidgets();
     void search();
+    bool criterionHoldsNul(); // says which criterion holds a NUL
     void showValueList(ValueListKind kind);
     void chooseValue();
     void takeCurrentResult(); // a click on the current result, without moving the focus

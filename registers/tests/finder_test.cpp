@@ -179,6 +179,25 @@ TEST_P(Finder, ClearEmptiesTheResultsAndAChosenCodeListsEverything) {
     EXPECT_EQ(shownCodes(), (QStringList{"P01", "P02", "P03", "P04", "P05", "P06", "P07"}));
 }
 
+// A criterion holding a NUL is refused with a message naming it, before anything is read.
+TEST_P(Finder, ACriterionHoldingANulIsRefusedAndNamed) {
+    open();
+    setText(w, "Edit1", QStringLiteral("sony"));
+    click(w, "Button1");
+    ASSERT_EQ(shownCodes(), (QStringList{"P01", "P02"}));
+    setText(w, "Edit3", QStringLiteral("ra") + QChar(0) + QStringLiteral("dio"));
+    for (const char* button : {"Button1", "SpeedButton3"}) {
+        SCOPED_TRACE(button);
+        messages.clear();
+        click(w, button);
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.last().contains(QStringLiteral("\"ใช้งานกับ\""))) << messages.last().toStdString();
+        EXPECT_EQ(focusName(), "Edit3");
+        EXPECT_EQ(shownCodes(), (QStringList{"P01", "P02"}));
+        EXPECT_FALSE(child<QWidget>(w, "Panel1")->isVisible());
+    }
+}
+
 TEST_P(Finder, UseThisCopiesTheCodeAlone) {
     open();
     QTest::keyClicks(child<QLineEdit>(w, "Edit1"), "sharp");
