@@ -154,7 +154,8 @@ SQLHANDLE handleOf(const QVariant& v) {
 
 } // namespace
 
-RowReader::RowReader(QSqlQuery query, DbKind kind, int blockRows) : m_query(std::move(query)) {
+RowReader::RowReader(QSqlQuery query, DbKind kind, int blockRows)
+    : m_query(std::move(query)), m_drain(kind == DbKind::Sqlite) {
     m_record = m_query.record();
     const QSqlDriver* driver = m_query.driver();
     // Proven on the SQLite and PostgreSQL drivers; the others keep the query's own reading.
@@ -269,7 +270,28 @@ void RowReader::finish() {
 bool RowReader::read(int n, std::vector<QVariantList>& out) {
     if (m_atEnd)
         return false;
-    const bool more = m_block ? readBlocks(n, out) : readValueByValue(n, out);
+    if (m_drained) {
+        for (; n != 0 && m_next < m_rows.size(); --n)
+            out.push_back(std::move(m_rows[m_next++]));
+        if (m_next < m_rows.size())
+            return true;
+        m_atEnd = true;
+        m_rows.clear();
+        return false;
+    }
+    bool more = m_block ? readBlocks(n, out) : readValueByValue(n, out);
+    if (more && m_drain) {
+        // An open SQLite statement holds the file's read lock, which keeps every other
+        // workstation from saving: the rest is read now and handed out as asked.
+        if (m_block)
+            readBlocks(-1, m_rows);
+        else
+            readValueByValue(-1, m_rows);
+        m_drained = true;
+        finish();
+        m_atEnd = m_rows.empty();
+        return !m_atEnd;
+    }
     if (!more) {
         m_atEnd = true;
         finish();

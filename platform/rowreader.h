@@ -42,6 +42,10 @@ private:
     QSqlQuery m_query;
     QSqlRecord m_record;
     std::unique_ptr<Block> m_block;
+    bool m_drain = false;   // the rest read at the first call (SQLite)
+    bool m_drained = false;
+    std::vector<QVariantList> m_rows;
+    size_t m_next = 0;
     bool m_atEnd = false;
 };
 
