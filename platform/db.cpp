@@ -27,6 +27,7 @@ QString nextConnectionName() {
 }
 
 std::atomic<bool> englishMessages{false};
+std::atomic<bool> odbcOnly{false};
 std::atomic<long long> lockWaitMs{DefaultLockWait.count()};
 
 bool mentionsAny(const QString& text, std::initializer_list<const char*> parts) {
@@ -319,9 +320,13 @@ QString sqliteDatabaseFile(const QString& odbcConnectionString) {
     return connectionValue(odbcConnectionString, {"Database"});
 }
 
+void setOdbcOnly(bool only) {
+    odbcOnly = only;
+}
+
 Connection::Connection(const QString& odbcConnectionString, DbKind kind, Route route)
     : m_name(nextConnectionName()), m_kind(kind),
-      m_driver(route == Route::Odbc ? Driver::Odbc : driverFor(kind, odbcConnectionString)) {
+      m_driver(route == Route::Odbc || odbcOnly ? Driver::Odbc : driverFor(kind, odbcConnectionString)) {
     const int waitMs = int(lockWait().count());
     if (m_driver == Driver::Odbc) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);

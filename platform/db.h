@@ -103,6 +103,8 @@ enum class Driver { Odbc, Sqlite, Postgres };
 Driver driverFor(DbKind kind, const QString& odbcConnectionString);
 // Route::Odbc keeps a connection on QODBC whatever its kind (the path MS SQL Server takes).
 enum class Route { Native, Odbc };
+// Every connection opened after setOdbcOnly(true) goes through QODBC (to compare the paths).
+void setOdbcOnly(bool odbcOnly);
 
 class Connection {
 public:
