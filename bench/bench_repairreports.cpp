@@ -102,6 +102,18 @@ double driverMs(const tamra::test::TestDatabase& db, const tamra::ReportQuery& q
     });
 }
 
+// The native driver alone: the statement run and every value read through the query, none kept.
+double nativeDriverMs(const tamra::test::TestDatabase& db, const tamra::ReportQuery& q) {
+    Connection c(db.connectionString(), db.kind());
+    return medianMs([&] {
+        QSqlQuery query = c.exec(q.sql, q.params);
+        const int n = query.record().count();
+        while (query.next())
+            for (int i = 0; i < n; ++i)
+                (void)query.value(i);
+    });
+}
+
 void line(const char* what, double ours, double native, int rows, double driver = -1) {
     std::printf("  %-58s %9.1f ms   client %9.1f ms   ratio %.2f   (%d rows)", what, ours, native,
                 native > 0 ? ours / native : 0.0, rows);
@@ -126,7 +138,7 @@ void bench(DbKind kind) {
     tamra::shared().DbDialect = tamra::db::kindText(kind);
     tamra::shared().LangCode = QStringLiteral("0");
     const QDate from(2024, 3, 1), to(2024, 3, 31), yearFrom(2023, 1, 1), yearTo(2024, 12, 31);
-    const auto driver = [&](const tamra::ReportQuery& q) { return odbc ? driverMs(*db, q) : -1.0; };
+    const auto driver = [&](const tamra::ReportQuery& q) { return odbc ? driverMs(*db, q) : nativeDriverMs(*db, q); };
 
     {   // History: a customer over the whole year, read whole; and view all of the year, first screen.
         tamra::service::Thistory_na w;

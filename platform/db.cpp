@@ -522,10 +522,18 @@ QSqlQuery& Connection::run(const QString& sql, const QVariantList& params) {
     return q;
 }
 
+void Connection::endCursorRead() {
+    if (m_cursorOpen) {
+        QSqlQuery(database()).exec(QStringLiteral("COMMIT"));
+        m_cursorOpen = false;
+    }
+}
+
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
     const QSqlDatabase db = database();
     if (!db.isOpen())
         throw DbError(m_error.isEmpty() ? failureText(Failure::CannotOpen) : m_error, m_failure);
+    endCursorRead();
     // Writes are what waits behind another workstation's lock; reads skip the cursor, which
     // costs a round trip to the display on every statement of a long report.
     const bool read = isRead(sql);
@@ -546,6 +554,24 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
     }
     QSqlQuery q(db);
     q.setForwardOnly(m_forwardOnly);
+    if (m_driver == Driver::Postgres && m_forwardOnly && read) {
+        // Rows as the server sends them, from a cursor (as the ODBC driver's UseDeclareFetch):
+        // the server then plans for the first rows, not for the whole result, and the first
+        // screenful comes at once. The cursor's transaction holds no lock that a writer waits for;
+        // it ends with the next read of this connection.
+        QSqlQuery step(db);
+        if (!step.exec(QStringLiteral("BEGIN")))
+            throw statementError(step.lastError());
+        m_cursorOpen = true;
+        if (!step.exec(QStringLiteral("DECLARE tamra_rows NO SCROLL CURSOR FOR ") + withValues(*db.driver(), sql, params)) ||
+            !q.exec(QStringLiteral("FETCH ALL FROM tamra_rows"))) {
+            const DbError why = statementError(step.lastError().isValid() ? step.lastError() : q.lastError());
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            m_cursorOpen = false;
+            throw why;
+        }
+        return q;
+    }
     if (m_driver == Driver::Postgres && (params.isEmpty() || !preparable(sql))) {
         // One round trip, where preparing would take three (prepare, run, let go).
         if (!q.exec(params.isEmpty() ? sql : withValues(*db.driver(), sql, params)))
@@ -585,6 +611,7 @@ QVariant Connection::scalarPrepared(const QString& sql, const QVariantList& para
     const QSqlDatabase db = database();
     if (!db.isOpen())
         throw DbError(m_error.isEmpty() ? failureText(Failure::CannotOpen) : m_error, m_failure);
+    endCursorRead();
     std::optional<BusyWait> busy;
     if (!isRead(sql))
         busy.emplace();

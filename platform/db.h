@@ -158,6 +158,7 @@ private:
     QSqlQuery& prepared(const QString& sql);
     QSqlQuery& run(const QString& sql, const QVariantList& params);
     void forget(const QString& sql);
+    void endCursorRead();
 
     struct Kept {
         QSqlQuery query;
@@ -167,6 +168,7 @@ private:
     DbKind m_kind = DbKind::Unknown;
     Driver m_driver = Driver::Sqlite;
     bool m_forwardOnly = true; // results read as they come; PostgreSQL: only for cursor reads
+    bool m_cursorOpen = false; // PostgreSQL: the transaction of the last cursor read is open
     QString m_error;
     std::map<QString, Kept> m_prepared; // by SQL text; dropped before the database closes
     quint64 m_uses = 0;
