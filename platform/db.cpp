@@ -381,6 +381,9 @@ void Connection::openNative(const QString& odbcConnectionString) {
     // (the ODBC driver's server cursor); any other reads a result whole when it runs, so that a
     // statement may run while another's rows are still being walked.
     m_forwardOnly = connectionValue(odbcConnectionString, {"UseDeclareFetch"}) == QLatin1String("1");
+    m_cursorRows = qMax(1, connectionValue(odbcConnectionString, {"Fetch"}).toInt());
+    if (connectionValue(odbcConnectionString, {"Fetch"}).isEmpty())
+        m_cursorRows = 100;
 }
 
 std::unique_ptr<Connection> Connection::openLocal(const QString& path, bool readOnly) {
@@ -555,16 +558,16 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
     QSqlQuery q(db);
     q.setForwardOnly(m_forwardOnly);
     if (m_driver == Driver::Postgres && m_forwardOnly && read) {
-        // Rows as the server sends them, from a cursor (as the ODBC driver's UseDeclareFetch):
-        // the server then plans for the first rows, not for the whole result, and the first
-        // screenful comes at once. The cursor's transaction holds no lock that a writer waits for;
+        // Rows from a cursor a block at a time (as the ODBC driver's UseDeclareFetch; RowReader
+        // fetches the next block): the server then plans for the first rows, not for the whole
+        // result, and the first screenful comes at once. The cursor's transaction holds no lock that a writer waits for;
         // it ends with the next read of this connection.
         QSqlQuery step(db);
         if (!step.exec(QStringLiteral("BEGIN")))
             throw statementError(step.lastError());
         m_cursorOpen = true;
         if (!step.exec(QStringLiteral("DECLARE tamra_rows NO SCROLL CURSOR FOR ") + withValues(*db.driver(), sql, params)) ||
-            !q.exec(QStringLiteral("FETCH ALL FROM tamra_rows"))) {
+            !q.exec(QStringLiteral("FETCH %1 FROM tamra_rows").arg(m_cursorRows))) {
             const DbError why = statementError(step.lastError().isValid() ? step.lastError() : q.lastError());
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             m_cursorOpen = false;

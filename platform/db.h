@@ -132,7 +132,9 @@ public:
     // Statements are prepared once on the connection and run again with new values (a small
     // cache by SQL text, dropped with the connection): every write, and on PostgreSQL, which
     // reads a result whole when it runs, the reads too. A read that is still being walked is
-    // never run again under its reader: a second one is prepared.
+    // never run again under its reader: a second one is prepared. On a PostgreSQL connection
+    // for cursor reads (sql::cursorReadsConnectionString) a read gives the cursor's first block:
+    // read it through RowReader, which fetches the rest.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
     // As exec, and throws unless exactly one row was changed.
     void execOne(const QString& sql, const QVariantList& params = {});
@@ -168,6 +170,7 @@ private:
     DbKind m_kind = DbKind::Unknown;
     Driver m_driver = Driver::Sqlite;
     bool m_forwardOnly = true; // results read as they come; PostgreSQL: only for cursor reads
+    int m_cursorRows = 100;    // PostgreSQL: rows fetched from the cursor at a time
     bool m_cursorOpen = false; // PostgreSQL: the transaction of the last cursor read is open
     QString m_error;
     std::map<QString, Kept> m_prepared; // by SQL text; dropped before the database closes

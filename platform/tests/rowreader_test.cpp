@@ -1,4 +1,4 @@
-// Rows read through the bound buffers are the rows the query itself reads, value for value.
+// Rows read a part at a time are the rows the query itself reads, value for value, on either path.
 #include "platform/db.h"
 #include "platform/rowreader.h"
 #include "platform/sqldialect.h"
@@ -56,23 +56,22 @@ protected:
     std::unique_ptr<db::Connection> c;
 };
 
-TEST_P(RowReaderOnKind, ReadsTheQuerysOwnValuesInBlocksOfAnySize) {
+TEST_P(RowReaderOnKind, ReadsTheQuerysOwnValuesInPartsOfAnySize) {
     if (!c)
         return;
     const QString sql = QStringLiteral("SELECT id, short, memo, amount, money, big, id * 2 AS twice FROM r ORDER BY id");
     const std::vector<QVariantList> expected = readByQuery(*c, sql);
     ASSERT_EQ(expected.size(), 7u);
-    ASSERT_GT(expected[2][2].toString().size(), 4000); // longer than its place in the buffers
-    // Through ODBC the rows come through the bound buffers; through the engine's own driver
-    // value by value, and the values are the same.
+    ASSERT_GT(expected[2][2].toString().size(), 4000);
+    // Through the engine's own driver (0) and through ODBC (1), in parts of 2 and 6 rows.
     db::Connection odbc(database->connectionString(), GetParam(), db::Route::Odbc);
-    for (int block : {1, 3, 100, 0}) {
-        db::Connection& on = block > 0 ? odbc : *c;
-        RowReader reader(on.exec(sql), GetParam(), std::max(block, 1));
-        EXPECT_EQ(reader.readsBound(), block > 0) << block;
+    for (int block : {0, 1, 10, 11}) {
+        db::Connection& on = block % 10 ? odbc : *c;
+        const int part = block < 10 ? 2 : 6;
+        RowReader reader(on.exec(sql), GetParam());
         std::vector<QVariantList> rows;
-        EXPECT_TRUE(reader.read(2, rows)); // a part, then the rest
-        EXPECT_EQ(rows.size(), 2u);
+        EXPECT_TRUE(reader.read(part, rows)); // a part, then the rest
+        EXPECT_EQ(rows.size(), size_t(part));
         EXPECT_FALSE(reader.read(-1, rows));
         EXPECT_TRUE(reader.atEnd());
         ASSERT_EQ(rows.size(), expected.size()) << block;
@@ -81,7 +80,7 @@ TEST_P(RowReaderOnKind, ReadsTheQuerysOwnValuesInBlocksOfAnySize) {
                 const QVariant& got = rows[r][col];
                 const QVariant& want = expected[r][col];
                 EXPECT_EQ(got.isNull(), want.isNull()) << block << " row " << r << " column " << col;
-                if (block == 0)
+                if (block % 10 == 0)
                     EXPECT_EQ(got.typeId(), want.typeId()) << block << " row " << r << " column " << col;
                 if (!want.isNull())
                     EXPECT_EQ(got.toString(), want.toString()) << block << " row " << r << " column " << col;
@@ -92,12 +91,12 @@ TEST_P(RowReaderOnKind, ReadsTheQuerysOwnValuesInBlocksOfAnySize) {
 TEST_P(RowReaderOnKind, AFailedReadGivesTheDatabasesMessage) {
     if (!c)
         return;
-    // Through the server cursor the failure comes with a later block, not when the statement runs.
+    // Through the server cursor the failure comes with a later row, not when the statement runs.
     db::Connection cursor(sql::cursorReadsConnectionString(GetParam(), database->connectionString(), 2), GetParam());
     ASSERT_TRUE(cursor.isOpen());
     const QString sql = QStringLiteral("SELECT id, 10 / (id - 5) AS q FROM r ORDER BY id");
     try {
-        RowReader reader(cursor.exec(sql), GetParam(), 2);
+        RowReader reader(cursor.exec(sql), GetParam());
         std::vector<QVariantList> rows;
         reader.read(-1, rows);
         if (GetParam() == DbKind::Postgres)
