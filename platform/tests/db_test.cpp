@@ -1,6 +1,7 @@
 #include "platform/db.h"
 #include <QSqlRecord>
 #include "platform/sqldialect.h"
+#include "platform/tests/emptydatabase.h"
 #include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -130,21 +131,17 @@ TEST_P(DbOnKind, ATakenKeyAndATooLongTextAreRecognisedWithoutTheDatabasesText) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DbOnKind, testing::ValuesIn(testedPaths()), pathLabel);
 
-class NativeDb : public testing::TestWithParam<DbKind> {
+class NativeDb : public EmptyDatabase {
 protected:
     void SetUp() override {
-        if (tamra::test::skipWithoutServer(GetParam()))
+        EmptyDatabase::SetUp();
+        if (!ready())
             return;
-        database = test::TestDatabase::create(GetParam(), false);
-        c = database->connect();
-        ASSERT_TRUE(c->isOpen()) << c->lastError().toStdString();
         EXPECT_NE(c->driver(), db::Driver::Odbc);
         c->exec(QStringLiteral("CREATE TABLE p (id INTEGER PRIMARY KEY, name VARCHAR(20))"));
         for (int i = 1; i <= 5; ++i)
             c->exec(QStringLiteral("INSERT INTO p (id, name) VALUES (?, ?)"), {i, QStringLiteral("แถว %1").arg(i)});
     }
-    std::unique_ptr<test::TestDatabase> database;
-    std::unique_ptr<db::Connection> c;
 };
 
 TEST_P(NativeDb, StatementsArePreparedOnceAndTheCacheIsBounded) {

@@ -2,6 +2,7 @@
 #include "platform/db.h"
 #include "platform/rowreader.h"
 #include "platform/sqldialect.h"
+#include "platform/tests/emptydatabase.h"
 #include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,12 @@ std::vector<QVariantList> readByQuery(db::Connection& c, const QString& sql) {
 
 } // namespace
 
-class RowReaderOnKind : public testing::TestWithParam<DbKind> {
+class RowReaderOnKind : public EmptyDatabase {
 protected:
     void SetUp() override {
-        if (tamra::test::skipWithoutServer(GetParam()))
+        EmptyDatabase::SetUp();
+        if (!ready())
             return;
-        database = test::TestDatabase::create(GetParam(), false);
-        c = database->connect();
-        ASSERT_TRUE(c->isOpen()) << c->lastError().toStdString();
         // A short column holding a long text (SQLite keeps what it is given), a text longer than
         // a value's place in the buffers, NULL in every type, numbers of each kind.
         c->exec(QStringLiteral("CREATE TABLE r (id INTEGER NOT NULL PRIMARY KEY, short VARCHAR(5), memo TEXT, "
@@ -52,8 +51,6 @@ protected:
                      nulls ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(qlonglong(i) << 40)});
         }
     }
-    std::unique_ptr<test::TestDatabase> database;
-    std::unique_ptr<db::Connection> c;
 };
 
 TEST_P(RowReaderOnKind, ReadsTheQuerysOwnValuesInPartsOfAnySize) {
