@@ -1,4 +1,5 @@
 // Speed of the helper routines: amounts in words and due dates from credit terms.
+#include "bench/benchsupport.h"
 #include "core/helpers.h"
 
 #include <QStringList>
@@ -6,15 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace {
-
-template <typename F> double millisecondsFor(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-} // namespace
+using tamra::bench::millisecondsFor;
 
 int main() {
     // A spread of amounts as callers pass them ("#######0.00").

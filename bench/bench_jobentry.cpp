@@ -6,6 +6,7 @@
 #include "core/sharedstate.h"
 #include "registers/productstock.h"
 #include "service/jobs/jobentry.h"
+#include "bench/benchsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ namespace {
 constexpr int kWorkers = 8;
 constexpr int kJobsEach = 250;
 constexpr int kTrackedStock = 1800; // fewer units than jobs: the lot runs out on the way
+bool g_odbc = false; // the workstations go through QODBC
 
 // One workstation: jobs with two lines each; a database error (a lock wait that ran out) is
 // tried again, so that every job the process meant to save is saved.
@@ -110,6 +112,9 @@ Check check(Connection& c) {
 
 QProcess* start(const QString& cs, DbKind kind, int id, int count) {
     auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAMRA_BENCH_ODBC"), QStringLiteral("%1").arg(int(g_odbc)));
+    p->setProcessEnvironment(env);
     p->setProgram(QCoreApplication::applicationFilePath());
     p->setArguments({QStringLiteral("worker"), cs, tamra::db::kindText(kind), QString::number(id), QString::number(count)});
     p->start();
@@ -123,7 +128,8 @@ void run(DbKind kind) {
     c->exec("INSERT INTO product (pro_no, pro_name, pro_total, cut_stock, lot_default) VALUES ('P1', 'Part', ?, '1', 'L1')",
             {kTrackedStock});
     c->exec("INSERT INTO product (pro_no, pro_name, pro_total, cut_stock, lot_default) VALUES ('P2', 'Labour', 0, '0', '')");
-    std::printf("%s\n", kind == DbKind::Sqlite ? "SQLite (one file)" : "PostgreSQL");
+    std::printf("%s through %s\n", kind == DbKind::Sqlite ? "SQLite (one file)" : "PostgreSQL",
+                g_odbc ? "QODBC" : "the native driver");
 
     QElapsedTimer t;
     t.start();
@@ -153,6 +159,8 @@ void run(DbKind kind) {
                 k.jobs, expectedJobs, k.jobs - k.distinctNumbers, k.distinctCodes, k.lines, 2 * expectedJobs - refused,
                 refused, k.badTotals, k.lot, qPrintable(k.integrity));
 
+    if (g_odbc)
+        return; // the kills once, on the path the programs take
     // Killed in the middle of its saves.
     c->exec("UPDATE product SET pro_total = pro_total + 1000 WHERE pro_no = 'P1'");
     int bad = 0;
@@ -179,12 +187,17 @@ void run(DbKind kind) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 6 && args[1] == QLatin1String("worker"))
+    if (args.size() >= 6 && args[1] == QLatin1String("worker")) {
+        tamra::db::setOdbcOnly(qEnvironmentVariableIntValue("TAMRA_BENCH_ODBC") == 1);
         return worker(args[2], tamra::db::kindFromText(args[3]), args[4].toInt(), args[5].toInt());
-    run(DbKind::Sqlite);
-    if (tamra::test::postgresAvailable())
-        run(DbKind::Postgres);
-    else
-        std::printf("PostgreSQL: no server (TAMRA_PG_PORT not set)\n");
+    }
+    tamra::bench::forEachPath([](const char*, bool odbc) {
+        g_odbc = odbc;
+        run(DbKind::Sqlite);
+        if (tamra::test::postgresAvailable())
+            run(DbKind::Postgres);
+        else
+            std::printf("PostgreSQL: no server (TAMRA_PG_PORT not set)\n");
+    });
     return 0;
 }

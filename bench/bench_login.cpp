@@ -1,6 +1,7 @@
 // Time a login takes to refuse an unknown name, a wrong password of a hashed row and a wrong
 // password of a clear (older) row, against a login that succeeds: a refusal must not tell
 // whether the name exists. SQLite business database.
+#include "bench/benchsupport.h"
 #include "core/passwords.h"
 #include "core/users.h"
 #include "tests/support/testsupport.h"
@@ -16,15 +17,7 @@
 namespace {
 
 double medianMs(const std::function<void()>& run) {
-    std::vector<double> ms;
-    for (int i = 0; i < 15; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return tamra::bench::medianMs(run, 15);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // (source scripts/pg.sh first). Prints milliseconds per query.
 #include "platform/db.h"
 #include "registers/productstock.h"
+#include "bench/benchsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -45,25 +46,9 @@ QString lotText(int i) {
     return QStringLiteral("LOT%1").arg(i);
 }
 
-// Row generators: n runs from 1; product n % 10000, lot n / 10000 % 5.
-QString series(DbKind kind, int count) {
-    if (kind == DbKind::Postgres)
-        return QStringLiteral("generate_series(1, %1) AS g(n)").arg(count);
-    return QStringLiteral("g");
-}
-
-QString withSeries(DbKind kind, int count) {
-    if (kind == DbKind::Postgres)
-        return {};
-    return QStringLiteral("WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) ")
-        .arg(count);
-}
-
-QString pad(DbKind kind, const QString& expr, int width) {
-    if (kind == DbKind::Postgres)
-        return QStringLiteral("lpad((%1)::text, %2, '0')").arg(expr).arg(width);
-    return QStringLiteral("substr('000000' || (%1), -%2, %2)").arg(expr).arg(width);
-}
+using tamra::bench::pad;
+using tamra::bench::series;
+using tamra::bench::withSeries;
 
 void fill(Connection& c) {
     const DbKind k = c.kind();
@@ -134,22 +119,8 @@ QString literalSql(const Probe& p) {
              QLatin1Char('\'') + p.lot + QLatin1Char('\''));
 }
 
-QString connectionPart(const QString& connectionString, const QString& key) {
-    const QRegularExpression re(key + QStringLiteral("=([^;]*)"), QRegularExpression::CaseInsensitiveOption);
-    return re.match(connectionString).captured(1);
-}
-
-// Runs the client on a script; returns its standard output, or an empty string when it failed.
-QString runClient(const QString& program, const QStringList& args, const QByteArray& input) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted())
-        return {};
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(600000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using tamra::bench::connectionPart;
+using tamra::bench::runClient;
 
 // The same queries in the native client: the sum of its own per-statement timings.
 double timeNative(const tamra::test::TestDatabase& db, const std::vector<Probe>& ps, QString* how,
@@ -256,11 +227,15 @@ void run(DbKind kind) {
         kLots, double(t.elapsed()) / 1000.0);
     const std::vector<Probe> ps = probes();
     double checksum = 0;
-    const double ours = timeConnection(*c, ps, &checksum);
+    Connection odbc(db->connectionString(), kind, tamra::db::Route::Odbc);
+    const double old = timeConnection(odbc, ps, &checksum);
     std::printf("%s: lot balance through Connection (QODBC, bound parameters, %d random product/lot pairs): "
-                "%.3f ms/query "
+                "%.3f ms/query (checksum %.0f)\n",
+                name, kQueries, old, checksum);
+    const double ours = timeConnection(*c, ps, &checksum);
+    std::printf("%s: lot balance through Connection (native driver, prepared once): %.3f ms/query "
                 "(checksum %.0f)\n",
-                name, kQueries, ours, checksum);
+                name, ours, checksum);
     QString how;
     const double native = timeNative(*db, ps, &how);
     if (native < 0)
@@ -269,10 +244,12 @@ void run(DbKind kind) {
         std::printf("%s: same SQL (literal values) in %s: %.3f ms/query; ratio ours/native %.2f\n", name,
                     qPrintable(how), native, native > 0 ? ours / native : 0.0);
     double routineSum = 0;
+    const double routineOld = timeRoutine(odbc, ps, &routineSum);
+    std::printf("%s: ProductLotBalance through QODBC: %.3f ms/call\n", name, routineOld);
     const double routine = timeRoutine(*c, ps, &routineSum);
     QString routineHow;
     const double routineNative = timeNative(*db, ps, &routineHow, routineLiteralSql);
-    std::printf("%s: ProductLotBalance (prepared once per connection, %d random pairs): %.3f ms/call "
+    std::printf("%s: ProductLotBalance through the native driver (prepared once per connection, %d random pairs): %.3f ms/call "
                 "(checksum %.0f); same SQL in the native client: %.3f ms; ratio %.2f\n",
                 name, kQueries, routine, routineSum, routineNative,
                 routineNative > 0 ? routine / routineNative : 0.0);

@@ -7,6 +7,7 @@
 // (source scripts/pg.sh first). Prints milliseconds per operation: median and worst of the runs.
 #include "core/sharedstate.h"
 #include "registers/tref_cust_sql.h"
+#include "bench/benchsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
@@ -27,24 +28,9 @@ namespace {
 constexpr int kCustomers = 100000;
 constexpr int kRuns = 15;
 
-QString series(DbKind kind, int count) {
-    if (kind == DbKind::Postgres)
-        return QStringLiteral("generate_series(1, %1) AS g(n)").arg(count);
-    return QStringLiteral("g");
-}
-
-QString withSeries(DbKind kind, int count) {
-    if (kind == DbKind::Postgres)
-        return {};
-    return QStringLiteral("WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) ")
-        .arg(count);
-}
-
-QString pad(DbKind kind, const QString& expr, int width) {
-    if (kind == DbKind::Postgres)
-        return QStringLiteral("lpad((%1)::text, %2, '0')").arg(expr).arg(width);
-    return QStringLiteral("substr('00000000' || (%1), -%2, %2)").arg(expr).arg(width);
-}
+using tamra::bench::pad;
+using tamra::bench::series;
+using tamra::bench::withSeries;
 
 // Codes C000001 .. C100000; names in another order than the codes, a fifth of them Latin.
 void fill(Connection& c) {

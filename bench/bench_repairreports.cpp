@@ -12,6 +12,7 @@
 #include "service/reports/thistory_na.h"
 #include "service/billing/tp_billserv.h"
 #include "service/reports/trstatus_service.h"
+#include "bench/benchsupport.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
@@ -38,25 +39,12 @@
 
 using tamra::db::Connection;
 using tamra::db::DbKind;
+using namespace tamra::bench;
 
 namespace {
 
 constexpr int kJobs = 100000;
 constexpr int kRuns = 7;
-
-QString withSeries(DbKind kind, int count) {
-    if (kind == DbKind::Postgres)
-        return {};
-    return QStringLiteral("WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < %1) ").arg(count);
-}
-QString series(DbKind kind, int count) {
-    return kind == DbKind::Postgres ? QStringLiteral("generate_series(1, %1) AS g(n)").arg(count) : QStringLiteral("g");
-}
-QString pad(DbKind kind, const QString& expr, int width) {
-    if (kind == DbKind::Postgres)
-        return QStringLiteral("lpad((%1)::text, %2, '0')").arg(expr).arg(width);
-    return QStringLiteral("substr('00000000' || (%1), -%2, %2)").arg(expr).arg(width);
-}
 
 // Jobs over the twelve months of 2567, 1,000 customers, statuses 0 to 4, three lines each.
 void fill(Connection& c) {
@@ -84,70 +72,6 @@ void fill(Connection& c) {
     c.exec(k == DbKind::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
 }
 
-QString literal(const QString& sql, const QVariantList& params) {
-    QString out;
-    int p = 0;
-    for (QChar ch : sql) {
-        if (ch == QLatin1Char('?') && p < params.size()) {
-            const QVariant& v = params[p++];
-            if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
-                out += v.toString();
-            else
-                out += QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
-QString part(const QString& cs, const QString& key) {
-    return QRegularExpression(key + QStringLiteral("=([^;]*)"), QRegularExpression::CaseInsensitiveOption)
-        .match(cs)
-        .captured(1);
-}
-
-// Median time of the statement in the database's own client, its rows read and thrown away.
-double nativeMs(const tamra::test::TestDatabase& db, const QString& sql) {
-    const bool lite = db.kind() == DbKind::Sqlite;
-    QByteArray script = lite ? ".timer on\n.output /dev/null\n" : "\\timing on\n\\o /dev/null\n";
-    for (int i = 0; i < kRuns + 1; ++i)
-        script += sql.toUtf8() + ";\n";
-    QProcess p;
-    if (lite)
-        p.start(QStringLiteral("sqlite3"), {part(db.connectionString(), QStringLiteral("Database"))});
-    else
-        p.start(QStringLiteral("psql"), {"-X", "-q", "-h", "127.0.0.1", "-p", part(db.connectionString(), "Port"), "-U",
-                                         part(db.connectionString(), "Uid"), part(db.connectionString(), "Database")});
-    p.waitForStarted();
-    p.write(script);
-    p.closeWriteChannel();
-    p.waitForFinished(600000);
-    const QString out = QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-    QRegularExpression re(lite ? QStringLiteral("Run Time: real ([0-9.]+)") : QStringLiteral("Time: ([0-9.]+) ms"));
-    std::vector<double> t;
-    for (auto it = re.globalMatch(out); it.hasNext();)
-        t.push_back(it.next().captured(1).toDouble() * (lite ? 1000.0 : 1.0));
-    if (t.size() < 2)
-        return -1;
-    t.erase(t.begin()); // warm-up
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
-double medianMs(const std::function<void()>& f) {
-    f(); // warm-up
-    std::vector<double> t;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer e;
-        e.start();
-        f();
-        t.push_back(double(e.nsecsElapsed()) / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
 template <typename T> T* child(QWidget* w, const char* name) {
     T* c = w->findChild<T*>(QString::fromLatin1(name));
     if (!c)
@@ -158,7 +82,7 @@ template <typename T> T* child(QWidget* w, const char* name) {
 // The ODBC driver alone: the statement run and every value copied out into buffers (texts as the
 // grid reads them), no value kept. What no reading through the driver can go below.
 double driverMs(const tamra::test::TestDatabase& db, const tamra::ReportQuery& q) {
-    Connection c(db.connectionString(), db.kind());
+    Connection c(db.connectionString(), db.kind(), tamra::db::Route::Odbc);
     const bool utf8 = db.kind() == DbKind::Sqlite;
     return medianMs([&] {
         QSqlQuery query = c.exec(q.sql, q.params);
@@ -178,6 +102,18 @@ double driverMs(const tamra::test::TestDatabase& db, const tamra::ReportQuery& q
     });
 }
 
+// The native driver alone: the statement run and every value read through the query, none kept.
+double nativeDriverMs(const tamra::test::TestDatabase& db, const tamra::ReportQuery& q) {
+    Connection c(db.connectionString(), db.kind());
+    return medianMs([&] {
+        QSqlQuery query = c.exec(q.sql, q.params);
+        const int n = query.record().count();
+        while (query.next())
+            for (int i = 0; i < n; ++i)
+                (void)query.value(i);
+    });
+}
+
 void line(const char* what, double ours, double native, int rows, double driver = -1) {
     std::printf("  %-58s %9.1f ms   client %9.1f ms   ratio %.2f   (%d rows)", what, ours, native,
                 native > 0 ? ours / native : 0.0, rows);
@@ -194,12 +130,15 @@ void bench(DbKind kind) {
     fill(*c);
     std::printf("%s: %d jobs, %d lines filled in %.1f s\n", tamra::test::kindLabel(kind).c_str(), kJobs, 3 * kJobs,
                 t.elapsed() / 1000.0);
+    forEachPath([&](const char* path, bool odbc) {
+    std::printf(" through %s\n", path);
     tamra::resetShared();
     // TAMRA_BENCH_EXTRA: options added to the connection string (e.g. "StepAPI=1;" for SQLite).
     tamra::shared().DbConnectionString = db->connectionString() + qEnvironmentVariable("TAMRA_BENCH_EXTRA");
     tamra::shared().DbDialect = tamra::db::kindText(kind);
     tamra::shared().LangCode = QStringLiteral("0");
     const QDate from(2024, 3, 1), to(2024, 3, 31), yearFrom(2023, 1, 1), yearTo(2024, 12, 31);
+    const auto driver = [&](const tamra::ReportQuery& q) { return odbc ? driverMs(*db, q) : nativeDriverMs(*db, q); };
 
     {   // History: a customer over the whole year, read whole; and view all of the year, first screen.
         tamra::service::Thistory_na w;
@@ -215,8 +154,8 @@ void bench(DbKind kind) {
         });
         const int searchRows = w.list().rowCount();
         line("history search by customer name, one year, all rows", search,
-             nativeMs(*db, literal(w.list().query().sql, w.list().query().params)), searchRows,
-             driverMs(*db, w.list().query()));
+             clientMs(*db, literal(w.list().query().sql, w.list().query().params)), searchRows,
+             driver(w.list().query()));
         const double all = medianMs([&] {
             child<QAbstractButton>(&w, "ViewAllButton")->click();
             QApplication::processEvents();
@@ -229,8 +168,8 @@ void bench(DbKind kind) {
             child<QAbstractButton>(&w, "ViewAllButton")->click();
             w.list().fetchAll();
         });
-        line("history view all, one year, every row read", allRead, nativeMs(*db, allSql), w.list().rowCount(),
-             driverMs(*db, allQuery));
+        line("history view all, one year, every row read", allRead, clientMs(*db, allSql), w.list().rowCount(),
+             driver(allQuery));
     }
     {   // Billing: one month's bill list and the last bill's jobs.
         tamra::service::TP_BillServ w;
@@ -242,8 +181,8 @@ void bench(DbKind kind) {
             QApplication::processEvents();
         });
         const auto q = tamra::documents::billListQuery(kind, tamra::service::kJobBilling, w.filter());
-        line("billing list, one month (bill list + focus bill's jobs)", ms, nativeMs(*db, literal(q.sql, q.params)),
-             w.bills().rowCount(), driverMs(*db, q));
+        line("billing list, one month (bill list + focus bill's jobs)", ms, clientMs(*db, literal(q.sql, q.params)),
+             w.bills().rowCount(), driver(q));
     }
     {   // Job status report, every status, one month, read whole and totalled.
         tamra::shared().JobStatusPreset = 5;
@@ -256,9 +195,10 @@ void bench(DbKind kind) {
             QApplication::processEvents();
         });
         line("job status report, all statuses, one month", ms,
-             nativeMs(*db, literal(w.result().query().sql, w.result().query().params)), w.result().rowCount(),
-             driverMs(*db, w.result().query()));
+             clientMs(*db, literal(w.result().query().sql, w.result().query().params)), w.result().rowCount(),
+             driver(w.result().query()));
     }
+    });
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QThread>
+#include <QUrl>
 
 #include <atomic>
 #include <optional>
@@ -25,6 +27,7 @@ QString nextConnectionName() {
 }
 
 std::atomic<bool> englishMessages{false};
+std::atomic<bool> odbcOnly{false};
 std::atomic<long long> lockWaitMs{DefaultLockWait.count()};
 
 bool mentionsAny(const QString& text, std::initializer_list<const char*> parts) {
@@ -34,11 +37,40 @@ bool mentionsAny(const QString& text, std::initializer_list<const char*> parts) 
     return false;
 }
 
-// A statement that gave up waiting for another session's lock (SQLite's busy timeout,
-// PostgreSQL's lock_timeout, SQL Server's LOCK_TIMEOUT, MySQL's lock wait timeout).
-bool isLockFailure(const QSqlError& e) {
-    return mentionsAny(e.databaseText(), {"database is locked", "database table is locked", "lock timeout",
-                                          "Lock request time out", "Lock wait timeout"});
+// What a statement's failure means, from the driver's own codes: SQLite's (extended) result
+// codes on QSQLITE, PostgreSQL's SQLSTATE on QPSQL; through ODBC the database's text, as
+// each engine words it (SQLite, PostgreSQL, SQL Server, MySQL).
+Failure classify(const QSqlError& e) {
+    const QString driver = e.driverText();
+    const QString code = e.nativeErrorCode();
+    const QString text = e.databaseText();
+    if (driver.startsWith(QLatin1String("QPSQL"))) {
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01"))
+            return Failure::Locked; // lock_timeout, a deadlock given up
+        if (code == QLatin1String("23505"))
+            return Failure::Duplicate;
+        if (code == QLatin1String("22001"))
+            return Failure::TooLong;
+        return Failure::Other;
+    }
+    bool numeric = false;
+    const int sqliteCode = code.toInt(&numeric);
+    if (numeric && !driver.startsWith(QLatin1String("QODBC"))) { // QSQLITE
+        if ((sqliteCode & 0xff) == 5 || (sqliteCode & 0xff) == 6) // SQLITE_BUSY, SQLITE_LOCKED
+            return Failure::Locked;
+        if (sqliteCode == 2067 || sqliteCode == 1555) // SQLITE_CONSTRAINT_UNIQUE, _PRIMARYKEY
+            return Failure::Duplicate;
+        return Failure::Other;
+    }
+    if (mentionsAny(text, {"database is locked", "database table is locked", "lock timeout",
+                           "Lock request time out", "Lock wait timeout", "deadlock detected"}))
+        return Failure::Locked;
+    if (mentionsAny(text, {"UNIQUE constraint failed", "duplicate key", "Violation of PRIMARY KEY",
+                           "Violation of UNIQUE KEY", "Duplicate entry"}))
+        return Failure::Duplicate;
+    if (mentionsAny(text, {"value too long", "would be truncated", "Data too long"}))
+        return Failure::TooLong;
+    return Failure::Other;
 }
 
 Failure connectFailure(DbKind kind, const QString& connectionString, const QSqlError& e) {
@@ -95,8 +127,8 @@ bool isRead(const QString& sql) {
 }
 
 QString errorText(const QSqlError& e) {
-    if (isLockFailure(e))
-        return failureText(Failure::Locked);
+    if (const Failure f = classify(e); f != Failure::Other)
+        return failureText(f);
     QString text = e.databaseText().trimmed();
     const QString driver = e.driverText().trimmed();
     if (text.isEmpty())
@@ -147,13 +179,17 @@ DbError::DbError(const QString& message, Failure failure)
 namespace {
 
 DbError statementError(const QSqlError& e) {
-    return DbError(errorText(e), isLockFailure(e) ? Failure::Locked : Failure::Other);
+    return DbError(errorText(e), classify(e));
 }
 
 } // namespace
 
 DbError statementFailure(const QSqlError& error) {
     return statementError(error);
+}
+
+Failure failureOf(const QSqlError& error) {
+    return classify(error);
 }
 
 void setEnglishMessages(bool english) {
@@ -167,6 +203,11 @@ QString failureText(Failure failure, const QString& file) {
     case Failure::Locked:
         return en ? QStringLiteral("The data is in use on another workstation. Please try again.")
                   : QStringLiteral("ข้อมูลกำลังถูกใช้งานจากเครื่องอื่น กรุณาลองใหม่อีกครั้ง");
+    case Failure::Duplicate:
+        return en ? QStringLiteral("Duplicate data ...") : QStringLiteral("รหัสข้อมูลซ้ำ ...");
+    case Failure::TooLong:
+        return en ? QStringLiteral("A text is longer than the database can keep.")
+                  : QStringLiteral("ข้อความยาวเกินกว่าที่ฐานข้อมูลเก็บได้");
     case Failure::NoConnectionString:
         return en ? QStringLiteral("No database connection is set up.")
                   : QStringLiteral("ยังไม่ได้กำหนดการเชื่อมต่อฐานข้อมูล");
@@ -199,21 +240,104 @@ void setLockWait(std::chrono::milliseconds wait) {
     lockWaitMs = qMax<long long>(1, wait.count());
 }
 
-QString sqliteDatabaseFile(const QString& odbcConnectionString) {
-    static const QRegularExpression database(QStringLiteral("(?:^|;)\\s*Database\\s*=\\s*([^;]*)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = database.match(odbcConnectionString);
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+QStringList connectionEntries(const QString& text) {
+    // KEY=value entries split at ";"; a value that begins with "{" runs to its closing "}"
+    // ("}}" inside it stands for "}") and may hold ";".
+    QStringList out;
+    QString current;
+    bool inValue = false, braced = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (braced) {
+            current += ch;
+            if (ch == QLatin1Char('}')) {
+                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('}'))
+                    current += text.at(++i);
+                else
+                    braced = false;
+            }
+            continue;
+        }
+        if (ch == QLatin1Char(';')) {
+            if (!current.trimmed().isEmpty())
+                out << current;
+            current.clear();
+            inValue = false;
+            continue;
+        }
+        if (inValue && ch == QLatin1Char('{') && current.section(QLatin1Char('='), 1).trimmed().isEmpty())
+            braced = true;
+        if (ch == QLatin1Char('='))
+            inValue = true;
+        current += ch;
+    }
+    if (!current.trimmed().isEmpty())
+        out << current;
+    return out;
 }
 
-Connection::Connection(const QString& odbcConnectionString, DbKind kind)
-    : m_name(nextConnectionName()), m_kind(kind) {
+QString connectionValue(const QString& odbcConnectionString, std::initializer_list<const char*> keys) {
+    for (const QString& entry : connectionEntries(odbcConnectionString)) {
+        const qsizetype at = entry.indexOf(QLatin1Char('='));
+        if (at < 0)
+            continue;
+        const QString key = entry.left(at).trimmed();
+        bool wanted = false;
+        for (const char* k : keys)
+            wanted = wanted || key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0;
+        if (!wanted)
+            continue;
+        QString value = entry.mid(at + 1).trimmed();
+        if (value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}')) && value.size() >= 2)
+            value = value.mid(1, value.size() - 2).replace(QStringLiteral("}}"), QStringLiteral("}"));
+        return value;
+    }
+    return {};
+}
+
+ConnectionTarget parseConnectionString(const QString& s) {
+    ConnectionTarget t;
+    t.driver = connectionValue(s, {"DRIVER"});
+    t.server = connectionValue(s, {"Server", "Servername", "Host"});
+    t.port = connectionValue(s, {"Port"}).toInt();
+    t.database = connectionValue(s, {"Database"});
+    t.user = connectionValue(s, {"Uid", "UserName", "User"});
+    t.password = connectionValue(s, {"Pwd", "Password"});
+    t.sslMode = connectionValue(s, {"SSLmode"});
+    return t;
+}
+
+Driver driverFor(DbKind kind, const QString& odbcConnectionString) {
+    const QString driver = connectionValue(odbcConnectionString, {"DRIVER"});
+    if (kind == DbKind::Sqlite && driver.contains(QLatin1String("SQLite"), Qt::CaseInsensitive))
+        return Driver::Sqlite;
+    if (kind == DbKind::Postgres && driver.contains(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
+        return Driver::Postgres;
+    return Driver::Odbc;
+}
+
+QString sqliteDatabaseFile(const QString& odbcConnectionString) {
+    return connectionValue(odbcConnectionString, {"Database"});
+}
+
+void setOdbcOnly(bool only) {
+    odbcOnly = only;
+}
+
+Connection::Connection(const QString& odbcConnectionString, DbKind kind, Route route)
+    : m_name(nextConnectionName()), m_kind(kind),
+      m_driver(route == Route::Odbc || odbcOnly ? Driver::Odbc : driverFor(kind, odbcConnectionString)) {
     const int waitMs = int(lockWait().count());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
-    db.setDatabaseName(tamra::sql::boundedConnectionString(kind, odbcConnectionString, waitMs));
+    if (m_driver == Driver::Odbc) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+        db.setDatabaseName(tamra::sql::boundedConnectionString(kind, odbcConnectionString, waitMs));
+    } else {
+        openNative(odbcConnectionString);
+    }
+    QSqlDatabase db = database();
     if (odbcConnectionString.trimmed().isEmpty()) {
         m_failure = Failure::NoConnectionString;
-    } else {
+    } else if (db.isValid()) {
         BusyWait busy;
         if (!db.open()) {
             m_failure = connectFailure(kind, odbcConnectionString, db.lastError());
@@ -228,6 +352,38 @@ Connection::Connection(const QString& odbcConnectionString, DbKind kind)
     }
     if (!db.isOpen())
         m_error = failureText(m_failure, sqliteDatabaseFile(odbcConnectionString));
+}
+
+void Connection::openNative(const QString& odbcConnectionString) {
+    const ConnectionTarget t = parseConnectionString(odbcConnectionString);
+    if (m_driver == Driver::Sqlite) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        // Opened read-write as a URI with mode=rw: SQLite then never creates a missing file.
+        const QString file = t.database.isEmpty() ? QString() : QFileInfo(t.database).absoluteFilePath();
+        db.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(qMax<long long>(1, lockWait().count())));
+        return;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    db.setHostName(t.server);
+    if (t.port > 0)
+        db.setPort(t.port);
+    db.setDatabaseName(t.database);
+    db.setUserName(t.user);
+    db.setPassword(t.password);
+    if (!t.sslMode.isEmpty()) {
+        static const QRegularExpression word(QStringLiteral("^[a-z-]+$"));
+        if (word.match(t.sslMode).hasMatch())
+            db.setConnectOptions(QStringLiteral("sslmode=") + t.sslMode);
+    }
+    // A connection for results shown a screenful at a time reads rows as the server sends them
+    // (the ODBC driver's server cursor); any other reads a result whole when it runs, so that a
+    // statement may run while another's rows are still being walked.
+    m_forwardOnly = connectionValue(odbcConnectionString, {"UseDeclareFetch"}) == QLatin1String("1");
+    m_cursorRows = qMax(1, connectionValue(odbcConnectionString, {"Fetch"}).toInt());
+    if (connectionValue(odbcConnectionString, {"Fetch"}).isEmpty())
+        m_cursorRows = 100;
 }
 
 std::unique_ptr<Connection> Connection::openLocal(const QString& path, bool readOnly) {
@@ -263,23 +419,175 @@ QSqlDatabase Connection::database() const {
     return QSqlDatabase::database(m_name, false);
 }
 
+namespace {
+
+bool isDefinition(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* word : {"CREATE", "DROP", "ALTER", "TRUNCATE"})
+        if (text.startsWith(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The statements PostgreSQL prepares on the server (others, such as LOCK or ANALYZE, only run).
+bool preparable(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* word : {"SELECT", "WITH", "INSERT", "UPDATE", "DELETE", "VALUES"})
+        if (text.startsWith(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// A statement PostgreSQL cannot prepare, with its values written in by the driver's own
+// quoting (as the driver writes the values of the statements it prepares): each "?" outside
+// quotes and comments takes the next value.
+QString withValues(const QSqlDriver& driver, const QString& sql, const QVariantList& params) {
+    QString out;
+    int next = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (!quote.isNull()) {
+            out += ch;
+            if (ch == quote)
+                quote = QChar();
+            continue;
+        }
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+            quote = ch;
+        } else if (ch == QLatin1Char('-') && sql.mid(i, 2) == QLatin1String("--")) {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            out += sql.mid(i, end < 0 ? -1 : end - i);
+            if (end < 0)
+                break;
+            i = end - 1;
+            continue;
+        } else if (ch == QLatin1Char('?') && next < params.size()) {
+            const QVariant& v = params[next++];
+            QSqlField field(QString(), v.metaType());
+            field.setValue(v);
+            out += driver.formatValue(field);
+            continue;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+void bind(QSqlQuery& q, const QVariantList& params) {
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+}
+
+} // namespace
+
+void Connection::forget(const QString& sql) {
+    m_prepared.erase(sql);
+}
+
+QSqlQuery& Connection::prepared(const QString& sql) {
+    auto it = m_prepared.find(sql);
+    // A read still being walked by the caller it was handed to is left to that caller.
+    if (it != m_prepared.end()) {
+        const QSqlQuery& q = it->second.query;
+        if (q.isActive() && q.isSelect() && q.at() != QSql::AfterLastRow)
+            it = m_prepared.erase(it), it = m_prepared.end();
+    }
+    if (it == m_prepared.end()) {
+        if (int(m_prepared.size()) >= PreparedLimit) {
+            auto oldest = m_prepared.begin();
+            for (auto i = m_prepared.begin(); i != m_prepared.end(); ++i)
+                if (i->second.used < oldest->second.used)
+                    oldest = i;
+            m_prepared.erase(oldest);
+        }
+        QSqlQuery q(database());
+        q.setForwardOnly(m_forwardOnly);
+        if (!q.prepare(sql))
+            throw statementError(q.lastError());
+        it = m_prepared.emplace(sql, Kept{std::move(q), 0}).first;
+    }
+    it->second.used = ++m_uses;
+    return it->second.query;
+}
+
+// Runs a statement on its kept prepared form: the result is read by the caller before the next
+// statement of the connection.
+QSqlQuery& Connection::run(const QString& sql, const QVariantList& params) {
+    QSqlQuery& q = prepared(sql);
+    bind(q, params);
+    if (!q.exec()) {
+        const DbError why = statementError(q.lastError());
+        if (why.failure() == Failure::Other)
+            forget(sql); // prepared anew next time (a table made again, say)
+        throw why;
+    }
+    return q;
+}
+
+void Connection::endCursorRead() {
+    if (m_cursorOpen) {
+        QSqlQuery(database()).exec(QStringLiteral("COMMIT"));
+        m_cursorOpen = false;
+    }
+}
+
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
     const QSqlDatabase db = database();
     if (!db.isOpen())
         throw DbError(m_error.isEmpty() ? failureText(Failure::CannotOpen) : m_error, m_failure);
+    endCursorRead();
     // Writes are what waits behind another workstation's lock; reads skip the cursor, which
     // costs a round trip to the display on every statement of a long report.
+    const bool read = isRead(sql);
     std::optional<BusyWait> busy;
-    if (!isRead(sql))
+    if (!read)
         busy.emplace();
+    // Kept prepared: the writes of the native drivers, and the reads of PostgreSQL's whole
+    // results. A SQLite read is not kept: a statement left open holds the file's read lock.
+    const bool definition = isDefinition(sql);
+    const bool keep = m_driver != Driver::Odbc && !definition && preparable(sql) &&
+                      (!read || (m_driver == Driver::Postgres && !m_forwardOnly));
+    if (keep) {
+        QSqlQuery& kept = run(sql, params);
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        return kept; // shares the kept statement, as the next run of the same text will
+        QT_WARNING_POP
+    }
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw statementError(q.lastError());
-    for (const QVariant& v : params)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw statementError(q.lastError());
+    q.setForwardOnly(m_forwardOnly);
+    if (m_driver == Driver::Postgres && m_forwardOnly && read) {
+        // Rows from a cursor a block at a time (as the ODBC driver's UseDeclareFetch; RowReader
+        // fetches the next block): the server then plans for the first rows, not for the whole
+        // result, and the first screenful comes at once. The cursor's transaction holds no lock that a writer waits for;
+        // it ends with the next read of this connection.
+        QSqlQuery step(db);
+        if (!step.exec(QStringLiteral("BEGIN")))
+            throw statementError(step.lastError());
+        m_cursorOpen = true;
+        if (!step.exec(QStringLiteral("DECLARE tamra_rows NO SCROLL CURSOR FOR ") + withValues(*db.driver(), sql, params)) ||
+            !q.exec(QStringLiteral("FETCH %1 FROM tamra_rows").arg(m_cursorRows))) {
+            const DbError why = statementError(step.lastError().isValid() ? step.lastError() : q.lastError());
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            m_cursorOpen = false;
+            throw why;
+        }
+        return q;
+    }
+    if (m_driver == Driver::Postgres && (params.isEmpty() || !preparable(sql))) {
+        // One round trip, where preparing would take three (prepare, run, let go).
+        if (!q.exec(params.isEmpty() ? sql : withValues(*db.driver(), sql, params)))
+            throw statementError(q.lastError());
+    } else {
+        if (!q.prepare(sql))
+            throw statementError(q.lastError());
+        bind(q, params);
+        if (!q.exec())
+            throw statementError(q.lastError());
+    }
+    if (definition)
+        m_prepared.clear(); // a kept statement may read a table as it was
     return q;
 }
 
@@ -295,32 +603,22 @@ int Connection::execCount(const QString& sql, const QVariantList& params) {
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
-    QSqlQuery q = exec(sql, params);
-    if (q.next())
-        return q.value(0);
-    return {};
+    if (m_driver == Driver::Odbc || isDefinition(sql) || !preparable(sql)) {
+        QSqlQuery q = exec(sql, params);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    return scalarPrepared(sql, params);
 }
 
 QVariant Connection::scalarPrepared(const QString& sql, const QVariantList& params) {
     const QSqlDatabase db = database();
     if (!db.isOpen())
         throw DbError(m_error.isEmpty() ? failureText(Failure::CannotOpen) : m_error, m_failure);
-    auto it = m_prepared.find(sql);
-    if (it == m_prepared.end()) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            throw statementError(q.lastError());
-        it = m_prepared.emplace(sql, std::move(q)).first;
-    }
-    QSqlQuery& q = it->second;
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params[i]);
-    if (!q.exec()) {
-        const DbError why = statementError(q.lastError());
-        m_prepared.erase(it);
-        throw why;
-    }
+    endCursorRead();
+    std::optional<BusyWait> busy;
+    if (!isRead(sql))
+        busy.emplace();
+    QSqlQuery& q = run(sql, params);
     QVariant v;
     if (q.next())
         v = q.value(0);

@@ -1,6 +1,13 @@
 #pragma once
-// Access to the business database (ODBC, through Qt's QODBC driver) and to the local
-// SQLite files that stand in for the embedded "*.abs" databases.
+// Access to the business database and to the local SQLite files that stand in for the
+// embedded "*.abs" databases.
+//
+// The business database is named by an ODBC connection string (as stored in
+// "data_control.abs"). SQLite and PostgreSQL are opened through Qt's own drivers for them
+// (QSQLITE, in process; QPSQL, libpq) with the file, server, port, database, user and password
+// read out of that string; MS SQL Server, and a string that names any other ODBC driver, through
+// QODBC. Everything a caller relies on holds on either path: the bounded lock wait and its
+// message, a SQLite file never created, the failures below, values read alike.
 //
 // Each window opens its own Connection when it is created and drops it when it closes.
 // Values typed by users only ever reach SQL as bound parameters.
@@ -8,9 +15,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <chrono>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -28,6 +37,8 @@ QString kindName(DbKind kind);             // "MySQL", "MS SQL Server", "SQLite"
 enum class Failure {
     Other,              // anything else: the message is the database's own text
     Locked,             // another workstation held a lock longer than lockWait()
+    Duplicate,          // a row with the same unique key is there already
+    TooLong,            // a text longer than its column holds
     NoConnectionString, // nothing to connect with
     CannotReach,        // no server answered (down, wrong host or port)
     Refused,            // the server refused the login
@@ -48,8 +59,11 @@ private:
     Failure m_failure;
 };
 
-// The failure of a statement as the database gave it (a lock wait given up reads as Locked).
+// The failure of a statement as the database gave it: a lock wait given up, a unique key
+// taken and a text too long read as Locked, Duplicate and TooLong (from each driver's own
+// codes) with their plain reason; anything else carries the database's text.
 DbError statementFailure(const QSqlError& error);
+Failure failureOf(const QSqlError& error);
 
 // The plain reason shown for a failure ("file" names the missing database file). Thai unless
 // setEnglishMessages(true); empty for Failure::Other.
@@ -65,12 +79,39 @@ constexpr std::chrono::milliseconds DefaultLockWait{10000};
 // The database file named by a SQLite ODBC connection string ("Database=..."), else empty.
 QString sqliteDatabaseFile(const QString& odbcConnectionString);
 
+// The "KEY=value" entries of an ODBC connection string, as written (a value in braces may hold
+// ";" and "}}" for "}"), and one value by its key (letter case ignored), braces taken off.
+QStringList connectionEntries(const QString& odbcConnectionString);
+QString connectionValue(const QString& odbcConnectionString, std::initializer_list<const char*> keys);
+
+// What the native drivers need from an ODBC connection string.
+struct ConnectionTarget {
+    QString driver;   // DRIVER, braces taken off ("SQLite3", "PostgreSQL Unicode")
+    QString server;   // Server / Servername / Host
+    int port = 0;     // 0: the driver's own default
+    QString database; // Database (the file for SQLite)
+    QString user;     // Uid / UserName / User
+    QString password; // Pwd / Password
+    QString sslMode;  // SSLmode
+};
+ConnectionTarget parseConnectionString(const QString& odbcConnectionString);
+
+// The Qt driver a business connection goes through.
+enum class Driver { Odbc, Sqlite, Postgres };
+// Through the engine's own driver when the kind is SQLite or PostgreSQL and the string names
+// that engine's ODBC driver; else ODBC.
+Driver driverFor(DbKind kind, const QString& odbcConnectionString);
+// Route::Odbc keeps a connection on QODBC whatever its kind (the path MS SQL Server takes).
+enum class Route { Native, Odbc };
+// Every connection opened after setOdbcOnly(true) goes through QODBC (to compare the paths).
+void setOdbcOnly(bool odbcOnly);
+
 class Connection {
 public:
     // Opens the business database from an ODBC connection string. isOpen() tells the result.
     // Every wait for another workstation's lock is bounded by lockWait(); a SQLite database
     // file that is missing is reported, never created.
-    Connection(const QString& odbcConnectionString, DbKind kind);
+    Connection(const QString& odbcConnectionString, DbKind kind, Route route = Route::Native);
     // Opens a local SQLite file ("data_control.abs" and the other local files).
     static std::unique_ptr<Connection> openLocal(const QString& path, bool readOnly = false);
     ~Connection();
@@ -85,8 +126,15 @@ public:
     DbKind kind() const { return m_kind; }
     QSqlDatabase database() const;
     QString name() const { return m_name; }
+    Driver driver() const { return m_driver; }
 
     // Runs one statement with positional ("?") parameters. Throws DbError on failure.
+    // Statements are prepared once on the connection and run again with new values (a small
+    // cache by SQL text, dropped with the connection): every write, and on PostgreSQL, which
+    // reads a result whole when it runs, the reads too. A read that is still being walked is
+    // never run again under its reader: a second one is prepared. On a PostgreSQL connection
+    // for cursor reads (sql::cursorReadsConnectionString) a read gives the cursor's first block:
+    // read it through RowReader, which fetches the rest.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
     // As exec, and throws unless exactly one row was changed.
     void execOne(const QString& sql, const QVariantList& params = {});
@@ -94,8 +142,7 @@ public:
     int execCount(const QString& sql, const QVariantList& params = {});
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
-    // As scalar, through a statement prepared once on this connection and run again with new
-    // values each call (for queries a window repeats many times, such as balances).
+    // As scalar (which prepares once as well), kept for the callers that name it.
     QVariant scalarPrepared(const QString& sql, const QVariantList& params = {});
     // Inserts a row and returns the value of its auto-increment key column.
     qlonglong insertReturningId(const QString& insertSql, const QVariantList& params,
@@ -103,12 +150,31 @@ public:
     // Runs a script of statements separated by ";" at line ends ("--" comments allowed).
     void execScript(const QString& script);
 
+    // The most statements kept prepared on one connection.
+    static constexpr int PreparedLimit = 64;
+    int preparedCount() const { return int(m_prepared.size()); }
+
 private:
     Connection() = default;
+    void openNative(const QString& odbcConnectionString);
+    QSqlQuery& prepared(const QString& sql);
+    QSqlQuery& run(const QString& sql, const QVariantList& params);
+    void forget(const QString& sql);
+    void endCursorRead();
+
+    struct Kept {
+        QSqlQuery query;
+        quint64 used = 0;
+    };
     QString m_name;
     DbKind m_kind = DbKind::Unknown;
+    Driver m_driver = Driver::Sqlite;
+    bool m_forwardOnly = true; // results read as they come; PostgreSQL: only for cursor reads
+    int m_cursorRows = 100;    // PostgreSQL: rows fetched from the cursor at a time
+    bool m_cursorOpen = false; // PostgreSQL: the transaction of the last cursor read is open
     QString m_error;
-    std::map<QString, QSqlQuery> m_prepared; // by SQL text; dropped before the database closes
+    std::map<QString, Kept> m_prepared; // by SQL text; dropped before the database closes
+    quint64 m_uses = 0;
     Failure m_failure = Failure::Other;
 };
 

@@ -1,25 +1,27 @@
 #pragma once
-// Reading the rows of a large result quickly.
+// Reading the rows of a large result a part at a time.
 #include "platform/db.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantList>
 
-#include <memory>
 #include <vector>
 
 namespace tamra::db {
 
-// The rows of a statement that has run (a forward-only QSqlQuery before its first row). On the
-// business database (SQLite and PostgreSQL through ODBC) the rows are read into buffers bound
-// to the statement beneath the query, one driver call for a row or a block of rows instead of one
-// for each value. Other results (another Qt driver, another database kind, column types read otherwise,
-// a driver that cannot read blocks) are read through the query value by value. The values are
-// the query's own either way: numbers as its numbers, texts whole, NULL as NULL.
+// The rows of a statement that has run (a forward-only QSqlQuery before its first row), read
+// through the query value by value: numbers as its numbers, texts whole, NULL as NULL.
+// - PostgreSQL, a result from a server cursor (Connection::exec on a connection for cursor
+//   reads): the next block is fetched from the cursor as the rows are asked for.
+// - SQLite: an open statement holds the file's read lock, which keeps every other workstation
+//   from saving. The first part asked for is read and the statement let go; the rest, when it
+//   is asked for, is read whole by the statement run again from the row reached (the rows as
+//   they are then).
 class RowReader {
 public:
-    RowReader(QSqlQuery query, DbKind kind, int blockRows = 100);
+    // blockRows: kept for the callers that name it; the drivers read as they are asked.
+    explicit RowReader(QSqlQuery query, DbKind kind, int blockRows = 100);
     ~RowReader();
     RowReader(const RowReader&) = delete;
     RowReader& operator=(const RowReader&) = delete;
@@ -30,18 +32,24 @@ public:
     // when a read fails.
     bool read(int n, std::vector<QVariantList>& out);
     bool atEnd() const { return m_atEnd; }
-    // Whether the rows come through the statement's bound buffers (else value by value).
-    bool readsBound() const { return m_block != nullptr; }
 
 private:
-    struct Block;
-    bool readValueByValue(int n, std::vector<QVariantList>& out);
-    bool readBlocks(int n, std::vector<QVariantList>& out);
-    void finish();
+    bool readQuery(int n, std::vector<QVariantList>& out);
+    void readRest();
 
     QSqlQuery m_query;
     QSqlRecord m_record;
-    std::unique_ptr<Block> m_block;
+    DbKind m_kind;
+    QString m_sql;
+    QVariantList m_values;
+    QString m_database; // the connection's name, to run the rest on (SQLite)
+    bool m_cursor = false; // the query fetches the next block from a server cursor
+    int m_batchRows = 0;
+    qsizetype m_handed = 0;
+    bool m_restToRead = false;
+    bool m_buffered = false;
+    std::vector<QVariantList> m_rows; // the rest, read whole (SQLite)
+    size_t m_next = 0;
     bool m_atEnd = false;
 };
 

@@ -3,28 +3,7 @@
 namespace tamra::sql {
 namespace {
 
-// "KEY=value;" entries of an ODBC connection string; a value in braces may hold ";".
-QStringList connectionEntries(const QString& text) {
-    QStringList out;
-    QString current;
-    bool braced = false;
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('{'))
-            braced = true;
-        else if (ch == QLatin1Char('}'))
-            braced = false;
-        if (ch == QLatin1Char(';') && !braced) {
-            if (!current.trimmed().isEmpty())
-                out << current;
-            current.clear();
-        } else {
-            current += ch;
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        out << current;
-    return out;
-}
+using tamra::db::connectionEntries;
 
 QString entryKey(const QString& entry) {
     return entry.section(QLatin1Char('='), 0, 0).trimmed();

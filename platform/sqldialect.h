@@ -46,9 +46,10 @@ Statement highestNumberWithHead(DbKind kind, const QString& table, const QString
 // and, for SQLite, the option that refuses to create a missing database file.
 QString boundedConnectionString(DbKind kind, const QString& odbcConnectionString, int lockWaitMs);
 // The connection string of a connection that reads large results a screenful at a time: on
-// PostgreSQL its driver then reads a result through a server cursor, "rows" at a time, instead
-// of the whole result before the first row. Elsewhere the string as it is (the SQLite driver
-// reads a statement with bound values whole when it runs, and holds no lock after).
+// PostgreSQL a result then comes through a server cursor, "rows" at a time, instead of the
+// whole result before the first row (Connection and RowReader on the native driver, the ODBC
+// driver's own cursor on ODBC). Elsewhere the string as it is (on SQLite RowReader lets the
+// statement go after the first part, so that no read lock is held).
 QString cursorReadsConnectionString(DbKind kind, const QString& odbcConnectionString, int rows);
 // The statement that bounds lock waits of a new session; empty where the connection string does it.
 QString lockWaitStatement(DbKind kind, int lockWaitMs);

@@ -19,15 +19,17 @@ using tamra::db::Failure;
 
 namespace {
 
-class LockWait : public testing::TestWithParam<DbKind> {
+// Through each kind's own driver, and through ODBC (the path MS SQL Server takes).
+class LockWait : public testing::TestWithParam<std::pair<DbKind, db::Route>> {
 protected:
     void SetUp() override {
-        if (tamra::test::skipWithoutServer(GetParam()))
+        const auto [kind, route] = GetParam();
+        if (tamra::test::skipWithoutServer(kind))
             return;
         db::setLockWait(1000ms);
-        database = test::TestDatabase::create(GetParam(), false);
+        database = test::TestDatabase::create(kind, false);
         holder = database->connect();
-        saver = database->connect();
+        saver = std::make_unique<db::Connection>(database->connectionString(), kind, route);
         ASSERT_TRUE(holder->isOpen() && saver->isOpen());
         holder->exec(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name VARCHAR(20))"));
         holder->exec(QStringLiteral("INSERT INTO t (id, name) VALUES (1, 'a')"));
@@ -41,6 +43,8 @@ protected:
 } // namespace
 
 TEST_P(LockWait, ASaveBehindAnotherWorkstationsLockEndsWithinTheBoundAndWritesNothing) {
+    if (!saver)
+        return;
     QElapsedTimer timer;
     {
         db::Transaction hold(*holder);
@@ -66,8 +70,15 @@ TEST_P(LockWait, ASaveBehindAnotherWorkstationsLockEndsWithinTheBoundAndWritesNo
     saver->execOne(QStringLiteral("UPDATE t SET name = 'mine' WHERE id = 1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LockWait, testing::ValuesIn(test::testedKinds()),
-                         [](const auto& info) { return test::kindLabel(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, LockWait,
+                         testing::Values(std::pair{DbKind::Sqlite, db::Route::Native},
+                                         std::pair{DbKind::Sqlite, db::Route::Odbc},
+                                         std::pair{DbKind::Postgres, db::Route::Native},
+                                         std::pair{DbKind::Postgres, db::Route::Odbc}),
+                         [](const auto& info) {
+                             return test::kindLabel(info.param.first) +
+                                    (info.param.second == db::Route::Odbc ? "_ODBC" : "");
+                         });
 
 TEST(DbFailure, FailedConnectionsGiveAPlainReasonAndNoDetails) {
     QTemporaryDir dir;
@@ -94,11 +105,17 @@ TEST(DbFailure, FailedConnectionsGiveAPlainReasonAndNoDetails) {
         {pg.arg(port, QStringLiteral("postgres"), QStringLiteral("somchai")), DbKind::Postgres, Failure::Refused,
          true},
     };
-    for (const Case& c : cases) {
+    for (const auto& [c, route] : [&] {
+             std::vector<std::pair<Case, db::Route>> all;
+             for (const Case& c : cases)
+                 for (db::Route r : {db::Route::Native, db::Route::Odbc})
+                     all.push_back({c, r});
+             return all;
+         }()) {
         if (c.needsServer && !test::postgresAvailable())
             continue;
-        SCOPED_TRACE(c.connection.toStdString());
-        db::Connection conn(c.connection, c.kind);
+        SCOPED_TRACE(c.connection.toStdString() + (route == db::Route::Odbc ? " (ODBC)" : ""));
+        db::Connection conn(c.connection, c.kind, route);
         ASSERT_FALSE(conn.isOpen());
         EXPECT_EQ(conn.failure(), c.failure);
         QString shown;

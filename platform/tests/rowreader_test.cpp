@@ -1,7 +1,8 @@
-// Rows read through the bound buffers are the rows the query itself reads, value for value.
+// Rows read a part at a time are the rows the query itself reads, value for value, on either path.
 #include "platform/db.h"
 #include "platform/rowreader.h"
 #include "platform/sqldialect.h"
+#include "platform/tests/emptydatabase.h"
 #include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,12 @@ std::vector<QVariantList> readByQuery(db::Connection& c, const QString& sql) {
 
 } // namespace
 
-class RowReaderOnKind : public testing::TestWithParam<DbKind> {
+class RowReaderOnKind : public EmptyDatabase {
 protected:
     void SetUp() override {
-        if (tamra::test::skipWithoutServer(GetParam()))
+        EmptyDatabase::SetUp();
+        if (!ready())
             return;
-        database = test::TestDatabase::create(GetParam(), false);
-        c = database->connect();
-        ASSERT_TRUE(c->isOpen()) << c->lastError().toStdString();
         // A short column holding a long text (SQLite keeps what it is given), a text longer than
         // a value's place in the buffers, NULL in every type, numbers of each kind.
         c->exec(QStringLiteral("CREATE TABLE r (id INTEGER NOT NULL PRIMARY KEY, short VARCHAR(5), memo TEXT, "
@@ -52,23 +51,24 @@ protected:
                      nulls ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(qlonglong(i) << 40)});
         }
     }
-    std::unique_ptr<test::TestDatabase> database;
-    std::unique_ptr<db::Connection> c;
 };
 
-TEST_P(RowReaderOnKind, ReadsTheQuerysOwnValuesInBlocksOfAnySize) {
+TEST_P(RowReaderOnKind, ReadsTheQuerysOwnValuesInPartsOfAnySize) {
     if (!c)
         return;
     const QString sql = QStringLiteral("SELECT id, short, memo, amount, money, big, id * 2 AS twice FROM r ORDER BY id");
     const std::vector<QVariantList> expected = readByQuery(*c, sql);
     ASSERT_EQ(expected.size(), 7u);
-    ASSERT_GT(expected[2][2].toString().size(), 4000); // longer than its place in the buffers
-    for (int block : {1, 3, 100}) {
-        RowReader reader(c->exec(sql), GetParam(), block);
-        EXPECT_TRUE(reader.readsBound()) << block;
+    ASSERT_GT(expected[2][2].toString().size(), 4000);
+    // Through the engine's own driver (0) and through ODBC (1), in parts of 2 and 6 rows.
+    db::Connection odbc(database->connectionString(), GetParam(), db::Route::Odbc);
+    for (int block : {0, 1, 10, 11}) {
+        db::Connection& on = block % 10 ? odbc : *c;
+        const int part = block < 10 ? 2 : 6;
+        RowReader reader(on.exec(sql), GetParam());
         std::vector<QVariantList> rows;
-        EXPECT_TRUE(reader.read(2, rows)); // a part, then the rest
-        EXPECT_EQ(rows.size(), 2u);
+        EXPECT_TRUE(reader.read(part, rows)); // a part, then the rest
+        EXPECT_EQ(rows.size(), size_t(part));
         EXPECT_FALSE(reader.read(-1, rows));
         EXPECT_TRUE(reader.atEnd());
         ASSERT_EQ(rows.size(), expected.size()) << block;
@@ -77,8 +77,10 @@ TEST_P(RowReaderOnKind, ReadsTheQuerysOwnValuesInBlocksOfAnySize) {
                 const QVariant& got = rows[r][col];
                 const QVariant& want = expected[r][col];
                 EXPECT_EQ(got.isNull(), want.isNull()) << block << " row " << r << " column " << col;
-                EXPECT_EQ(got.typeId(), want.typeId()) << block << " row " << r << " column " << col;
-                EXPECT_EQ(got, want) << block << " row " << r << " column " << col;
+                if (block % 10 == 0)
+                    EXPECT_EQ(got.typeId(), want.typeId()) << block << " row " << r << " column " << col;
+                if (!want.isNull())
+                    EXPECT_EQ(got.toString(), want.toString()) << block << " row " << r << " column " << col;
             }
     }
 }
@@ -86,12 +88,12 @@ TEST_P(RowReaderOnKind, ReadsTheQuerysOwnValuesInBlocksOfAnySize) {
 TEST_P(RowReaderOnKind, AFailedReadGivesTheDatabasesMessage) {
     if (!c)
         return;
-    // Through the server cursor the failure comes with a later block, not when the statement runs.
+    // Through the server cursor the failure comes with a later row, not when the statement runs.
     db::Connection cursor(sql::cursorReadsConnectionString(GetParam(), database->connectionString(), 2), GetParam());
     ASSERT_TRUE(cursor.isOpen());
     const QString sql = QStringLiteral("SELECT id, 10 / (id - 5) AS q FROM r ORDER BY id");
     try {
-        RowReader reader(cursor.exec(sql), GetParam(), 2);
+        RowReader reader(cursor.exec(sql), GetParam());
         std::vector<QVariantList> rows;
         reader.read(-1, rows);
         if (GetParam() == DbKind::Postgres)
