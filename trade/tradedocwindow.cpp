@@ -117,8 +117,10 @@ void TradeDocWindow::buildWidgets() {
     auto* root = new QVBoxLayout(this);
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* bar = new QHBoxLayout(Panel2);
-    bar->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(Panel2);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout;
+    rows->addLayout(bar);
     auto tool = [&](QToolButton*& b, const char* name, const char* text) {
         b = new QToolButton(Panel2);
         b->setObjectName(QString::fromLatin1(name));
@@ -137,6 +139,10 @@ void TradeDocWindow::buildWidgets() {
     tool(SpeedButton6, "SpeedButton6", "ไ&ม่บันทึก");
     push(Button88, Panel2, "Button88", "บัน&ทึก");
     bar->addWidget(Button88);
+    tool(SpeedButton2, "SpeedButton2", "เ&ลิก");
+    bar->addStretch();
+    bar = new QHBoxLayout;
+    rows->addLayout(bar);
     tool(SpeedButton9, "SpeedButton9", "------");
     tool(SpeedButton10, "SpeedButton10", "------");
     tool(SpeedButton7, "SpeedButton7", "------");
@@ -148,7 +154,6 @@ void TradeDocWindow::buildWidgets() {
         bar->addWidget(*b);
     }
     bar->addStretch();
-    tool(SpeedButton2, "SpeedButton2", "เ&ลิก");
     root->addWidget(Panel2);
 
     auto* header = new QGridLayout;
@@ -214,8 +219,9 @@ void TradeDocWindow::buildWidgets() {
     header->addWidget(label(Image3, "Image3", "?"), 7, 4);
     Image3->installEventFilter(this);
 
-    DBGrid2 = new QTableWidget(0, 8, this);
+    DBGrid2 = new QTableWidget(0, p ? 10 : 9, this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    setGridTitles();
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid2->setMinimumSize(760, 220);
@@ -234,9 +240,10 @@ void TradeDocWindow::buildWidgets() {
                                  std::tuple{&Label11, "Label11", "รวมสุทธิ"}}) {
         totals->addWidget(label(*l, name, text));
     }
-    auto* sum = plain("Panel3", "");
-    sum->setMinimumWidth(110);
-    totals->addWidget(sum);
+    label(Panel3, "Panel3", "");
+    Panel3->setMinimumWidth(110);
+    Panel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totals->addWidget(Panel3);
 
     connect(SpeedButton1, &QToolButton::clicked, this, guard(&TradeDocWindow::SpeedButton1Click));
     connect(SpeedButton4, &QToolButton::clicked, this, guard(&TradeDocWindow::SpeedButton4Click));
@@ -322,9 +329,23 @@ void TradeDocWindow::FormActivate() {
     Panel2->show();
 }
 
+void TradeDocWindow::setGridTitles() {
+    QStringList titles;
+    if (english())
+        titles = {"Product No", "Product Name", "Lot No - S/N", "S/N 2", "Qty", "Unit", "Unit Price", "Disc %",
+                  m_twin.purchase ? "Price" : "Amount"};
+    else
+        titles = {T("รหัสสินค้า"), T("ชื่อสินค้า"), "S/N", "S/N 2", T("จำนวน"), T("หน่วยนับ"), T("ราคา/หน่วย"), T("ลด%"),
+                  T("เป็นเงิน")};
+    if (m_twin.purchase)
+        titles.insert(4, english() ? QStringLiteral("Expire") : T("วันสิ้นอายุ"));
+    DBGrid2->setHorizontalHeaderLabels(titles);
+}
+
 void TradeDocWindow::ApplyEnglishCaptions() {
     if (!english())
         return;
+    setGridTitles();
     const bool p = m_twin.purchase;
     const std::pair<QWidget*, const char*> captions[] = {
         {SpeedButton1, "&Add"}, {SpeedButton4, "&Edit"}, {SpeedButton3, "&Delete"}, {SpeedButton6, "&Cancel"},
@@ -432,9 +453,8 @@ void TradeDocWindow::ShowHeader() {
     clearHeader();
     DBGrid2->setRowCount(0);
     if (!v.CurrentHeader) {
-        Label55->setText(money(0));
-        Label16->setText(money(0));
-        Label19->setText(money(0));
+        for (QLabel* l : {Label19, Label55, Label16, Panel3})
+            l->setText(money(0));
         return;
     }
     const TradeHeader& h = *v.CurrentHeader;
@@ -464,6 +484,7 @@ void TradeDocWindow::ShowHeader() {
     Label55->setText(money(h.total));
     Label16->setText(money(h.tax));
     Label19->setText(money(h.discount));
+    Panel3->setText(money(h.sum_total));
     LoadDocLines();
 }
 
@@ -471,16 +492,20 @@ void TradeDocWindow::LoadDocLines() {
     DBGrid2->setRowCount(0);
     if (v.currentNumber.isEmpty())
         return;
-    QSqlQuery q = m_db->exec(QStringLiteral("SELECT auto, pro_no, pro_name, attrib, attrib2, pro_qty, pro_unit, "
-                                            "unit_price, discount, price FROM %1 WHERE inv_no = ? ORDER BY auto")
-                                 .arg(v.kind->lineTable),
+    QSqlQuery q = m_db->exec(QStringLiteral("SELECT auto, pro_no, pro_name, attrib, attrib2, %1pro_qty, pro_unit, "
+                                            "unit_price, discount, price FROM %2 WHERE inv_no = ? ORDER BY auto")
+                                 .arg(m_twin.purchase ? QStringLiteral("exp_date, ") : QString(), v.kind->lineTable),
                              {v.currentNumber});
     while (q.next()) {
         const int r = DBGrid2->rowCount();
         DBGrid2->insertRow(r);
         tamra::frames::setRowKey(DBGrid2, r, q.value(0).toLongLong());
-        for (int c = 1; c < 10 && c - 1 < DBGrid2->columnCount(); ++c)
-            DBGrid2->setItem(r, c - 1, new QTableWidgetItem(q.value(c).toString()));
+        for (int c = 0; c < DBGrid2->columnCount(); ++c) {
+            const QVariant value = q.value(c + 1);
+            const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
+                                value.typeId() == QMetaType::LongLong;
+            DBGrid2->setItem(r, c, new QTableWidgetItem(number ? money(value.toDouble()) : value.toString()));
+        }
     }
     v.CurrentLine = tamra::frames::currentRowKey(DBGrid2);
 }

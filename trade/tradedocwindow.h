@@ -92,6 +92,7 @@ private:
     void FormCreate();
     void FormActivate();
     void ApplyEnglishCaptions();
+    void setGridTitles();
     void applyKind();
     void SetInitialButtons();
     void SetDocButtons(bool enteringState);
@@ -124,7 +125,7 @@ private:
     QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
            *Label7 = nullptr, *Label8 = nullptr, *Label17 = nullptr, *Label29 = nullptr, *Label24 = nullptr,
            *Label53 = nullptr, *Label60 = nullptr, *Label11 = nullptr, *Label55 = nullptr, *Label16 = nullptr,
-           *Label19 = nullptr, *Label44 = nullptr, *Label50 = nullptr, *Label62 = nullptr, *Panel19 = nullptr,
+           *Label19 = nullptr, *Label44 = nullptr, *Label50 = nullptr, *Label62 = nullptr, *Panel19 = nullptr, *Panel3 = nullptr,
            *Image3 = nullptr;
     QTableWidget* DBGrid2 = nullptr;
     QTimer* Timer1 = nullptr;
