@@ -465,14 +465,11 @@ void TradeDocWindow::ShowHeader() {
     v.salespersonCode = h.sale_no;
     showText(Edit2, h.cust_no);
     showText(Edit3, h.cust_name);
-    QSqlQuery q = m_db->exec(QStringLiteral("SELECT cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax "
-                                            "FROM %1 WHERE cust_no = ?")
-                                 .arg(v.kind->partner),
-                             {tamra::db::emptyIfNull(h.cust_no)});
-    if (q.next()) {
+    if (const auto p = partnerRow(h.cust_no)) {
         QLineEdit* fields[] = {Edit4, Edit9, Edit11, Edit12, Edit13, Edit14};
+        const QString* texts[] = {&p->address1, &p->address2, &p->province, &p->postcode, &p->telephone, &p->fax};
         for (int i = 0; i < 6; ++i)
-            showText(fields[i], q.value(i).toString());
+            showText(fields[i], *texts[i]);
     }
     showText(DBEdit2, h.inv_no);
     showText(DBEdit1, h.inv_date);
@@ -688,31 +685,29 @@ void TradeDocWindow::SpeedButton2Click() {
     close();
 }
 
-void TradeDocWindow::Edit2Enter() {
-    if (!entering())
-        return;
-    const QString code = Edit2->text().trimmed();
+std::optional<tamra::registers::PickedPartner> TradeDocWindow::partnerRow(const QString& code) {
     QSqlQuery q = m_db->exec(QStringLiteral("SELECT cust_no, cust_name, cust_card, cust_birth, cust_disc, cust_add1, "
                                             "cust_add2, cust_add4, cust_zip, cust_tel, cust_fax, cust_cre "
                                             "FROM %1 WHERE cust_no = ?")
                                  .arg(v.kind->partner),
                              {tamra::db::emptyIfNull(code)});
     if (!q.next())
-        return;
+        return std::nullopt;
     tamra::registers::PickedPartner p;
-    p.code = q.value(0).toString();
-    p.name = q.value(1).toString();
-    p.taxId = q.value(2).toString();
-    p.birthDate = q.value(3).toString();
+    QString* texts[] = {&p.code,     &p.name,     &p.taxId,    &p.birthDate, nullptr,     &p.address1,
+                        &p.address2, &p.province, &p.postcode, &p.telephone, &p.fax,      &p.creditTerm};
+    for (int i = 0; i < 12; ++i)
+        if (texts[i])
+            *texts[i] = q.value(i).toString();
     p.discount = q.value(4).toDouble();
-    p.address1 = q.value(5).toString();
-    p.address2 = q.value(6).toString();
-    p.province = q.value(7).toString();
-    p.postcode = q.value(8).toString();
-    p.telephone = q.value(9).toString();
-    p.fax = q.value(10).toString();
-    p.creditTerm = q.value(11).toString();
-    receivePartner(p);
+    return p;
+}
+
+void TradeDocWindow::Edit2Enter() {
+    if (!entering())
+        return;
+    if (const auto p = partnerRow(Edit2->text().trimmed()))
+        receivePartner(*p);
 }
 
 void TradeDocWindow::receivePartner(const tamra::registers::PickedPartner& p) {

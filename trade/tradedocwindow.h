@@ -108,6 +108,8 @@ private:
     bool creditNoteShown() const;
     QString showCreditTerm(const QString& term);
     TradeHeader collectHeader() const;
+    // The partner's register row (customer or supplier by the kind), when it is there.
+    std::optional<tamra::registers::PickedPartner> partnerRow(const QString& code);
 
     const TradeDocTwin& m_twin;
     TradeDocValues v;
