@@ -6,6 +6,9 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "registers/registerrules.h"
+#include "registers/tref_cust_sql.h"
+#include "registers/tref_sale_sql.h"
+#include "registers/tref_supply_sql.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,11 +36,11 @@ using tamra::frames::ButtonState;
 using tamra::frames::FieldEdit;
 
 const TradeDocTwin& saleWindow() {
-    static const TradeDocTwin t{"Tmobile", &SharedState::SaleFormOpen, false, "kvl_out_stock.mp4", {1, 2}};
+    static const TradeDocTwin t{"Tmobile", &SharedState::SaleFormOpen, false, "kvl_out_stock.mp4", {1, 2}, "Button27", "2", "?"};
     return t;
 }
 const TradeDocTwin& purchaseWindow() {
-    static const TradeDocTwin t{"Tinstock", &SharedState::PurchaseFormOpen, true, "kvl_in_stock.mp4", {3, 4}};
+    static const TradeDocTwin t{"Tinstock", &SharedState::PurchaseFormOpen, true, "kvl_in_stock.mp4", {3, 4}, "Button26", "1", "?"};
     return t;
 }
 
@@ -211,6 +214,8 @@ void TradeDocWindow::buildWidgets() {
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
     ComboBox3->setEditable(true);
     header->addWidget(ComboBox3, 4, 4);
+    push(staffButton, this, m_twin.staffButton, "ค้น");
+    header->addWidget(staffButton, 4, 5);
     header->addWidget(label(Label8, "Label8", "อ้างถึงใบสั่งซื้อเลขที่"), 5, 3);
     header->addWidget(edit(DBEdit3, "DBEdit3", 150), 5, 4);
     header->addWidget(label(Label24, "Label24", "ส่วนลดรวม (บาท)"), 6, 3);
@@ -256,10 +261,13 @@ void TradeDocWindow::buildWidgets() {
     connect(Button21, &QPushButton::clicked, this, guard(&TradeDocWindow::Button21Click));
     connect(Button22, &QPushButton::clicked, this, guard(&TradeDocWindow::Button22Click));
     connect(Edit2, &QLineEdit::returnPressed, this, guard(&TradeDocWindow::Edit2Enter));
+    connect(Button10, &QPushButton::clicked, this, guard(&TradeDocWindow::Button10Click));
+    connect(staffButton, &QPushButton::clicked, this, guard(&TradeDocWindow::staffButtonClick));
     // Searching documents, deleting and printing are not offered by this window yet.
     for (QToolButton* b : {SpeedButton5, SpeedButton3, SpeedButton9, SpeedButton10, SpeedButton7})
         b->setEnabled(false);
     Button10->setEnabled(false);
+    staffButton->setEnabled(!m_twin.purchase);
     Panel2->hide();
 }
 
@@ -349,7 +357,7 @@ void TradeDocWindow::ApplyEnglishCaptions() {
     const bool p = m_twin.purchase;
     const std::pair<QWidget*, const char*> captions[] = {
         {SpeedButton1, "&Add"}, {SpeedButton4, "&Edit"}, {SpeedButton3, "&Delete"}, {SpeedButton6, "&Cancel"},
-        {Button88, "&Post"}, {SpeedButton2, "E&xit"}, {Button10, "&Search"},
+        {Button88, "&Post"}, {SpeedButton2, "E&xit"}, {Button10, "&Search"}, {staffButton, m_twin.staffCaptionEn},
         {Label17, p ? "Supplier No." : "Customer No."}, {Label2, p ? "Supplier Name" : "Customer Name"},
         {Label3, "Bill No."}, {Label5, "Bill Date"}, {Label7, "Credit"}, {Label4, "Due Date"}, {Label6, "Sales"},
         {Label8, "Referenace"}, {Label53, p ? "Sum" : "Total"}, {Label60, "Tax"}, {Label11, "Grand Total"},
@@ -401,6 +409,8 @@ void TradeDocWindow::SetInitialButtons() {
 
 void TradeDocWindow::SetDocButtons(bool enteringState) {
     applyButtonStates(kButtons, !enteringState);
+    if (m_twin.purchase)
+        staffButton->setEnabled(enteringState);
 }
 
 void TradeDocWindow::enableBrowseButtons() {
@@ -564,6 +574,14 @@ void TradeDocWindow::SpeedButton1Click() {
         l->setText(money(0));
     enableBrowseButtons();
     Edit2->setFocus();
+    if (shared().AutoPilot == QLatin1String("1")) {
+        pickPartner();
+        pickStaff();
+        if (m_twin.purchase)
+            Button88->setFocus();
+        else
+            Edit2->setFocus();
+    }
 }
 
 void TradeDocWindow::SpeedButton4Click() {
@@ -701,6 +719,32 @@ std::optional<tamra::registers::PickedPartner> TradeDocWindow::partnerRow(const 
             *texts[i] = q.value(i).toString();
     p.discount = q.value(4).toDouble();
     return p;
+}
+
+void TradeDocWindow::pickPartner() {
+    if (m_twin.purchase) {
+        shared().SupplierPickMode = QStringLiteral("1");
+        (new tamra::registers::TRef_Supply_Sql(this))->execModal();
+    } else {
+        shared().CustomerPickMode = QStringLiteral("1");
+        (new tamra::registers::TRef_Cust_Sql(this))->execModal();
+    }
+}
+
+void TradeDocWindow::pickStaff() {
+    shared().StaffPickMode = QString::fromLatin1(m_twin.staffPickMode);
+    (new tamra::registers::TRef_Sale_Sql(this))->execModal();
+}
+
+void TradeDocWindow::Button10Click() {
+    ComboBox3->setFocus();
+    pickPartner();
+}
+
+void TradeDocWindow::staffButtonClick() {
+    if (!m_twin.purchase && browsing())
+        return;
+    pickStaff();
 }
 
 void TradeDocWindow::Edit2Enter() {

@@ -28,6 +28,9 @@ struct TradeDocTwin {
     bool purchase;           // supplier partners, header discount field, salesperson field read-only
     const char* helpVideo;   // opened by the help picture in kinds 1 and 2 (sale) or 3 and 4 (purchase)
     int helpKinds[2];
+    const char* staffButton; // the find-salesperson button
+    const char* staffPickMode;
+    const char* staffCaptionEn;
 };
 const TradeDocTwin& saleWindow();
 const TradeDocTwin& purchaseWindow();
@@ -83,6 +86,8 @@ private slots:
     void Button21Click();     // last
     void Button22Click();     // refresh
     void Edit2Enter();        // partner code typed
+    void Button10Click();     // partner register pick
+    void staffButtonClick();  // staff register pick
     void DBEdit1Exit();       // date left
     void ImageHelpClick();
     void Timer1Timer();
@@ -96,6 +101,8 @@ private:
     void applyKind();
     void SetInitialButtons();
     void SetDocButtons(bool enteringState);
+    void pickPartner();
+    void pickStaff();
     void LockHeaderFields();
     void UnlockHeaderFields();
     void ShowHeader();
@@ -124,6 +131,7 @@ private:
               *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *DBEdit1 = nullptr, *DBEdit2 = nullptr,
               *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit6 = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox3 = nullptr;
+    QPushButton* staffButton = nullptr;
     QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
            *Label7 = nullptr, *Label8 = nullptr, *Label17 = nullptr, *Label29 = nullptr, *Label24 = nullptr,
            *Label53 = nullptr, *Label60 = nullptr, *Label11 = nullptr, *Label55 = nullptr, *Label16 = nullptr,

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "trade/tradedocwindow.h"
 
+#include <QTimer>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -206,6 +207,27 @@ TEST_P(TradeWindow, CancelledAddShowsTheDocumentBeforeAndCreditNotesAreNotEdited
     click(w, "SpeedButton6");
     EXPECT_EQ(text(w, "DBEdit2"), "ABCD2000001");
     EXPECT_EQ(w->values().DocCount, 2);
+}
+
+TEST_P(TradeWindow, PartnerAndStaffComeFromTheRegistersInPickMode) {
+    shared().AutoPilot = "1";
+    auto* w = open<Tinstock>(3);
+    QStringList registers;
+    // Each register shown is closed at once: it hands its current row to the window.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            registers << modal->objectName();
+            modal->close();
+        }
+    });
+    closer.start(20);
+    click(w, "SpeedButton1");
+    EXPECT_EQ(registers, QStringList({"TRef_Supply_Sql", "TRef_Sale_Sql"}));
+    EXPECT_EQ(text(w, "Edit2"), "S1");
+    EXPECT_EQ(text(w, "Edit3"), "Supplier");
+    EXPECT_EQ(text(w, "ComboBox3"), QStringLiteral("พนักงาน ก"));
+    EXPECT_EQ(w->focusWidget()->objectName(), "Button88");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TradeWindow, testing::ValuesIn(testedKinds()),
