@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -222,6 +223,7 @@ void TradeDocWindow::buildWidgets() {
     header->addWidget(edit(DBEdit6, "DBEdit6", 90), 6, 4);
     header->addWidget(label(Label29, "Label29", "สนง. "), 7, 3);
     header->addWidget(label(Image3, "Image3", "?"), 7, 4);
+    header->addWidget(label(Image1, "Image1", ""), 8, 4);
     Image3->installEventFilter(this);
 
     DBGrid2 = new QTableWidget(0, p ? 10 : 9, this);
@@ -318,6 +320,12 @@ void TradeDocWindow::FormActivate() {
     v.DocCount = documentCount(*m_db, *v.kind, v.head);
     v.DocPosition = 0;
     v.DefaultLotKey = s.StockCheckFlag != QLatin1String("0") ? v.officeNo : QStringLiteral("0");
+    // The branch's picture; a missing or unreadable file leaves the place empty.
+    if (QStringList{"1", "2", "3", "4", "5"}.contains(v.officeNo)) {
+        QPixmap picture;
+        if (picture.load(s.AppPath + QStringLiteral("pict_branch%1.jpg").arg(v.officeNo)))
+            Image1->setPixmap(picture.scaled(QSize(120, 40), Qt::KeepAspectRatio));
+    }
     applyKind();
     SetInitialButtons();
     ComboBox1->setEditText(QStringLiteral("    "));

@@ -136,7 +136,7 @@ private:
            *Label7 = nullptr, *Label8 = nullptr, *Label17 = nullptr, *Label29 = nullptr, *Label24 = nullptr,
            *Label53 = nullptr, *Label60 = nullptr, *Label11 = nullptr, *Label55 = nullptr, *Label16 = nullptr,
            *Label19 = nullptr, *Label44 = nullptr, *Label50 = nullptr, *Label62 = nullptr, *Panel19 = nullptr, *Panel3 = nullptr,
-           *Image3 = nullptr;
+           *Image3 = nullptr, *Image1 = nullptr;
     QTableWidget* DBGrid2 = nullptr;
     QTimer* Timer1 = nullptr;
 };

@@ -65,8 +65,10 @@ protected:
 
 TEST_P(TradeWindow, SetsItselfUpForItsKind) {
     db->c->exec("UPDATE Sorvigsys SET HAVE_VAT = '1'");
+    shared().StartOfficeNo = "1"; // its branch picture is not there: set-up goes on without it
     auto* w = open<Tmobile>(1);
     EXPECT_EQ(w->values().DocKind, 2);
+    EXPECT_EQ(text(w, "Label29"), QStringLiteral("สนง. 000"));
     EXPECT_EQ(shared().DocKindSelector, 2);
     EXPECT_TRUE(shared().SaleFormOpen);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE "));
