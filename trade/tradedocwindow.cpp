@@ -317,6 +317,7 @@ void TradeDocWindow::FormActivate() {
     v.head = tradeSeriesHead(*m_db, *v.kind);
     FormState = Normal;
     v.officeNo = m_twin.purchase ? row.text("OF_NO").trimmed() : s.StartOfficeNo;
+    v.lastOfficeNo = v.officeNo;
     v.DocCount = documentCount(*m_db, *v.kind, v.head);
     v.DocPosition = 0;
     v.DefaultLotKey = s.StockCheckFlag != QLatin1String("0") ? v.officeNo : QStringLiteral("0");
@@ -562,6 +563,7 @@ void TradeDocWindow::Button22Click() {
 
 void TradeDocWindow::SpeedButton1Click() {
     FormState = Adding;
+    v.lastOfficeNo = shared().StartOfficeNo;
     UnlockHeaderFields();
     v.rememberedPosition = v.DocPosition;
     v.DocPosition = v.DocCount;
@@ -629,7 +631,7 @@ TradeHeader TradeDocWindow::collectHeader() const {
         h.tax_rate = v.kind->taxRate;
         h.inv_time = tamra::PadTimeText(tamra::clock::now().time().toString(QStringLiteral("H:mm:ss")));
     }
-    h.of_no = m_twin.purchase && FormState == Editing ? h.of_no : shared().StartOfficeNo;
+    h.of_no = m_twin.purchase ? v.lastOfficeNo : shared().StartOfficeNo;
     h.cust_no = v.partnerCode;
     h.cust_name = v.partnerName;
     h.sale_name = ComboBox3->currentText();

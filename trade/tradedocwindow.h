@@ -42,6 +42,7 @@ struct TradeDocValues {
     QString head; // the series head
     QString line5, view1, haveVat, typeVat, autoMix;
     QString officeNo;
+    QString lastOfficeNo; // the purchase window's office number taken last (written as of_no)
     QString DefaultLotKey;
     int DocCount = 0;
     int DocPosition = 0;
