@@ -624,7 +624,7 @@ void TradeDocWindow::SpeedButton6Click() {
     Edit2->setFocus();
 }
 
-TradeHeader TradeDocWindow::collectHeader() const {
+TradeHeader TradeDocWindow::collectHeader() {
     TradeHeader h = FormState == Editing && v.CurrentHeader ? *v.CurrentHeader : TradeHeader{};
     if (FormState == Adding) {
         h.inv_type = QString(QLatin1Char(v.kind->digit));
@@ -648,7 +648,7 @@ TradeHeader TradeDocWindow::collectHeader() const {
     }
     h.fg_bill = 0;
     h.inv_date = DBEdit1->text();
-    h.due_date = tamra::DueDateFromTerm(h.inv_date, h.cust_cre, const_cast<TradeDocWindow*>(this));
+    h.due_date = tamra::DueDateFromTerm(h.inv_date, h.cust_cre, this);
     return h;
 }
 

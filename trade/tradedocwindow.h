@@ -115,7 +115,7 @@ private:
     bool english() const;
     bool creditNoteShown() const;
     QString showCreditTerm(const QString& term);
-    TradeHeader collectHeader() const;
+    TradeHeader collectHeader();
     // The partner's register row (customer or supplier by the kind), when it is there.
     std::optional<tamra::registers::PickedPartner> partnerRow(const QString& code);
 
