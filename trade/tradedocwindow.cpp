@@ -482,14 +482,10 @@ void TradeDocWindow::ShowHeader() {
     v.partnerName = h.cust_name;
     v.partnerDiscount = h.cust_disc;
     v.salespersonCode = h.sale_no;
-    showText(Edit2, h.cust_no);
-    showText(Edit3, h.cust_name);
-    if (const auto p = partnerRow(h.cust_no)) {
-        QLineEdit* fields[] = {Edit4, Edit9, Edit11, Edit12, Edit13, Edit14};
-        const QString* texts[] = {&p->address1, &p->address2, &p->province, &p->postcode, &p->telephone, &p->fax};
-        for (int i = 0; i < 6; ++i)
-            showText(fields[i], *texts[i]);
-    }
+    tamra::registers::PickedPartner shown = partnerRow(h.cust_no).value_or(tamra::registers::PickedPartner{});
+    shown.code = h.cust_no;
+    shown.name = h.cust_name;
+    showPartner(shown);
     showText(DBEdit2, h.inv_no);
     showText(DBEdit1, h.inv_date);
     showText(DBEdit4, h.due_date);
@@ -770,18 +766,19 @@ void TradeDocWindow::receivePartner(const tamra::registers::PickedPartner& p) {
     v.partnerCard = p.taxId;
     v.partnerBirth = p.birthDate;
     v.partnerDiscount = p.discount;
-    showText(Edit2, p.code);
-    showText(Edit3, p.name);
-    showText(Edit4, p.address1);
-    showText(Edit9, p.address2);
-    showText(Edit11, p.province);
-    showText(Edit12, p.postcode);
-    showText(Edit13, p.telephone);
-    showText(Edit14, p.fax);
+    showPartner(p);
     showCreditTerm(p.creditTerm);
     if (m_twin.purchase)
         DBEdit6->setText(tamra::registers::numberText(p.discount));
     CalcDueDate();
+}
+
+void TradeDocWindow::showPartner(const tamra::registers::PickedPartner& p) {
+    QLineEdit* fields[] = {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14};
+    const QString* texts[] = {&p.code,     &p.name,      &p.address1, &p.address2,
+                              &p.province, &p.postcode, &p.telephone, &p.fax};
+    for (int i = 0; i < 8; ++i)
+        showText(fields[i], *texts[i]);
 }
 
 void TradeDocWindow::receiveStaff(const QString& code, const QString& name) {

@@ -102,6 +102,7 @@ private:
     void applyKind();
     void SetInitialButtons();
     void SetDocButtons(bool enteringState);
+    void showPartner(const tamra::registers::PickedPartner& partner);
     void pickPartner();
     void pickStaff();
     void LockHeaderFields();
