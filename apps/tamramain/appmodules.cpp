@@ -3,6 +3,7 @@
 #include "core/settingsmodules.h"
 #include "registers/modules.h"
 #include "service/modules.h"
+#include "trade/modules.h"
 
 namespace tamra::app {
 
@@ -10,6 +11,7 @@ void registerModules() {
     tamra::registers::registerModules();
     tamra::registerSettingsModules();
     tamra::service::registerModules();
+    tamra::trade::registerModules();
 }
 
 } // namespace tamra::app
