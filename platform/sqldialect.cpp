@@ -146,9 +146,11 @@ SerialLock serialLock(DbKind kind, const QString& table) {
     case DbKind::Postgres:
         return {QStringLiteral("SELECT pg_advisory_xact_lock(7, hashtext(?))"), true};
     case DbKind::MsSql:
+        // Waits as long as every other lock does (the one lock-wait setting).
         return {QStringLiteral("DECLARE @r INT; EXEC @r = sp_getapplock @Resource = ?, @LockMode = 'Exclusive', "
-                               "@LockOwner = 'Transaction', @LockTimeout = 10000; "
-                               "IF @r < 0 RAISERROR('serial lock not granted', 16, 1)"),
+                               "@LockOwner = 'Transaction', @LockTimeout = %1; "
+                               "IF @r < 0 RAISERROR('serial lock not granted', 16, 1)")
+                    .arg(qint64(db::lockWait().count())),
                 true};
     default:
         return {QStringLiteral("DELETE FROM %1 WHERE 1 = 0").arg(table), false};

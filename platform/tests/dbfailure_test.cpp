@@ -151,6 +151,11 @@ TEST(SqlDialect, LockBoundAndNoCreationInTheConnection) {
     EXPECT_EQ(sql::lockWaitStatement(DbKind::MySql, 2500),
               QStringLiteral("SET SESSION innodb_lock_wait_timeout = 3"));
     EXPECT_TRUE(sql::lockWaitStatement(DbKind::Sqlite, 10000).isEmpty());
+    // The SQL Server serial lock waits as long as the setting says, like every other lock.
+    const auto wait = db::lockWait();
+    db::setLockWait(std::chrono::milliseconds(2500));
+    EXPECT_TRUE(sql::serialLock(DbKind::MsSql, QStringLiteral("service")).sql.contains(QStringLiteral("@LockTimeout = 2500;")));
+    db::setLockWait(wait);
     EXPECT_EQ(db::sqliteDatabaseFile(QStringLiteral("DRIVER={SQLite3}; database = /x/y z.s3db ;NoCreat=1;")),
               QStringLiteral("/x/y z.s3db"));
 }
