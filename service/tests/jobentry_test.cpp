@@ -309,9 +309,7 @@ TEST_P(JobEntry, TwoWorkstationsAtOnce) {
             errors[w] = e.message();
         }
     };
-    std::thread a(work, 0), b(work, 1);
-    a.join();
-    b.join();
+    tamra::test::onTwoThreads(work);
     EXPECT_EQ(errors[0], "");
     EXPECT_EQ(errors[1], "");
     QStringList got{codes[0], codes[1]};

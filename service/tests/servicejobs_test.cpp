@@ -189,16 +189,12 @@ TEST_P(ServiceJobs, TwoWorkstationsSavingAtOnceGetOneNumberEach) {
             }
         }
     };
-    std::thread a(work, 0), b(work, 1);
-    a.join();
-    b.join();
+    tamra::test::onTwoThreads(work);
     EXPECT_EQ(errors[0], "");
     EXPECT_EQ(errors[1], "");
     QStringList all = numbers[0] + numbers[1];
     all.sort();
-    QStringList expected;
-    for (int i = 42; i < 42 + 2 * kEach; ++i)
-        expected << QStringLiteral("SV011%1").arg(i, 6, 10, QLatin1Char('0'));
+    const QStringList expected = tamra::test::runningNumbers(QStringLiteral("SV011"), 42, 2 * kEach);
     EXPECT_EQ(all, expected);
     EXPECT_EQ(db->count("service"), 1 + 2 * kEach);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace tamra::test {
 
 using tamra::db::Connection;
@@ -170,6 +172,19 @@ QString TempInstallation::workingFolder() const {
 
 std::unique_ptr<Connection> TempInstallation::connect() const {
     return std::make_unique<Connection>(m_business, m_kind);
+}
+
+void onTwoThreads(const std::function<void(int)>& work) {
+    std::thread a(work, 0), b(work, 1);
+    a.join();
+    b.join();
+}
+
+QStringList runningNumbers(const QString& head, int first, int n) {
+    QStringList numbers;
+    for (int i = first; i < first + n; ++i)
+        numbers << head + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+    return numbers;
 }
 
 } // namespace tamra::test

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -91,5 +92,10 @@ private:
     QString m_error;
     DbKind m_kind;
 };
+
+// Runs work(0) and work(1) on two threads at once, as two workstations, and waits for both.
+void onTwoThreads(const std::function<void(int)>& work);
+// The numbers of a series from a running number on: head + six digits, n of them.
+QStringList runningNumbers(const QString& head, int first, int n);
 
 } // namespace tamra::test
