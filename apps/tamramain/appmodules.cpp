@@ -3,6 +3,7 @@
 #include "core/settingsmodules.h"
 #include "registers/modules.h"
 #include "service/modules.h"
+#include "reports/modules.h"
 #include "trade/modules.h"
 
 namespace tamra::app {
@@ -12,6 +13,7 @@ void registerModules() {
     tamra::registerSettingsModules();
     tamra::service::registerModules();
     tamra::trade::registerModules();
+    tamra::reports::registerModules();
 }
 
 } // namespace tamra::app
