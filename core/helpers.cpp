@@ -402,7 +402,7 @@ bool moveToFirst(QSqlQuery& q) {
         return q.first();
     // A forward-only result already read: run it again with its bound values.
     if (!q.exec())
-        throw db::DbError(q.lastError().text());
+        throw db::statementFailure(q.lastError());
     return q.next();
 }
 
@@ -590,10 +590,10 @@ QString PadTimeText(const QString& text) {
 
 bool ExportDatasetCsv(const QString& path, QSqlQuery& table, QWidget* parent) {
     if (!table.isActive() || !table.isSelect())
-        throw db::DbError(QStringLiteral("The result table is not open"));
+        throw db::DbError(db::statementFailedText(), db::Failure::Other, QStringLiteral("The result table is not open"));
     if (!moveToFirst(table)) {
         if (table.lastError().isValid())
-            throw db::DbError(table.lastError().text());
+            throw db::statementFailure(table.lastError());
         showNoData(parent);
         return false;
     }
@@ -605,7 +605,7 @@ bool ExportDatasetCsv(const QString& path, QSqlQuery& table, QWidget* parent) {
         appendRow(text, columns, [&table](int c) { return table.value(c); });
     } while (table.next());
     if (table.lastError().isValid())
-        throw db::DbError(table.lastError().text());
+        throw db::statementFailure(table.lastError());
     return writeCsvFile(path, text, parent);
 }
 
@@ -613,7 +613,7 @@ bool ExportDatasetCsv(const QString& path, QSqlQueryModel& table, QWidget* paren
     while (table.canFetchMore())
         table.fetchMore();
     if (table.lastError().isValid())
-        throw db::DbError(table.lastError().text());
+        throw db::statementFailure(table.lastError());
     const int rows = table.rowCount();
     if (rows <= 0) {
         showNoData(parent);

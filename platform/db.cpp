@@ -126,9 +126,8 @@ bool isRead(const QString& sql) {
            text.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
 }
 
+// The database's own wording of a failure, for DbError::detail().
 QString errorText(const QSqlError& e) {
-    if (const Failure f = classify(e); f != Failure::Other)
-        return failureText(f);
     QString text = e.databaseText().trimmed();
     const QString driver = e.driverText().trimmed();
     if (text.isEmpty())
@@ -173,13 +172,14 @@ QString kindName(DbKind kind) {
     return {};
 }
 
-DbError::DbError(const QString& message, Failure failure)
-    : std::runtime_error(message.toStdString()), m_failure(failure) {}
+DbError::DbError(const QString& message, Failure failure, const QString& detail)
+    : std::runtime_error(message.toStdString()), m_failure(failure), m_detail(detail) {}
 
 namespace {
 
 DbError statementError(const QSqlError& e) {
-    return DbError(errorText(e), classify(e));
+    const Failure f = classify(e);
+    return DbError(f == Failure::Other ? statementFailedText() : failureText(f), f, errorText(e));
 }
 
 } // namespace
@@ -230,6 +230,11 @@ QString failureText(Failure failure, const QString& file) {
         break;
     }
     return {};
+}
+
+QString statementFailedText() {
+    return englishMessages ? QStringLiteral("The database could not carry this out.")
+                           : QStringLiteral("ฐานข้อมูลทำรายการนี้ไม่สำเร็จ");
 }
 
 std::chrono::milliseconds lockWait() {
@@ -397,7 +402,7 @@ std::unique_ptr<Connection> Connection::openLocal(const QString& path, bool read
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     if (!db.open())
-        c->m_error = errorText(db.lastError());
+        c->m_error = failureText(Failure::CannotOpen);
     return c;
 }
 

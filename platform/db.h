@@ -35,7 +35,7 @@ QString kindName(DbKind kind);             // "MySQL", "MS SQL Server", "SQLite"
 
 // Why a connection or a statement failed, as far as a user needs to know.
 enum class Failure {
-    Other,              // anything else: the message is the database's own text
+    Other,              // anything else: a plain message; the database's own text is detail()
     Locked,             // another workstation held a lock longer than lockWait()
     Duplicate,          // a row with the same unique key is there already
     TooLong,            // a text longer than its column holds
@@ -47,21 +47,31 @@ enum class Failure {
     CannotOpen,         // any other failure to connect (no such ODBC driver, a damaged file)
 };
 
-// A failed statement or connection. what() never carries a connection string: a failure to
-// connect or to get a lock reads as a plain reason (failureText).
+// A failed statement or connection. what() is what a user may be shown: it never carries a
+// connection string nor the database's own wording; a failure to connect, a lock wait, a taken
+// key or a text too long read as their plain reason (failureText), anything else the database
+// refused as statementFailedText(). The database's own text is kept in detail() for the
+// program's own checks, never for a message box.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message, Failure failure = Failure::Other);
+    explicit DbError(const QString& message, Failure failure = Failure::Other, const QString& detail = {});
     QString message() const { return QString::fromUtf8(what()); }
     Failure failure() const { return m_failure; }
+    const QString& detail() const { return m_detail; }
 
 private:
     Failure m_failure;
+    QString m_detail;
 };
+
+// The plain message of a statement the database refused for any other reason (Thai unless
+// setEnglishMessages(true)).
+QString statementFailedText();
 
 // The failure of a statement as the database gave it: a lock wait given up, a unique key
 // taken and a text too long read as Locked, Duplicate and TooLong (from each driver's own
-// codes) with their plain reason; anything else carries the database's text.
+// codes) with their plain reason; anything else as statementFailedText(). The database's text
+// is the error's detail().
 DbError statementFailure(const QSqlError& error);
 Failure failureOf(const QSqlError& error);
 

@@ -10,6 +10,8 @@ RowReader::RowReader(QSqlQuery query, DbKind kind, int)
     m_record = m_query.record();
     m_sql = m_query.lastQuery();
     m_cursor = kind == DbKind::Postgres && m_sql.startsWith(QLatin1String("FETCH "));
+    if (m_cursor)
+        m_blockRows = qMax(1, m_sql.section(QLatin1Char(' '), 1, 1).toInt());
     if (kind == DbKind::Sqlite) {
         m_values = m_query.boundValues();
         for (const QString& name : QSqlDatabase::connectionNames())
@@ -82,7 +84,11 @@ bool RowReader::readQuery(int n, std::vector<QVariantList>& out) {
                 throw statementFailure(e);
             if (m_cursor && m_batchRows > 0) { // the next block from the cursor
                 m_batchRows = 0;
-                if (!m_query.exec(m_sql))
+                // As many rows as are asked for in one round trip, never fewer than a block.
+                const int wanted = n < 0 ? -1 : n - i;
+                const QString next = wanted < 0 ? QStringLiteral("FETCH ALL FROM tamra_rows")
+                                                : QStringLiteral("FETCH %1 FROM tamra_rows").arg(qMax(wanted, m_blockRows));
+                if (!m_query.exec(next))
                     throw statementFailure(m_query.lastError());
                 --i;
                 continue;

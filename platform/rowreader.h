@@ -45,6 +45,7 @@ private:
     QString m_database; // the connection's name, to run the rest on (SQLite)
     bool m_cursor = false; // the query fetches the next block from a server cursor
     int m_batchRows = 0;
+    int m_blockRows = 100; // the cursor's first block
     qsizetype m_handed = 0;
     bool m_restToRead = false;
     bool m_buffered = false;

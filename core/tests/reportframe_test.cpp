@@ -124,8 +124,7 @@ TEST_P(ReportFrameOnKind, FailedRunShowsTheDatabasesMessageAndLeavesTheGridEmpty
         EXPECT_EQ(model.rowCount(), 0);
         EXPECT_FALSE(model.isOpen());
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_TRUE(messages.last().contains(QStringLiteral("nosuchcolumn"), Qt::CaseInsensitive))
-            << messages.last().toStdString();
+        EXPECT_EQ(messages.last(), tamra::db::statementFailedText()); // never the database's own wording
         // The connection is usable again at once.
         EXPECT_TRUE(frame.runInto(model, {QStringLiteral("SELECT no FROM job"), {}}, readAll));
         EXPECT_EQ(model.rowCount(), 7);

@@ -99,8 +99,9 @@ TEST_P(RowReaderOnKind, AFailedReadGivesTheDatabasesMessage) {
         if (GetParam() == DbKind::Postgres)
             ADD_FAILURE() << "no failure";
     } catch (const DbError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("division by zero"), Qt::CaseInsensitive))
-            << e.message().toStdString();
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("division by zero"), Qt::CaseInsensitive))
+            << e.detail().toStdString();
+        EXPECT_EQ(e.message(), tamra::db::statementFailedText()); // never the database's wording
     }
 }
 

@@ -161,7 +161,7 @@ TEST_P(PartsUsage, AnEmptyRangeHidesTheReportsAndAFailedRunShowsTheDatabaseMessa
     db->c->exec("DROP TABLE service1");
     click(w, "ProcessButton");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.last().contains("service1", Qt::CaseInsensitive)) << messages.last().toStdString();
+    EXPECT_EQ(messages.last(), tamra::db::statementFailedText()); // never the database's own wording
     EXPECT_FALSE(enabled(w, "ExportButton"));
 }
 

@@ -102,7 +102,7 @@ TEST_P(ServiceItems, TheReportButtonPreviewsAndComingBackSetsThePrefixToZeroZero
     db->c->exec("DROP TABLE service1");
     EXPECT_FALSE(w->buildReport());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.last().contains("service1", Qt::CaseInsensitive)) << messages.last().toStdString();
+    EXPECT_EQ(messages.last(), tamra::db::statementFailedText()); // never the database's own wording
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ServiceItems, testing::ValuesIn(testedKinds()),
