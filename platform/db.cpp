@@ -568,6 +568,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
         // result, and the first screenful comes at once. The cursor's transaction holds no lock that a writer waits for;
         // it ends with the next read of this connection.
         QSqlQuery step(db);
+        q.setForwardOnly(false); // each block one result of the driver's, read straight by RowReader
         if (!step.exec(QStringLiteral("BEGIN")))
             throw statementError(step.lastError());
         m_cursorOpen = true;

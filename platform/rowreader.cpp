@@ -1,9 +1,60 @@
 #include "rowreader.h"
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlResult>
+
+#include <libpq-fe.h>
 
 namespace tamra::db {
+
+namespace {
+
+// PostgreSQL's type numbers of the columns read straight from the driver's result.
+enum PgType : Oid { Bool = 16, Int8 = 20, Int2 = 21, Int4 = 23, Text = 25, Float4 = 700, Float8 = 701,
+                    Bpchar = 1042, Varchar = 1043, Numeric = 1700 };
+
+bool readableType(Oid type) {
+    switch (type) {
+    case Bool: case Int8: case Int2: case Int4: case Text: case Float4: case Float8: case Bpchar:
+    case Varchar: case Numeric:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A value as Qt's PostgreSQL driver gives it (its default precision: numbers as double).
+QVariant pgValue(const PGresult* r, int row, int column, Oid type) {
+    const char* text = PQgetvalue(r, row, column);
+    const int size = PQgetlength(r, row, column);
+    const bool null = PQgetisnull(r, row, column);
+    switch (type) {
+    case Bool:
+        return null ? QVariant(QMetaType(QMetaType::Bool)) : QVariant(text[0] == 't');
+    case Int2: case Int4:
+        return null ? QVariant(QMetaType(QMetaType::Int)) : QVariant(QByteArrayView(text, size).toInt());
+    case Int8:
+        if (null)
+            return QVariant(QMetaType(QMetaType::LongLong));
+        // As the driver: a negative number as qlonglong, any other as qulonglong.
+        return text[0] == '-' ? QVariant(QByteArrayView(text, size).toLongLong())
+                              : QVariant(QByteArrayView(text, size).toULongLong());
+    case Float4: case Float8: case Numeric: {
+        if (null)
+            return QVariant(QMetaType(QMetaType::Double));
+        bool ok = false;
+        const double d = QByteArrayView(text, size).toDouble(&ok);
+        return ok ? QVariant(d) : QVariant(QString::fromLatin1(text, size)); // NaN, Infinity as written
+    }
+    default:
+        return null ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString::fromUtf8(text, size));
+    }
+}
+
+} // namespace
 
 RowReader::RowReader(QSqlQuery query, DbKind kind, int)
     : m_query(std::move(query)), m_kind(kind) {
@@ -74,25 +125,67 @@ void RowReader::readRest() {
     m_query = QSqlQuery();
 }
 
+// The driver's own result of a PostgreSQL statement read whole (a block of the cursor, or a
+// result that is not forward-only) when every column is of a type read straight from it: the
+// driver's own conversion of each value costs as much as the rest of the read.
+const PGresult* RowReader::pgResult() {
+    if (m_kind != DbKind::Postgres || m_query.isForwardOnly() || !m_query.isActive())
+        return nullptr;
+    const QVariant handle = m_query.result()->handle();
+    if (qstrcmp(handle.typeName(), "pg_result*") != 0 && qstrcmp(handle.typeName(), "PGresult*") != 0)
+        return nullptr;
+    const PGresult* r = *static_cast<PGresult* const*>(handle.constData());
+    if (!r || PQnfields(r) != m_record.count())
+        return nullptr;
+    m_types.resize(size_t(PQnfields(r)));
+    for (int c = 0; c < PQnfields(r); ++c)
+        if (!readableType(m_types[size_t(c)] = PQftype(r, c)))
+            return nullptr;
+    return r;
+}
+
 // Reads up to n rows (all when n < 0); false once the result has ended.
 bool RowReader::readQuery(int n, std::vector<QVariantList>& out) {
     const int columns = m_record.count();
     for (int i = 0; n < 0 || i < n; ++i) {
-        if (!m_query.next()) {
+        if (m_rawRow < 0) {
+            m_raw = pgResult();
+            m_rawRow = 0;
+        }
+        bool ended = false;
+        if (m_raw) {
+            if (m_rawRow < PQntuples(m_raw)) {
+                ++m_batchRows;
+                QVariantList row;
+                row.reserve(columns);
+                for (int c = 0; c < columns; ++c)
+                    row << pgValue(m_raw, m_rawRow, c, m_types[size_t(c)]);
+                ++m_rawRow;
+                out.push_back(std::move(row));
+                continue;
+            }
+            ended = true;
+        } else if (!m_query.next()) {
             const QSqlError e = m_query.lastError();
             if (e.isValid() && !(e.databaseText() + e.driverText()).trimmed().isEmpty())
                 throw statementFailure(e);
+            ended = true;
+        }
+        if (ended) {
             if (m_cursor && m_batchRows > 0) { // the next block from the cursor
                 m_batchRows = 0;
                 // As many rows as are asked for in one round trip, never fewer than a block.
                 const int wanted = n < 0 ? -1 : n - i;
                 const QString next = wanted < 0 ? QStringLiteral("FETCH ALL FROM tamra_rows")
                                                 : QStringLiteral("FETCH %1 FROM tamra_rows").arg(qMax(wanted, m_blockRows));
+                m_raw = nullptr;
                 if (!m_query.exec(next))
                     throw statementFailure(m_query.lastError());
+                m_rawRow = -1; // the new block read straight when it can be
                 --i;
                 continue;
             }
+            m_raw = nullptr;
             return false;
         }
         ++m_batchRows;

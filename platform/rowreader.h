@@ -8,6 +8,8 @@
 
 #include <vector>
 
+struct pg_result;
+
 namespace tamra::db {
 
 // The rows of a statement that has run (a forward-only QSqlQuery before its first row), read
@@ -35,6 +37,7 @@ public:
 
 private:
     bool readQuery(int n, std::vector<QVariantList>& out);
+    const pg_result* pgResult();
     void readRest();
 
     QSqlQuery m_query;
@@ -46,6 +49,9 @@ private:
     bool m_cursor = false; // the query fetches the next block from a server cursor
     int m_batchRows = 0;
     int m_blockRows = 100; // the cursor's first block
+    const pg_result* m_raw = nullptr; // PostgreSQL: the block read straight from the driver's result
+    int m_rawRow = -1;                 // its next row; -1 before the block is looked at
+    std::vector<unsigned> m_types;     // its columns' types
     qsizetype m_handed = 0;
     bool m_restToRead = false;
     bool m_buffered = false;
