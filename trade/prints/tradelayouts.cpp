@@ -1,8 +1,51 @@
+// The table of trade document members, and the layouts reached by their class names.
 #include "trade/prints/tradelayouts.h"
 
 #include "core/sharedstate.h"
+#include "trade/prints/tradeprint.h"
+
+#include <vector>
 
 namespace tamra::trade {
+
+namespace {
+
+using F = TradeFamily;
+using G = Generation;
+using C = FirstColumn;
+
+const std::vector<TradeLayout>& table() {
+    static const std::vector<TradeLayout> rows{
+        // Sales layouts: Letter and half page, older and newer, product code or line number.
+        {"TPrnDO8", F::FullPage, G::Older, C::Code, "รหัสสินค้า", 4, 116, 122},
+        {"TPrnDO9", F::FullPage, G::Older, C::Number, "ลำดับที่", 20, 62, 86, true},
+        {"TfPrnDO8", F::FullPage, G::Newer, C::Code, "รหัสสินค้า", 14, 112, 130},
+        {"TfPrnDO9", F::FullPage, G::Newer, C::Number, "ลำดับ", 15, 51, 102},
+        {"TPrnDO9s", F::HalfPage, G::Older, C::Code, "รหัส", 4, 109, 116},
+        {"TPrnDO4s", F::HalfPage, G::Older, C::Number, "ลำดับ", 16, 36, 61},
+        {"TfprnDO9s", F::HalfPage, G::Newer, C::Code, "รหัส", 14, 95, 120},
+        {"TfprnDO4s", F::HalfPage, G::Newer, C::Number, "ลำดับ", 16, 36, 61},
+        // The credit note / tax invoice.
+        {"TfprnNOTE8_1_1", F::CreditNote, G::Newer, C::Code, "", 0, 0, 0},
+    };
+    return rows;
+}
+
+} // namespace
+
+const TradeLayout* tradeLayout(const QString& name) {
+    for (const TradeLayout& l : table())
+        if (name == QLatin1String(l.name))
+            return &l;
+    return nullptr;
+}
+
+QStringList tradeLayoutNames() {
+    QStringList names;
+    for (const TradeLayout& l : table())
+        names << QLatin1String(l.name);
+    return names;
+}
 
 TradePrintRequest printRequestFromShared(int docKind, const QString& number) {
     const SharedState& s = shared();
@@ -17,8 +60,27 @@ TradePrintRequest printRequestFromShared(int docKind, const QString& number) {
     return r;
 }
 
-bool tradeLayoutBuilt(const QString&) { return false; }
+bool tradeLayoutBuilt(const QString& className) {
+    return tradeLayout(className) != nullptr;
+}
 
-bool runTradeLayout(const QString&, const TradePrintRequest&, QWidget*) { return false; }
+bool runTradeLayout(const QString& className, const TradePrintRequest& request, QWidget* parent) {
+    const TradeLayout* layout = tradeLayout(className);
+    if (!layout)
+        return false;
+    // The print buttons hand over the number and the kind in the request and the print variant
+    // in the shared state, as they set it just before.
+    const SharedState& s = shared();
+    TradePrintValues v;
+    v.number = request.number;
+    v.kind = request.docKind;
+    v.variant = layout->family == TradeFamily::CreditNote ? s.CreditNotePrintVariant : s.PrintVariant;
+    v.english = request.english;
+    v.haveVat = s.HaveVat == QLatin1String("1");
+    v.appPath = request.appPath;
+    v.connectionString = request.connectionString;
+    v.dbKind = request.dbKind;
+    return printTradeDocument(*layout, v, request.preview, parent);
+}
 
 } // namespace tamra::trade
