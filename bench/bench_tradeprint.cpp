@@ -1,5 +1,6 @@
 // Lays out a sale of 100 lines with each trade document member and renders it to PDF, seven
-// times after a first run; prints the median and the slowest of the later runs per member.
+// times after a first run; prints the median and the slowest of the later runs per member, and
+// the median of the lay-out alone (the rest is the PDF output).
 #include "bench/benchsupport.h"
 #include "trade/prints/tradeprint.h"
 
@@ -41,17 +42,19 @@ int main(int argc, char** argv) {
     v.connectionString = db->connectionString();
     v.dbKind = db->kind();
     double worst = 0;
-    std::printf("%-16s %6s %10s %10s %10s\n", "member", "pages", "first ms", "median ms", "max ms");
+    std::printf("%-16s %6s %10s %10s %10s %10s\n", "member", "pages", "first ms", "median ms", "max ms",
+                "layout ms");
     for (const QString& name : tradeLayoutNames()) {
-        std::vector<double> ms;
+        std::vector<double> ms, layoutMs;
         double first = 0;
         int pages = 0;
         for (int run = 0; run < 8; ++run) {
             const double e = tamra::bench::millisecondsFor([&] {
                 TradeDocument doc(*tradeLayout(name), v);
+                layoutMs.push_back(
+                    tamra::bench::millisecondsFor([&] { pages = int(doc.pageModel().pages.size()); }));
                 if (!doc.report().exportPdf(dir.filePath(name + QStringLiteral(".pdf"))))
                     std::exit(1);
-                pages = int(doc.pageModel().pages.size());
             });
             if (run == 0)
                 first = e;
@@ -59,8 +62,10 @@ int main(int argc, char** argv) {
                 ms.push_back(e);
         }
         std::sort(ms.begin(), ms.end());
+        std::sort(layoutMs.begin(), layoutMs.end());
         worst = std::max(worst, ms[ms.size() / 2]);
-        std::printf("%-16s %6d %10.1f %10.1f %10.1f\n", qPrintable(name), pages, first, ms[ms.size() / 2], ms.back());
+        std::printf("%-16s %6d %10.1f %10.1f %10.1f %10.1f\n", qPrintable(name), pages, first, ms[ms.size() / 2],
+                    ms.back(), layoutMs[layoutMs.size() / 2]);
     }
     std::printf("slowest median of any member, 100 lines to PDF: %.1f ms (target under 50 ms)\n", worst);
     return 0;
