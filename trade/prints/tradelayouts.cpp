@@ -14,17 +14,30 @@ using F = TradeFamily;
 using G = Generation;
 using C = FirstColumn;
 
+TradeLayout patched(TradeLayout l, const char* name, Patch patch) {
+    l.name = name;
+    l.patch = patch;
+    return l;
+}
+
 const std::vector<TradeLayout>& table() {
+    static const TradeLayout letter{"TfPrnDO8", F::FullPage, G::Newer, C::Code, "รหัสสินค้า", 14, 112, 130};
     static const std::vector<TradeLayout> rows{
         // Sales layouts: Letter and half page, older and newer, product code or line number.
         {"TPrnDO8", F::FullPage, G::Older, C::Code, "รหัสสินค้า", 4, 116, 122},
         {"TPrnDO9", F::FullPage, G::Older, C::Number, "ลำดับที่", 20, 62, 86, true},
-        {"TfPrnDO8", F::FullPage, G::Newer, C::Code, "รหัสสินค้า", 14, 112, 130},
+        letter,
         {"TfPrnDO9", F::FullPage, G::Newer, C::Number, "ลำดับ", 15, 51, 102},
         {"TPrnDO9s", F::HalfPage, G::Older, C::Code, "รหัส", 4, 109, 116},
         {"TPrnDO4s", F::HalfPage, G::Older, C::Number, "ลำดับ", 16, 36, 61},
         {"TfprnDO9s", F::HalfPage, G::Newer, C::Code, "รหัส", 14, 95, 120},
         {"TfprnDO4s", F::HalfPage, G::Newer, C::Number, "ลำดับ", 16, 36, 61},
+        // Patches over the newer Letter page and the half page 9s.
+        patched(letter, "TfPrnDO8b", Patch::Plain14),
+        patched(letter, "TfPrnDO8head", Patch::Letterhead),
+        patched(letter, "TfPrnDO8new", Patch::Renewed),
+        {"TfPrnSTORE8", F::FullPage, G::Newer, C::Code, "รหัสสินค้า", 22, 112, 190, false, Patch::Requisition},
+        {"TfPrnSTORE9s", F::HalfPage, G::Newer, C::Code, "รหัส", 20, 109, 188, false, Patch::Requisition},
         // The credit note / tax invoice.
         {"TfprnNOTE8_1_1", F::CreditNote, G::Newer, C::Code, "", 0, 0, 0},
     };

@@ -98,6 +98,8 @@ struct Title {
 // text and a tax id (the newer generation prints the abbreviated tax-invoice title otherwise).
 Title fullPageTitle(Generation g, bool english, int kind, int variant, bool fullTaxTitle);
 Title halfPageTitle(Generation g, bool english, int kind, int variant, bool fullTaxTitle);
+// The renewed Letter page's own titles (always the newer generation).
+Title renewedPageTitle(bool english, int kind, int variant, bool fullTaxTitle);
 
 // ---------------------------------------------------------------- the member
 

@@ -260,6 +260,23 @@ Title halfPageTitle(Generation g, bool english, int kind, int variant, bool full
     return {};
 }
 
+Title renewedPageTitle(bool english, int kind, int variant, bool fullTaxTitle) {
+    if (kind == 1 && variant == 1)
+        return english ? Title{true, QStringLiteral("DELIVERY ORDER"), QString()}
+                       : Title{true, QStringLiteral("ใบส่งของ"), QStringLiteral("DELIVERY ORDER")};
+    if (kind == 1 && variant == 2)
+        return {true, QStringLiteral("ใบเสร็จรับเงิน"), QString()};
+    if (kind == 2 && variant == 0)
+        return {true, QString(), QString()};
+    if (kind == 2 && (variant == 1 || variant == 2)) {
+        const QString sub = variant == 1 ? QStringLiteral("TAX INVOICE") : QStringLiteral("RECEIPT/TAX INVOICE");
+        if (english)
+            return {true, sub, QString()};
+        return {true, taxInvoiceTitle(Generation::Newer, variant, fullTaxTitle), sub};
+    }
+    return {};
+}
+
 // ---------------------------------------------------------------- the member
 
 namespace {
@@ -385,7 +402,13 @@ bool TradeDocument::prepare(Report& r) {
                      !firstRowText(d.partner, "CUST_CARD").trimmed().isEmpty();
 
     // Page: the bottom margin follows the top one, so the printable height stays the same.
-    r.page.margins = printMargins(firstRowNumber(d.shop, "PRN_TOP"), firstRowNumber(d.shop, "PRN_LEFT"),
+    const bool renewed = l.patch == Patch::Renewed;
+    // The renewed page reads its offsets as money is read: to the nearest ten-thousandth.
+    const auto offset = [&](const char* column) {
+        const double v = firstRowNumber(d.shop, column);
+        return renewed ? std::nearbyint(v * 10000.0) / 10000.0 : v;
+    };
+    r.page.margins = printMargins(offset("PRN_TOP"), offset("PRN_LEFT"),
                                   l.family == TradeFamily::HalfPage ? BottomRule::HalfLetter : BottomRule::Letter,
                                   {0, 0, 0, 5.08});
     keepOnPaper(r);
@@ -406,7 +429,7 @@ bool TradeDocument::prepare(Report& r) {
         break;
     }
 
-    if (d.hideDate == QLatin1String("0"))
+    if (d.hideDate == QLatin1String("0") && !renewed) // the renewed page always prints its dates
         for (const char* item : {"inv_date", "due_date"})
             setItemVisible(r, QLatin1String(item), false);
     r.setRows(d.lines);

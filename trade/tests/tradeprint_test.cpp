@@ -229,7 +229,7 @@ TEST(TradePrintRules, BuiltLayouts) {
     for (const char* name : kSales)
         EXPECT_TRUE(tradeLayoutBuilt(QLatin1String(name))) << name;
     EXPECT_TRUE(tradeLayoutBuilt("TfprnNOTE8_1_1"));
-    for (const char* name : {"TfPrnDO8b", "TfPrnSTORE9s", "TfPos_Slip_Sum", "tPos_Slip_Detail_Vat", "tfprndo8", ""})
+    for (const char* name : {"TfPos_Slip_Sum", "TfPos_Slip_Detail", "tPos_Slip_Detail_Vat", "tfprndo8", ""})
         EXPECT_FALSE(tradeLayoutBuilt(QLatin1String(name))) << name;
 }
 
@@ -401,8 +401,9 @@ TEST_P(TradePrint, DetailLines) {
         const char* layout;
         double first, second; // band heights, layout units
     };
-    for (const Case& c : {Case{"TPrnDO8", 69, 25}, Case{"TfPrnDO9", 64, 20}, Case{"TPrnDO4s", 21, 21},
-                          Case{"TfprnDO9s", 21, 21}}) {
+    for (const Case& c : {Case{"TPrnDO8", 69, 25}, Case{"TfPrnDO9", 64, 20}, Case{"TfPrnDO8b", 67, 22},
+                          Case{"TfPrnSTORE8", 64, 20}, Case{"TPrnDO4s", 21, 21}, Case{"TfprnDO9s", 21, 21},
+                          Case{"TfPrnSTORE9s", 20, 20}}) {
         const Document& d = f->layout(c.layout, "ABCD1000003", 1);
         ASSERT_TRUE(d.ok()) << c.layout;
         const auto qty = d.pages[0].all("pro_qty");
@@ -630,6 +631,135 @@ TEST_P(TradePrint, CreditNoteWordsOfPositiveTotal) {
     EXPECT_EQ(text(d, "totOld"), "0.00");
 }
 
+// The Letter-page patches: 8b always prints the full tax-invoice title in 14-pt data without
+// the customer's tax id; the letterhead page prints no shop block, no signatures and, for a
+// document set, no caption or frame at all.
+TEST_P(TradePrint, LetterPagePatches) {
+    f->header("ABCD2000020");
+    f->line("ABCD2000020", "P1", 1, 100, 0, 7);
+    f->c->exec("UPDATE customer SET cust_card = ''");
+    const Document& b = f->layout("TfPrnDO8b", "ABCD2000020", 1);
+    EXPECT_EQ(text(b, "title"), QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี"));
+    EXPECT_FALSE(shown(b, "partnerAttn") || shown(b, "capHeadCustTaxId") || shown(b, "partnerCard"));
+    EXPECT_EQ(b.pages[0].find("cust_name")->font.size, 14);
+    EXPECT_EQ(f->layout("TfPrnDO8", "ABCD2000020", 1).pages[0].find("cust_name")->font.size, 12);
+
+    f->settings("LINE4 = '1'"); // no logo file: the letterhead page does not look for one
+    for (int variant : {1, 0}) {
+        const Document& h = f->layout("TfPrnDO8head", "ABCD2000020", variant);
+        ASSERT_TRUE(h.ok());
+        for (const char* absent : {"logo", "title", "subtitle", "shopName", "shopTaxId", "ack", "payTitle", "signCap1"})
+            EXPECT_FALSE(shown(h, absent)) << absent;
+        EXPECT_EQ(shown(h, "capHeadNo") && shown(h, "frameCust") && shown(h, "capTotSub"), variant == 1);
+        EXPECT_EQ(shown(h, "capTotPercent"), variant == 1);
+        EXPECT_EQ(text(h, "totTax"), "7.00");
+        EXPECT_EQ(text(h, "tax_rate"), "7");
+        EXPECT_EQ(text(h, "totGrand"), "107.00");
+        EXPECT_EQ(text(h, "partnerAttn"), QStringLiteral("สำนักงานใหญ่"));
+        EXPECT_EQ(text(h, "cust_name"), QStringLiteral("คุณสมชาย"));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The renewed page: its own titles and signatures, the register's customer name, the shop's tax
+// id alone, fixed-point totals, the words of a negative total without its sign, dates always.
+TEST_P(TradePrint, RenewedPage) {
+    f->settings("TYPE_VAT = '1', HIDE_DATE = '0'");
+    f->header("ABCD2000021");
+    f->line("ABCD2000021", "P1", 1, 100, 0, 7);
+    f->header("ABCD1000022");
+    f->line("ABCD1000022", "P1", -2, 125);
+    const Document& d = f->layout("TfPrnDO8new", "ABCD2000021", 2);
+    ASSERT_TRUE(d.ok());
+    EXPECT_EQ(text(d, "totTax"), "6.54");
+    EXPECT_EQ(text(d, "totSub"), "93.46");
+    EXPECT_EQ(text(d, "totGrand"), "100.00");
+    EXPECT_EQ(f->doc->totals().TaxTotal, 6.5421);
+    EXPECT_EQ(f->doc->totals().Subtotal, 93.4579);
+    EXPECT_EQ(text(d, "title"), QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี"));
+    EXPECT_EQ(text(d, "subtitle"), "RECEIPT/TAX INVOICE");
+    EXPECT_EQ(text(d, "signCap4"), QStringLiteral("ผู้จัดการ"));
+    EXPECT_EQ(text(d, "partnerName"), QStringLiteral("สมชาย ใจดี"));
+    EXPECT_EQ(text(d, "partnerLine"), QStringLiteral("99 หมู่ 2  เชียงใหม่ 50200 Tel. 081-1"));
+    EXPECT_EQ(text(d, "shopTaxId"), "0105551234567");
+    EXPECT_EQ(text(d, "inv_date"), "01/03/2568");
+    EXPECT_EQ(text(d, "due_date"), "31/03/2568");
+
+    struct Case {
+        bool english;
+        const char *title, *subtitle, *fourth;
+    };
+    for (const Case& c : {Case{false, "ใบส่งของ", "DELIVERY ORDER", "ผู้มีอำนาจ"},
+                          Case{true, "DELIVERY ORDER", "", "Authorized"}}) {
+        TradePrintValues v = f->values("ABCD1000022", 1);
+        v.english = c.english;
+        const Document& e = f->layout("TfPrnDO8new", v);
+        EXPECT_EQ(text(e, "title"), QString::fromUtf8(c.title)) << c.english;
+        EXPECT_EQ(text(e, "subtitle"), QString::fromUtf8(c.subtitle)) << c.english;
+        EXPECT_EQ(text(e, "signCap4"), QString::fromUtf8(c.fourth)) << c.english;
+        EXPECT_EQ(text(e, "totGrand"), "-250.00") << c.english;
+        EXPECT_EQ(text(e, "words"), c.english ? "<" + tamra::BahtTextEnglish("250.00") + ">" : words("250.00"));
+    }
+    // A pre-printed form keeps the shop tax-id caption; a document set hides the boxes.
+    f->settings("LINE1 = '0'");
+    const Document& form = f->layout("TfPrnDO8new", "ABCD2000021", 0);
+    EXPECT_TRUE(shown(form, "shopTaxIdCaption"));
+    for (const char* hidden : {"frameNoDate", "frameSale", "frameDue", "capHeadCustTaxId", "title", "ack", "signCap4"})
+        EXPECT_FALSE(shown(form, hidden)) << hidden;
+}
+
+// The requisitions print items and quantities only, with their own titles and signatures.
+TEST_P(TradePrint, Requisitions) {
+    f->header("ABCD1000030");
+    f->line("ABCD1000030", "P1", 3, 100, 0, 0, "S/N 9");
+    f->header("ABCD2000031");
+    f->line("ABCD2000031", "P1", 1, 100, 0, 7);
+    struct Case {
+        const char* number;
+        int variant;
+        bool english;
+        const char *title, *partner, *sign1, *sign2;
+    };
+    const Case cases[] = {
+        {"ABCD1000030", 1, false, "ใบส่งของชั่วคราว", "ชื่อลูกค้า", "เจ้าหน้าที่", "ผู้เบิก"},
+        {"ABCD1000030", 2, false, "ใบเบิกสินค้า", "ผู้เบิก", "เจ้าหน้าที่", "ผู้เบิก"},
+        {"ABCD1000030", 1, true, "REQUISITION", "Name", "Officer", "Predecessor"},
+        {"ABCD2000031", 2, true, "REQUISITION", "Name", "เจ้าหน้าที่", "ผู้เบิก"},
+        {"ABCD2000031", 0, false, "<absent>", "<absent>", "<absent>", "<absent>"},
+    };
+    for (const Case& c : cases) {
+        TradePrintValues v = f->values(c.number, c.variant);
+        v.english = c.english;
+        const Document& d = f->layout("TfPrnSTORE9s", v);
+        const std::string what = std::string(c.number) + " v" + std::to_string(c.variant) + " en" +
+                                 std::to_string(c.english);
+        ASSERT_TRUE(d.ok()) << what;
+        EXPECT_EQ(text(d, "title"), QString::fromUtf8(c.title)) << what;
+        EXPECT_EQ(text(d, "capHeadCustName"), QString::fromUtf8(c.partner)) << what;
+        EXPECT_EQ(text(d, "signCap1"), QString::fromUtf8(c.sign1)) << what;
+        EXPECT_EQ(text(d, "signCap2"), QString::fromUtf8(c.sign2)) << what;
+        EXPECT_TRUE(shown(d, "docNo") && shown(d, "shopTaxId") && shown(d, "pro_qty")) << what;
+    }
+    TradePrintValues v = f->values("ABCD1000030", 2);
+    v.english = true;
+    f->settings("HIDE_DATE = '0'");
+    const Document& d = f->layout("TfPrnSTORE8", v);
+    EXPECT_EQ(text(d, "title"), "REQUISITION");
+    EXPECT_EQ(text(d, "capHeadCustName"), "Name");
+    EXPECT_EQ(text(d, "signCap2"), "Officer");
+    EXPECT_EQ(text(d, "signCap4"), "Predecessor");
+    EXPECT_EQ(text(d, "ack"), "** Received above goods in good order and condition");
+    EXPECT_FALSE(shown(d, "inv_date"));
+    EXPECT_FALSE(shown(d, "frameSign1") || shown(d, "signCap1"));
+    EXPECT_TRUE(shown(d, "frameSign2") && shown(d, "frameSign4"));
+    for (const char* name : {"TfPrnSTORE8", "TfPrnSTORE9s"}) {
+        const Document& e = f->layout(name, "ABCD1000030", 1);
+        for (const char* absent : {"unit_price", "price", "totSub", "totGrand", "words", "capTotSub", "due_date",
+                                   "cust_cre", "signCap3", "frameSign3"})
+            EXPECT_FALSE(shown(e, absent)) << name << " " << absent;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, TradePrint, testing::ValuesIn(testedKinds()),
                          [](const auto& info) { return kindLabel(info.param); });
 
@@ -662,7 +792,7 @@ TEST(TradeLayoutsByName, PreviewOrPrint) {
     EXPECT_TRUE(runTradeLayout("TPrnDO9s", r, nullptr));
     r.preview = false;
     EXPECT_TRUE(runTradeLayout("TfPrnDO8", r, nullptr));
-    EXPECT_FALSE(runTradeLayout("TfPrnDO8b", r, nullptr));
+    EXPECT_FALSE(runTradeLayout("TfPos_Slip_Sum", r, nullptr));
     r.number = "ABCD2000404";
     EXPECT_FALSE(runTradeLayout("TfPrnDO8", r, nullptr));
     tradePreviewer() = savedPreview;
