@@ -7,8 +7,6 @@
 
 namespace tamra::trade::design {
 
-namespace {
-
 bool newer(const TradeLayout& l) {
     return l.generation == Generation::Newer;
 }
@@ -48,18 +46,9 @@ QString halfPartnerLine(const RowSet& partner) {
     return line.trimmed();
 }
 
-} // namespace
-
 // ---------------------------------------------------------------- full page
 
-namespace {
-
 // The sales columns of the Letter page, or the requisition's four.
-struct Col {
-    const char* cap;
-    QString thai, english;
-    double x, w;
-};
 std::vector<Col> fullPageColumns(const TradeLayout& l) {
     if (l.patch == Patch::Requisition)
         return {{"capColFirst", QStringLiteral("รหัสสินค้า"), QStringLiteral("Code"), l.firstX, l.firstWidth},
@@ -143,17 +132,20 @@ void partnerBox(Band& h, const TradeLayout& l, Twins& en, const Font& text, cons
     h.frame(QStringLiteral("frameCust"), {0, u(152), u(kBandWidth), u(124)});
     h.vline(QStringLiteral("frameCustDivider"), u(506), u(152), u(124));
     const double rows[] = {155, 178, 201, 224, 249};
-    caption(h, en, QStringLiteral("capHeadCustNo"), 6, rows[0], 72, 22, QStringLiteral("รหัสลูกค้า"),
-            QStringLiteral("Cust No"), text);
+    const bool order = l.patch == Patch::PurchaseOrder, quotation = l.patch == Patch::Quotation;
+    caption(h, en, QStringLiteral("capHeadCustNo"), 6, rows[0], 72, 22,
+            order ? QStringLiteral("รหัสผู้ขาย") : QStringLiteral("รหัสลูกค้า"),
+            order ? QStringLiteral("Supply No") : QStringLiteral("Cust No"), text);
     textAt(h, QStringLiteral("cust_no"), 80, rows[0], 88, 22, data);
-    if (newer(l) && l.patch != Patch::Plain14 && l.patch != Patch::Requisition) {
+    if (newer(l) && (l.patch == Patch::None || l.patch == Patch::Letterhead)) {
         textAt(h, QStringLiteral("partnerAttn"), 170, rows[0], 118, 22, eucrosia(data.size, true));
         caption(h, en, QStringLiteral("capHeadCustTaxId"), 290, rows[0], 126, 22,
                 QStringLiteral("เลขประจำตัวผู้เสียภาษี"), QStringLiteral("Tax ID."), text);
         textAt(h, QStringLiteral("partnerCard"), 420, rows[0], 84, 22, data);
     }
-    caption(h, en, QStringLiteral("capHeadCustName"), 6, rows[1], 72, 22, QStringLiteral("ชื่อลูกค้า"),
-            QStringLiteral("Cust Name"), text);
+    caption(h, en, QStringLiteral("capHeadCustName"), 6, rows[1], 72, 22,
+            order ? QStringLiteral("ชื่อผู้ขาย") : QStringLiteral("ชื่อลูกค้า"),
+            order ? QStringLiteral("Supply Name") : QStringLiteral("Cust Name"), text);
     textAt(h, QStringLiteral("cust_name"), 80, rows[1], 420, 22, data).withStretch();
     caption(h, en, QStringLiteral("capHeadAddress"), 6, rows[2], 72, 22, QStringLiteral("ที่อยู่"),
             QStringLiteral("Address"), text);
@@ -165,12 +157,14 @@ void partnerBox(Band& h, const TradeLayout& l, Twins& en, const Font& text, cons
     struct Right {
         const char *cap, *thai, *english, *value;
     };
+    // The newer quotation names its offerer and its price validity term, and has no due date.
+    const bool offer = quotation && newer(l);
     const Right right[] = {{"capHeadDate", "วันที่", "Date", "inv_date"},
                            {"capHeadNo", "เลขที่", "No.", "docNo"},
-                           {"capHeadSale", "พนักงานขาย", "Sale", "sale_no"},
-                           {"capHeadTerm", "กำหนดชำระเงิน", "Term", "cust_cre"},
+                           {"capHeadSale", offer ? "ผู้เสนอราคา" : "พนักงานขาย", "Sale", "sale_no"},
+                           {"capHeadTerm", offer ? "กำหนดยืนราคา" : "กำหนดชำระเงิน", "Term", "cust_cre"},
                            {"capHeadDue", "วันครบกำหนด", "Due Date", "due_date"}};
-    const int count = l.patch == Patch::Requisition ? 3 : 5;
+    const int count = l.patch == Patch::Requisition ? 3 : offer ? 4 : 5;
     for (int i = 0; i < count; ++i) {
         caption(h, en, QLatin1String(right[i].cap), 512, rows[i], 100, 22, QString::fromUtf8(right[i].thai),
                 QLatin1String(right[i].english), text);
@@ -203,9 +197,6 @@ void totalsBlock(Band& f, Twins& en, const Font& text, const Font& figure, const
     textAt(f, QStringLiteral("totGrand"), 650, 150, 114, 24, cordia(14, true)).withAlign(Align::Right);
 }
 
-const QString kAck = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
-const QString kAckEnglish = QStringLiteral("** Received above goods in good order and condition");
-
 // The acknowledgement and the payment block at the left of the footer.
 void paymentBlock(Band& f, Twins& en, const Font& text, const Font& small) {
     caption(f, en, QStringLiteral("payTitle"), 6, 32, 100, 22, QStringLiteral("ชำระเงินโดย"),
@@ -234,8 +225,6 @@ void signatures(Band& f, Twins& en, const Font& text, const std::array<const cha
             .withAlign(Align::Center);
     }
 }
-
-} // namespace
 
 void buildFullPage(Report& r, const TradeLayout& l, Twins& en) {
     const Patch p = l.patch;

@@ -38,6 +38,11 @@ const std::vector<TradeLayout>& table() {
         patched(letter, "TfPrnDO8new", Patch::Renewed),
         {"TfPrnSTORE8", F::FullPage, G::Newer, C::Code, "รหัสสินค้า", 22, 112, 190, false, Patch::Requisition},
         {"TfPrnSTORE9s", F::HalfPage, G::Newer, C::Code, "รหัส", 20, 109, 188, false, Patch::Requisition},
+        // The purchase order and the quotation.
+        {"TPrnORD3", F::OrderPage, G::Older, C::Code, "รหัสสินค้า", 4, 116, 122, false, Patch::PurchaseOrder},
+        {"TfPrnORD3", F::OrderPage, G::Newer, C::Code, "รหัสสินค้า", 4, 116, 122, false, Patch::PurchaseOrder},
+        {"TPrnQUO3", F::OrderPage, G::Older, C::Code, "รหัสสินค้า", 4, 116, 122, false, Patch::Quotation},
+        {"TfPrnQUO3", F::OrderPage, G::Newer, C::Code, "รหัสสินค้า", 4, 116, 122, false, Patch::Quotation},
         // The credit note / tax invoice.
         {"TfprnNOTE8_1_1", F::CreditNote, G::Newer, C::Code, "", 0, 0, 0},
     };
@@ -93,7 +98,9 @@ bool runTradeLayout(const QString& className, const TradePrintRequest& request, 
     v.appPath = request.appPath;
     v.connectionString = request.connectionString;
     v.dbKind = request.dbKind;
-    return printTradeDocument(*layout, v, request.preview, parent);
+    // A purchase order or a quotation is always previewed.
+    const bool preview = request.preview || layout->family == TradeFamily::OrderPage;
+    return printTradeDocument(*layout, v, preview, parent);
 }
 
 } // namespace tamra::trade

@@ -24,6 +24,7 @@ enum class TradeFamily {
     FullPage,   // Letter, the sales layouts 8 and 9
     HalfPage,   // 8.5 x 5.5 in, the sales layouts 9s and 4s
     CreditNote, // Letter, the credit note / tax invoice
+    OrderPage,  // Letter, the purchase order and the quotation
 };
 enum class Generation { Older, Newer };
 enum class FirstColumn { Code, Number };
@@ -34,6 +35,7 @@ enum class Patch {
     Letterhead,  // for paper with the shop's letterhead: no top block, totals only at the foot
     Requisition, // a goods requisition: items and quantities, no prices or totals
     Renewed,     // rearranged header, its own titles, fixed-point totals
+    PurchaseOrder, Quotation, // the pages of the kinds that move no stock
 };
 
 // One member's differences from its family's design. Positions are layout units (1/96 inch).

@@ -2,7 +2,8 @@
 // What the trade document members share inside their frame: fonts, layout units, the naming of
 // their items, the office block and what the frame has read for a member. Each family builds its
 // bands and takes its own steps in its own file: salespages.cpp (the full and half pages of the
-// sales layouts), creditnoteprint.cpp (the credit note); tradeprintframe.cpp is the frame.
+// sales layouts), orderpages.cpp (purchase order and quotation), creditnoteprint.cpp (the credit
+// note); tradeprintframe.cpp is the frame.
 //
 // Item names say what an item is, so that the frame's rules find them:
 //   "frame..."   boxes, ruling lines and signature lines (what a pre-printed form carries)
@@ -14,6 +15,9 @@
 //   lower-case column names: the header's values as stored
 #include "core/documents/printrules.h"
 #include "trade/prints/tradeprint.h"
+
+#include <array>
+#include <vector>
 
 namespace tamra::trade::design {
 
@@ -51,6 +55,7 @@ struct TradeData {
     RowSet header, lines, partner, shop;
     int kind = 1, variant = 1;
     QString typeVat, paper, logo, hideDate; // TYPE_VAT, LINE1, LINE4, HIDE_DATE of the settings row
+    QString remark;                         // FOOT1, the quotation's remark
     bool english = false;                   // English captions (the newer generation only)
     bool haveVat = false;                   // the business is VAT-registered
     bool fullTaxTitle = false;              // the customer has a head-office or branch text and a tax id
@@ -73,7 +78,33 @@ void logoShift(Report& r, const TradeData& d, const QStringList& lines, double w
 QString partnerLine1(const RowSet& partner);
 QString partnerLine2(const RowSet& partner);
 
+// Parts of the sales pages that other pages are made of.
+bool newer(const TradeLayout& l);
+void show(Report& r, std::initializer_list<const char*> names, bool on);
+QString money(double v);
+inline const QString kAck = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
+inline const QString kAckEnglish = QStringLiteral("** Received above goods in good order and condition");
+// The first column of a detail line: the product code, or the line's running number.
+void firstColumn(Band& d, const TradeLayout& l, double height, const Font& f);
+struct Col {
+    const char* cap;
+    QString thai, english;
+    double x, w;
+};
+std::vector<Col> fullPageColumns(const TradeLayout& l);
+// The logo, the title and the office block above the Letter page's partner box.
+void fullPageTop(Band& h, const TradeLayout& l, Twins& en);
+// The Letter page's partner box, its captions by the member.
+void partnerBox(Band& h, const TradeLayout& l, Twins& en, const Font& text, const Font& data);
+// The totals rows and the box of the words and the grand total.
+void totalsBlock(Band& f, Twins& en, const Font& text, const Font& figure, const Font& words);
+// Four signature places, each a caption under its line.
+void signatures(Band& f, Twins& en, const Font& text, const std::array<const char*, 4>& thai,
+                const std::array<const char*, 4>& english, const std::array<double, 4>& x, double lineY,
+                double capY);
+
 void buildFullPage(Report& r, const TradeLayout& l, Twins& en);
+void buildOrderPage(Report& r, const TradeLayout& l, Twins& en);
 void buildHalfPage(Report& r, const TradeLayout& l, Twins& en);
 void buildCreditNote(Report& r, const TradeLayout& l, Twins& en);
 
@@ -81,6 +112,7 @@ void buildCreditNote(Report& r, const TradeLayout& l, Twins& en);
 // totals it printed.
 DocumentTotals prepareFullPage(Report& r, const TradeLayout& l, const TradeData& d);
 DocumentTotals prepareHalfPage(Report& r, const TradeLayout& l, const TradeData& d);
+DocumentTotals prepareOrderPage(Report& r, const TradeLayout& l, const TradeData& d);
 DocumentTotals prepareCreditNote(Report& r, const TradeLayout& l, const TradeData& d,
                                  tamra::db::Connection& c);
 

@@ -357,6 +357,9 @@ void TradeDocument::build() {
     case TradeFamily::CreditNote:
         buildCreditNote(m_report, m_layout, m_english);
         break;
+    case TradeFamily::OrderPage:
+        buildOrderPage(m_report, m_layout, m_english);
+        break;
     }
 }
 
@@ -398,6 +401,7 @@ bool TradeDocument::prepare(Report& r) {
     d.paper = firstRowText(d.shop, "LINE1");
     d.logo = firstRowText(d.shop, "LINE4");
     d.hideDate = firstRowText(d.shop, "HIDE_DATE");
+    d.remark = firstRowText(d.shop, "FOOT1");
     d.fullTaxTitle = !firstRowText(d.partner, "CUST_ATTN").trimmed().isEmpty() &&
                      !firstRowText(d.partner, "CUST_CARD").trimmed().isEmpty();
 
@@ -426,6 +430,9 @@ bool TradeDocument::prepare(Report& r) {
         break;
     case TradeFamily::CreditNote:
         m_totals = prepareCreditNote(r, l, d, c);
+        break;
+    case TradeFamily::OrderPage:
+        m_totals = prepareOrderPage(r, l, d);
         break;
     }
 

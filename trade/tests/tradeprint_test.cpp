@@ -760,6 +760,84 @@ TEST_P(TradePrint, Requisitions) {
     }
 }
 
+// The purchase order and the quotation: their own tables, titles and captions by kind,
+// generation and language, the totals of their VAT and plain kinds, two signature places.
+TEST_P(TradePrint, OrderAndQuotation) {
+    f->header("ORD05000001", "discount = 20", {}, "tmpord");
+    f->line("ORD05000001", "P1", 3, 200, 10, 0, {}, "tmpord1");
+    f->c->exec("UPDATE tmpord SET cust_no = 'S001' WHERE inv_no = 'ORD05000001'");
+    f->header("ORD06000002", "discount = 30", {}, "tmpord");
+    f->line("ORD06000002", "P1", 10, 100, 0, 7, {}, "tmpord1");
+    f->header("QUO08000003", {}, {}, "quotation");
+    f->line("QUO08000003", "P1", 1, 100, 0, 7, "S/N 1", "quotation1");
+    f->settings("FOOT1 = ?", {QStringLiteral("ราคานี้ยืนยัน 15 วัน")});
+    struct Case {
+        const char *layout, *number;
+        bool english, haveVat;
+        const char *title, *tax, *note, *ref, *issuer, *sub, *disc, *after, *taxFigure, *grand;
+        bool rate, percent;
+    };
+    const Case cases[] = {
+        {"TPrnORD3", "ORD05000001", false, false, "ใบสั่งซื้อ", "", "*** จัดส่งสินค้าตามรายการข้างบนนี้", "อ้างถึง",
+         "ผู้สั่งซื้อ", "540.00", "20.00", "520.00", "", "520.00", false, false},
+        {"TfPrnORD3", "ORD05000001", false, false, "ใบสั่งซื้อ", "", "*** ", "Ref.", "ผู้สั่งซื้อ", "540.00", "20.00",
+         "520.00", "", "520.00", false, false},
+        {"TfPrnORD3", "ORD06000002", true, false, "Purchase Order", "VAT", "", "Ref.", "Order by", "1,000.00", "",
+         "1,000.00", "70.00", "1,070.00", true, true},
+        {"TPrnORD3", "ORD06000002", false, false, "ใบสั่งซื้อ", "ภาษี [VAT]", "*** จัดส่งสินค้าตามรายการข้างบนนี้",
+         "อ้างถึง", "ผู้สั่งซื้อ", "1,000.00", "", "1,000.00", "70.00", "1,070.00", true, true},
+        {"TfPrnQUO3", "QUO08000003", false, false, "ใบเสนอราคา", "", "ราคานี้ยืนยัน 15 วัน", "Ref.", "ผู้เสนอราคา",
+         "100.00", "", "100.00", "7.00", "107.00", true, false},
+        {"TfPrnQUO3", "QUO08000003", true, true, "Quotation", "Vat", "ราคานี้ยืนยัน 15 วัน", "Ref.", "Quotation by",
+         "100.00", "", "100.00", "7.00", "107.00", true, true},
+        {"TPrnQUO3", "QUO08000003", false, false, "ใบเสนอราคา", "ภาษี [VAT]", "", "อ้างถึง", "ผู้เสนอราคา", "100.00",
+         "", "100.00", "7.00", "107.00", true, true},
+    };
+    for (const Case& c : cases) {
+        TradePrintValues v = f->values(c.number, 1);
+        v.english = c.english;
+        v.haveVat = c.haveVat;
+        const Document& d = f->layout(c.layout, v);
+        const std::string what = std::string(c.layout) + " " + c.number + " en" + std::to_string(c.english);
+        ASSERT_TRUE(d.ok()) << what;
+        EXPECT_EQ(text(d, "title"), QString::fromUtf8(c.title)) << what;
+        EXPECT_EQ(text(d, "subtitle"), "") << what;
+        EXPECT_EQ(text(d, "capTotTax"), QString::fromUtf8(c.tax)) << what;
+        EXPECT_EQ(text(d, "note"), QString::fromUtf8(c.note)) << what;
+        EXPECT_EQ(text(d, "capHeadRef"), QString::fromUtf8(c.ref)) << what;
+        EXPECT_EQ(text(d, "signCap1"), QString::fromUtf8(c.issuer)) << what;
+        EXPECT_EQ(text(d, "signCap4"), c.english ? "Manager" : QStringLiteral("ผู้จัดการ")) << what;
+        EXPECT_FALSE(shown(d, "signCap2") || shown(d, "frameSign3") || shown(d, "payTitle") || shown(d, "ack")) << what;
+        EXPECT_EQ(text(d, "totSub"), c.sub) << what;
+        EXPECT_EQ(text(d, "totDisc"), c.disc) << what;
+        EXPECT_EQ(text(d, "totAfter"), c.after) << what;
+        EXPECT_EQ(text(d, "totTax"), c.taxFigure) << what;
+        EXPECT_EQ(text(d, "totGrand"), c.grand) << what;
+        EXPECT_EQ(shown(d, "tax_rate"), c.rate) << what;
+        EXPECT_EQ(shown(d, "capTotPercent"), c.percent) << what;
+    }
+    // Partners: the supplier register for a purchase order; the newer quotation has no due date
+    // and names its term the price validity term.
+    const Document& po = f->layout("TfPrnORD3", "ORD05000001");
+    EXPECT_EQ(text(po, "partnerLine1"), QStringLiteral("1 ถนนหลวง"));
+    EXPECT_EQ(text(po, "capHeadCustName"), QStringLiteral("ชื่อผู้ขาย"));
+    EXPECT_FALSE(shown(po, "partnerCard"));
+    const Document& quo = f->layout("TfPrnQUO3", "QUO08000003");
+    EXPECT_EQ(text(quo, "capHeadTerm"), QStringLiteral("กำหนดยืนราคา"));
+    EXPECT_EQ(text(quo, "capHeadSale"), QStringLiteral("ผู้เสนอราคา"));
+    EXPECT_FALSE(shown(quo, "due_date") || shown(quo, "attrib2"));
+    // The older quotation prints a lot on its own on a band of two lines.
+    f->c->exec("UPDATE quotation1 SET attrib2 = ''");
+    const Document& old = f->layout("TPrnQUO3", "QUO08000003");
+    EXPECT_EQ(old.pages[0].texts("attrib"), QStringList({"LOT-1"}));
+    EXPECT_FALSE(shown(old, "attrib2"));
+    // A pre-printed form keeps the note and the two signature captions, not their lines.
+    f->settings("LINE1 = '0'");
+    const Document& form = f->layout("TPrnORD3", "ORD06000002");
+    EXPECT_TRUE(shown(form, "note") && shown(form, "signCap1") && shown(form, "signCap4"));
+    EXPECT_FALSE(shown(form, "frameSign1") || shown(form, "capTotTax") || shown(form, "capTotPercent"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, TradePrint, testing::ValuesIn(testedKinds()),
                          [](const auto& info) { return kindLabel(info.param); });
 
@@ -793,6 +871,11 @@ TEST(TradeLayoutsByName, PreviewOrPrint) {
     r.preview = false;
     EXPECT_TRUE(runTradeLayout("TfPrnDO8", r, nullptr));
     EXPECT_FALSE(runTradeLayout("TfPos_Slip_Sum", r, nullptr));
+    f.header("ORD05000201", {}, {}, "tmpord"); // a purchase order is always previewed
+    r.docKind = 5;
+    r.number = "ORD05000201";
+    EXPECT_TRUE(runTradeLayout("TfPrnORD3", r, nullptr));
+    r.docKind = 2;
     r.number = "ABCD2000404";
     EXPECT_FALSE(runTradeLayout("TfPrnDO8", r, nullptr));
     tradePreviewer() = savedPreview;
@@ -800,6 +883,7 @@ TEST(TradeLayoutsByName, PreviewOrPrint) {
     tamra::shared().PrintVariant = 0;
     EXPECT_EQ(calls, (std::vector<QString>{QStringLiteral("preview TPrnDO9s ใบเสร็จรับเงิน/ใบกำกับภาษี"),
                                            QStringLiteral("print TfPrnDO8 ใบเสร็จรับเงิน/ใบกำกับภาษี"),
+                                           QStringLiteral("preview TfPrnORD3 ใบสั่งซื้อ"),
                                            QStringLiteral("print TfPrnDO8 <absent>")}));
 }
 
