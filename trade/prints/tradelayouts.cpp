@@ -38,6 +38,11 @@ const std::vector<TradeLayout>& table() {
         patched(letter, "TfPrnDO8new", Patch::Renewed),
         {"TfPrnSTORE8", F::FullPage, G::Newer, C::Code, "รหัสสินค้า", 22, 112, 190, false, Patch::Requisition},
         {"TfPrnSTORE9s", F::HalfPage, G::Newer, C::Code, "รหัส", 20, 109, 188, false, Patch::Requisition},
+        // The bilingual pages, with a product code or a line number.
+        {"TPrnDO2", F::Bilingual, G::Older, C::Code, "รหัสสินค้า", 0, 0, 0},
+        {"TfPrnDO2", F::Bilingual, G::Newer, C::Code, "รหัสสินค้า", 0, 0, 0},
+        {"TPrnDO1", F::Bilingual, G::Older, C::Number, "ที่", 0, 0, 0},
+        {"TfPrnDO1", F::Bilingual, G::Newer, C::Number, "ที่", 0, 0, 0},
         // The purchase order and the quotation.
         {"TPrnORD3", F::OrderPage, G::Older, C::Code, "รหัสสินค้า", 4, 116, 122, false, Patch::PurchaseOrder},
         {"TfPrnORD3", F::OrderPage, G::Newer, C::Code, "รหัสสินค้า", 4, 116, 122, false, Patch::PurchaseOrder},

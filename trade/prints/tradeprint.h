@@ -25,6 +25,7 @@ enum class TradeFamily {
     HalfPage,   // 8.5 x 5.5 in, the sales layouts 9s and 4s
     CreditNote, // Letter, the credit note / tax invoice
     OrderPage,  // Letter, the purchase order and the quotation
+    Bilingual,  // Letter, every caption in Thai and English
 };
 enum class Generation { Older, Newer };
 enum class FirstColumn { Code, Number };

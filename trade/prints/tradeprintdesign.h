@@ -2,8 +2,8 @@
 // What the trade document members share inside their frame: fonts, layout units, the naming of
 // their items, the office block and what the frame has read for a member. Each family builds its
 // bands and takes its own steps in its own file: salespages.cpp (the full and half pages of the
-// sales layouts), orderpages.cpp (purchase order and quotation), creditnoteprint.cpp (the credit
-// note); tradeprintframe.cpp is the frame.
+// sales layouts), orderpages.cpp (purchase order and quotation), bilingualpages.cpp (layouts 1
+// and 2), creditnoteprint.cpp (the credit note); tradeprintframe.cpp is the frame.
 //
 // Item names say what an item is, so that the frame's rules find them:
 //   "frame..."   boxes, ruling lines and signature lines (what a pre-printed form carries)
@@ -105,6 +105,7 @@ void signatures(Band& f, Twins& en, const Font& text, const std::array<const cha
 
 void buildFullPage(Report& r, const TradeLayout& l, Twins& en);
 void buildOrderPage(Report& r, const TradeLayout& l, Twins& en);
+void buildBilingualPage(Report& r, const TradeLayout& l);
 void buildHalfPage(Report& r, const TradeLayout& l, Twins& en);
 void buildCreditNote(Report& r, const TradeLayout& l, Twins& en);
 
@@ -113,6 +114,7 @@ void buildCreditNote(Report& r, const TradeLayout& l, Twins& en);
 DocumentTotals prepareFullPage(Report& r, const TradeLayout& l, const TradeData& d);
 DocumentTotals prepareHalfPage(Report& r, const TradeLayout& l, const TradeData& d);
 DocumentTotals prepareOrderPage(Report& r, const TradeLayout& l, const TradeData& d);
+DocumentTotals prepareBilingualPage(Report& r, const TradeLayout& l, const TradeData& d);
 DocumentTotals prepareCreditNote(Report& r, const TradeLayout& l, const TradeData& d,
                                  tamra::db::Connection& c);
 

@@ -360,6 +360,9 @@ void TradeDocument::build() {
     case TradeFamily::OrderPage:
         buildOrderPage(m_report, m_layout, m_english);
         break;
+    case TradeFamily::Bilingual:
+        buildBilingualPage(m_report, m_layout);
+        break;
     }
 }
 
@@ -372,7 +375,8 @@ bool TradeDocument::prepare(Report& r) {
     d.variant = v.variant;
     d.appPath = v.appPath;
     d.haveVat = v.haveVat;
-    d.english = v.english && (l.generation == Generation::Newer || credit);
+    // The older generation and the bilingual pages print their Thai captions in any language.
+    d.english = v.english && l.family != TradeFamily::Bilingual && (l.generation == Generation::Newer || credit);
 
     // English captions before anything else; the rules of kind and variant set theirs later.
     if (d.english)
@@ -414,7 +418,7 @@ bool TradeDocument::prepare(Report& r) {
     };
     r.page.margins = printMargins(offset("PRN_TOP"), offset("PRN_LEFT"),
                                   l.family == TradeFamily::HalfPage ? BottomRule::HalfLetter : BottomRule::Letter,
-                                  {0, 0, 0, 5.08});
+                                  {0, 0, 0, l.family == TradeFamily::Bilingual ? 0 : 5.08});
     keepOnPaper(r);
 
     headerValues(r, d.header);
@@ -433,6 +437,9 @@ bool TradeDocument::prepare(Report& r) {
         break;
     case TradeFamily::OrderPage:
         m_totals = prepareOrderPage(r, l, d);
+        break;
+    case TradeFamily::Bilingual:
+        m_totals = prepareBilingualPage(r, l, d);
         break;
     }
 

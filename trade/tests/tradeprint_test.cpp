@@ -838,6 +838,84 @@ TEST_P(TradePrint, OrderAndQuotation) {
     EXPECT_FALSE(shown(form, "frameSign1") || shown(form, "capTotTax") || shown(form, "capTotPercent"));
 }
 
+// The bilingual pages: titles and captions by kind, variant and paper, the number as stored, one
+// address line without the fax, the language setting ignored.
+TEST_P(TradePrint, BilingualPages) {
+    f->header("ABCD2000040");
+    f->line("ABCD2000040", "P1", 2, 100, 0, 7, "S/N 4");
+    f->header("ABCD1000041");
+    f->line("ABCD1000041", "P1", 2, 100);
+    f->c->exec("UPDATE customer SET cust_fax = '02-9'");
+    struct Case {
+        const char *number, *paper;
+        int variant;
+        const char *title, *subtitle, *rateCaption, *taxCaption;
+        bool rate, tax, payment, sender, collector, collectorLine, receiver, frames, capHead;
+    };
+    const Case cases[] = {
+        {"ABCD2000040", "1", 1, "ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", "อัตราภาษี", "ภาษี  [ VAT ]", true, true,
+         false, true, false, false, true, true, true},
+        {"ABCD1000041", "1", 2, "ใบเสร็จรับเงิน", "RECEIPT", "", "", false, false, true, true, true, true, true, true,
+         true},
+        {"ABCD2000040", "1", 0, "", "", "<absent>", "<absent>", true, true, false, false, false, false, false, false,
+         false},
+        {"ABCD1000041", "1", 0, "ใบส่งของชั่วคราว", "", "<absent>", "<absent>", true, true, false, false, false, false,
+         false, false, false},
+        {"ABCD2000040", "0", 1, "ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", "<absent>", "<absent>", true, true, false,
+         true, false, false, true, false, false},
+    };
+    for (const char* layout : {"TPrnDO2", "TfPrnDO1"})
+        for (const Case& c : cases) {
+            f->settings("LINE1 = ?", {c.paper});
+            TradePrintValues v = f->values(c.number, c.variant);
+            v.english = true; // changes nothing here
+            const Document& d = f->layout(layout, v);
+            const std::string what = std::string(layout) + " " + c.number + " paper " + c.paper + " v" +
+                                     std::to_string(c.variant);
+            ASSERT_TRUE(d.ok()) << what;
+            EXPECT_EQ(text(d, "title"), QString::fromUtf8(c.title)) << what;
+            EXPECT_EQ(text(d, "subtitle"), QString::fromUtf8(c.subtitle)) << what;
+            EXPECT_EQ(text(d, "capHeadRate"), QString::fromUtf8(c.rateCaption)) << what;
+            EXPECT_EQ(text(d, "capTotTax"), QString::fromUtf8(c.taxCaption)) << what;
+            EXPECT_EQ(shown(d, "tax_rate"), c.rate) << what;
+            EXPECT_EQ(shown(d, "totTax"), c.tax) << what;
+            EXPECT_EQ(shown(d, "payCheque"), c.payment) << what;
+            EXPECT_EQ(shown(d, "signCapSender") && shown(d, "signCapSenderEn"), c.sender) << what;
+            EXPECT_EQ(shown(d, "signCapCollector"), c.collector) << what;
+            EXPECT_EQ(shown(d, "frameSignCollector"), c.collectorLine) << what;
+            EXPECT_EQ(shown(d, "signCapReceiver"), c.receiver) << what;
+            EXPECT_EQ(shown(d, "frameCust") && shown(d, "frameTerms") && shown(d, "frameSignReceiver"), c.frames)
+                << what;
+            EXPECT_EQ(shown(d, "capHeadCust") && shown(d, "capHeadCustEn") && shown(d, "capColpro_qtyEn"), c.capHead)
+                << what;
+            EXPECT_EQ(shown(d, "ack"), c.variant != 0) << what;
+            EXPECT_TRUE(shown(d, "shopName") && shown(d, "shopTaxId") && shown(d, "totGrand")) << what;
+            if (c.variant == 2)
+                EXPECT_EQ(text(d, "signCapCollectorEn"), "COLLECTION") << what;
+        }
+    const Document& d = f->layout("TfPrnDO2", "ABCD1000041", 1);
+    EXPECT_EQ(text(d, "inv_no"), "ABCD1000041");
+    EXPECT_EQ(text(d, "totDisc"), "0.00");
+    EXPECT_EQ(text(d, "totTax"), "<absent>");
+    EXPECT_EQ(text(d, "totAfter"), "200.00");
+    EXPECT_EQ(text(d, "partnerLine"), QStringLiteral("99 หมู่ 2 เชียงใหม่ 50200 Tel. 081-1"));
+    EXPECT_EQ(d.page.margins.right, 0);
+    EXPECT_EQ(text(f->layout("TPrnDO2", "ABCD2000040", 1), "description"), QStringLiteral("สินค้า P1 S/N 4"));
+
+    // The line numbers run on across the pages.
+    f->header("ABCD1000042");
+    for (int i = 0; i < 30; ++i)
+        f->line("ABCD1000042", QStringLiteral("Q%1").arg(i), 1, 1);
+    const Document& many = f->layout("TPrnDO1", "ABCD1000042", 1);
+    ASSERT_GE(many.pages.size(), 2u);
+    QStringList numbers;
+    for (const PlacedPage& page : many.pages)
+        numbers += page.texts("lineNo");
+    ASSERT_EQ(numbers.size(), 30);
+    EXPECT_EQ(numbers.first(), "1");
+    EXPECT_EQ(numbers.last(), "30");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, TradePrint, testing::ValuesIn(testedKinds()),
                          [](const auto& info) { return kindLabel(info.param); });
 
