@@ -39,15 +39,8 @@ Tfind_product_true::Tfind_product_true(QWidget* parent) : ReportFrame(parent) {
     m_lots->setColumns(lotColumns);
 
     m_modes = new SearchModeBox(QStringLiteral(" ค้นหาโดย "), receivedProductModes(), QStringLiteral("Mode"), this);
-    auto* sort = new QGroupBox(QStringLiteral(" จัด เรียงโดย  "), this);
-    m_byName = new QRadioButton(QStringLiteral("1.ชื่อ"), sort);
-    m_byName->setObjectName(QStringLiteral("SortName"));
-    m_byCode = new QRadioButton(QStringLiteral("2.รหัส"), sort);
-    m_byCode->setObjectName(QStringLiteral("SortCode"));
-    m_byName->setChecked(true);
-    auto* sortLay = new QHBoxLayout(sort);
-    sortLay->addWidget(m_byName);
-    sortLay->addWidget(m_byCode);
+    QGroupBox* sort = sortChoice(this, QStringLiteral(" จัด เรียงโดย  "),
+                                 {{"SortName", "1.ชื่อ", &m_byName}, {"SortCode", "2.รหัส", &m_byCode}});
 
     m_searchCaption = new QLabel(QStringLiteral("ชื่อ ที่ต้องการค้นหา"), this);
     m_searchCaption->setObjectName(QStringLiteral("SearchCaption"));
@@ -158,10 +151,9 @@ std::unique_ptr<Report> Tfind_product_true::buildReport(int layout) {
                      {"pro_name", "ชื่อสินค้า", "pro_name", 84},
                      {"pro_unit", "หน่วยนับ", "pro_unit", 24},
                      {"mtotal", "จำนวนคงเหลือ", "mtotal", 35.9, true, true}};
-        RowSet rows(m_products->fields());
-        for (int i = 0; i < m_products->rowsRead(); ++i)
-            rows.append(m_products->row(i));
-        return productListReport(l, std::move(rows));
+        auto r = productListReport(l, {});
+        setReportRows(*r, *m_products);
+        return r;
     }
     const int p = m_currentProduct;
     const QString unit = m_products->value(p, QStringLiteral("pro_unit")).toString();

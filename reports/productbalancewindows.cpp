@@ -25,26 +25,6 @@ namespace {
 
 const QString kMoney = QStringLiteral("###,###,##0.00");
 
-// A sort choice of radio buttons, the first chosen.
-QGroupBox* sortBox(QWidget* parent, const QString& title, std::initializer_list<std::pair<const char*, QRadioButton**>> items) {
-    auto* box = new QGroupBox(title, parent);
-    auto* lay = new QHBoxLayout(box);
-    for (const auto& [name, out] : items) {
-        *out = new QRadioButton(box);
-        (*out)->setObjectName(QString::fromLatin1(name));
-        lay->addWidget(*out);
-    }
-    (*items.begin()->second)->setChecked(true);
-    return box;
-}
-
-RowSet rowsOf(const ResultModel& result) {
-    RowSet rows(result.fields());
-    for (int i = 0; i < result.rowsRead(); ++i)
-        rows.append(result.row(i));
-    return rows;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- TPoint
@@ -52,7 +32,7 @@ RowSet rowsOf(const ResultModel& result) {
 TPoint::TPoint(QWidget* parent) : ReportFrame(parent) {
     setObjectName(QStringLiteral("TPoint"));
     m_result = new ResultModel(this);
-    QGroupBox* sort = sortBox(this, QString(), {{"SortCode", &m_byCode}, {"SortName", &m_byName}});
+    QGroupBox* sort = sortChoice(this, QString(), {{"SortCode", "", &m_byCode}, {"SortName", "", &m_byName}});
     sort->setObjectName(QStringLiteral("SortBox"));
     m_report = reportButton(this, "ReportButton", QString());
     m_close = reportButton(this, "CloseButton", QString());
@@ -94,7 +74,9 @@ std::unique_ptr<Report> TPoint::buildReport() {
                       {"pro_name", en ? "Product Name" : "ชื่อสินค้า", "pro_name", 90},
                       {"pro_rorder", en ? "Limit Number" : "จำนวนต่ำสุด", "pro_rorder", 30, true},
                       {"m_pro_total", en ? "Balance" : "จำนวนที่มี", "m_pro_total", 30, true}};
-    return productListReport(layout, rowsOf(*m_result));
+    auto r = productListReport(layout, {});
+    setReportRows(*r, *m_result);
+    return r;
 }
 
 void TPoint::ReportClick() {
@@ -117,11 +99,9 @@ Texport_product::Texport_product(QWidget* parent) : ReportFrame(parent) {
     m_result->setColumns(columns);
 
     m_modes = new SearchModeBox(QStringLiteral(" ค้นหาโดย "), productRegisterModes(), QStringLiteral("Mode"), this);
-    QGroupBox* sort = sortBox(this, QStringLiteral(" จัด เรียงโดย  "),
-                              {{"SortName", &m_byName}, {"SortCode", &m_byCode}, {"SortGroup", &m_byGroup}});
-    m_byName->setText(QStringLiteral("ชื่อ"));
-    m_byCode->setText(QStringLiteral("รหัส"));
-    m_byGroup->setText(QStringLiteral("กลุ่ม"));
+    QGroupBox* sort = sortChoice(this, QStringLiteral(" จัด เรียงโดย  "),
+                                 {{"SortName", "ชื่อ", &m_byName}, {"SortCode", "รหัส", &m_byCode},
+                                  {"SortGroup", "กลุ่ม", &m_byGroup}});
     m_searchCaption = new QLabel(QStringLiteral("ชื่อ ที่ต้องการค้นหา"), this);
     m_searchCaption->setObjectName(QStringLiteral("SearchCaption"));
     m_search = new QLineEdit(this);
@@ -227,7 +207,9 @@ std::unique_ptr<Report> Texport_product::buildReport() {
                       {"pro_sprice", "ราคาขาย", "pro_sprice", 20, true},
                       {"pro_sp2", "ราคาขาย2", "pro_sp2", 20, true},
                       {"pro_sp3", "ราคาขาย3", "pro_sp3", 19.9, true}};
-    return productListReport(layout, rowsOf(*m_result));
+    auto r = productListReport(layout, {});
+    setReportRows(*r, *m_result);
+    return r;
 }
 
 void Texport_product::PrintClick() {

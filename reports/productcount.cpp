@@ -5,6 +5,7 @@
 #include "core/helpers.h"
 #include "platform/report/report.h"
 #include "reports/productbalancelayout.h"
+#include "reports/searchmode.h"
 #include "platform/sqldialect.h"
 #include "registers/productstock.h"
 
@@ -100,15 +101,9 @@ Tt_product_count::Tt_product_count(QWidget* parent) : ReportFrame(parent) {
                                             {"Pro_Bal", "จำนวนคงเหลือ", money}};
     m_result->setColumns(columns);
 
-    auto* sort = new QGroupBox(QStringLiteral(" จัด เรียงโดย  "), this);
-    m_byName = new QRadioButton(QStringLiteral("ชื่อ"), sort);
-    m_byName->setObjectName(QStringLiteral("SortName"));
-    m_byCode = new QRadioButton(QStringLiteral("รหัส"), sort);
-    m_byCode->setObjectName(QStringLiteral("SortCode"));
-    m_byCode->setChecked(true);
-    auto* sortLay = new QHBoxLayout(sort);
-    sortLay->addWidget(m_byName);
-    sortLay->addWidget(m_byCode);
+    QGroupBox* sort = sortChoice(this, QStringLiteral(" จัด เรียงโดย  "),
+                                 {{"SortName", "ชื่อ", &m_byName}, {"SortCode", "รหัส", &m_byCode}});
+    m_byCode->setChecked(true); // by code unless the name is chosen
 
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
     m_process = button("ProcessButton", QStringLiteral("ประมวลผล"));

@@ -38,6 +38,19 @@ SearchModeBox::SearchModeBox(const QString& title, std::vector<SearchMode> modes
         m_buttons.front()->setChecked(true);
 }
 
+QGroupBox* sortChoice(QWidget* parent, const QString& title, std::initializer_list<SortEntry> entries) {
+    auto* box = new QGroupBox(title, parent);
+    auto* lay = new QHBoxLayout(box);
+    for (const SortEntry& e : entries) {
+        *e.button = new QRadioButton(QString::fromUtf8(e.caption), box);
+        (*e.button)->setObjectName(QString::fromLatin1(e.name));
+        lay->addWidget(*e.button);
+    }
+    if (entries.size() > 0)
+        (*entries.begin()->button)->setChecked(true);
+    return box;
+}
+
 void SearchModeBox::choose(int index) {
     if (index < 0 || index >= int(m_modes.size()))
         return;

@@ -56,4 +56,13 @@ private:
     int m_current = 0;
 };
 
+// A sort choice (" จัด เรียงโดย  "): one radio button per entry, named and captioned as given and
+// handed back through its pointer; the first chosen.
+struct SortEntry {
+    const char* name;
+    const char* caption;
+    QRadioButton** button;
+};
+QGroupBox* sortChoice(QWidget* parent, const QString& title, std::initializer_list<SortEntry> entries);
+
 } // namespace tamra::reports
