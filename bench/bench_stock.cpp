@@ -147,7 +147,7 @@ void runKind(DbKind kind) {
         },
         3);
     QVariantList params;
-    const QString countSql = tamra::reports::productCountSql(kind, false, params);
+    const QString countSql = tamra::reports::productCountSql(kind, false, QString(), QString(), params);
     const double bareCounts = tamra::bench::medianMs(
         [&] {
             QSqlQuery q = c->exec(countSql, params);
@@ -165,7 +165,9 @@ void runKind(DbKind kind) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    runKind(DbKind::Sqlite);
+    // "postgresql": that kind only.
+    if (argc < 2 || qstrcmp(argv[1], "postgresql") != 0)
+        runKind(DbKind::Sqlite);
     if (tamra::test::postgresAvailable())
         runKind(DbKind::Postgres);
     return 0;

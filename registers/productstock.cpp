@@ -150,23 +150,25 @@ BalanceStatement groupedBalanceSql(tamra::db::DbKind kind, const GroupedBalance&
                            : QStringLiteral(", 0 AS q_in, %1 AS q_out").arg(qty);
         part += QStringLiteral(" FROM %1 l").arg(QLatin1String(t.table));
         QStringList where;
-        if (!g.beforeDateKey.isNull()) {
-            part += QStringLiteral(" JOIN %1 h ON h.%2 = l.%2")
-                        .arg(QLatin1String(h.header), QLatin1String(h.number));
-            where << tamra::sql::dateKey(kind, QStringLiteral("h.") + QLatin1String(h.date)) + QStringLiteral(" < ?");
-        }
-        if (!g.code.isNull())
-            where.prepend(code + QStringLiteral(" = ?"));
+        const auto bound = [&](const QString& value, const QString& condition) {
+            if (!value.isNull()) {
+                where << condition;
+                out.params << value;
+            }
+        };
+        bound(g.code, code + QStringLiteral(" = ?"));
+        bound(g.codeFrom, code + QStringLiteral(" >= ?"));
+        bound(g.codeBefore, code + QStringLiteral(" < ?"));
+        if (!g.beforeDateKey.isNull())
+            part += QStringLiteral(" JOIN %1 h ON h.%2 = l.%2").arg(QLatin1String(h.header), QLatin1String(h.number));
+        bound(g.beforeDateKey,
+              tamra::sql::dateKey(kind, QStringLiteral("h.") + QLatin1String(h.date)) + QStringLiteral(" < ?"));
         if (*t.condition)
             where << QStringLiteral("l.") + QLatin1String(t.condition);
         if (t.digits && *t.digits)
             where << digitsCondition(kind, t, QStringLiteral("l."));
         if (!where.isEmpty())
             part += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-        if (!g.code.isNull())
-            out.params << g.code;
-        if (!g.beforeDateKey.isNull())
-            out.params << g.beforeDateKey;
         parts << part;
     }
     const QString keys = g.byLot ? QStringLiteral("pro_no, attrib") : QStringLiteral("pro_no");

@@ -87,6 +87,8 @@ struct GroupedBalance {
     bool byLot = false;
     bool caseless = false;  // codes grouped with letter case ignored
     QString code;           // not null: the one product with this code
+    QString codeFrom;       // not null: only codes at or after it (in the database's order)
+    QString codeBefore;     // not null: only codes before it
     QString beforeDateKey;  // not null: only documents whose header date key lies before it
 };
 struct BalanceStatement {

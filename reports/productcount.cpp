@@ -31,15 +31,30 @@ const char* const kCreateCount =
 
 } // namespace
 
-QString productCountSql(DbKind kind, bool byName, QVariantList& params) {
+QString productCountSql(DbKind kind, bool byName, const QString& from, const QString& before, QVariantList& params) {
     const QString fg = tamra::sql::substr(kind, QStringLiteral("inv_no"), 5, 1);
+    QStringList range;
+    QVariantList rangeParams;
+    if (!from.isNull()) {
+        range << QStringLiteral("pro_no >= ?");
+        rangeParams << from;
+    }
+    if (!before.isNull()) {
+        range << QStringLiteral("pro_no < ?");
+        rangeParams << before;
+    }
+    const QString where = range.isEmpty() ? QString() : QStringLiteral(" WHERE ") + range.join(QStringLiteral(" AND "));
     QStringList reads;
-    for (const char* table : {"order1", "invoice1"})
-        reads << QStringLiteral("SELECT %1 AS fg, pro_no, pro_name, attrib FROM %2 GROUP BY %1, pro_no, pro_name, attrib")
-                     .arg(fg, QLatin1String(table));
+    for (const char* table : {"order1", "invoice1"}) {
+        reads << QStringLiteral("SELECT %1 AS fg, pro_no, pro_name, attrib FROM %2%3 GROUP BY %1, pro_no, pro_name, attrib")
+                     .arg(fg, QLatin1String(table), where);
+        params << rangeParams;
+    }
     tamra::registers::GroupedBalance g;
     g.kind = tamra::registers::BalanceKind::Traded;
     g.byLot = true;
+    g.codeFrom = from;
+    g.codeBefore = before;
     const auto lots = tamra::registers::groupedBalanceSql(kind, g);
     params << lots.params;
     return QStringLiteral(
@@ -54,21 +69,45 @@ QString productCountSql(DbKind kind, bool byName, QVariantList& params) {
                     : QStringLiteral("r.pro_no, r.fg DESC, r.attrib"));
 }
 
+namespace {
+
+QStringList codeBounds(Connection& business, int ranges) {
+    // Every n-th code of the register: lines of codes outside the register fall in a range too.
+    const int products = business.scalar(QStringLiteral("SELECT COUNT(*) FROM product")).toInt();
+    const int step = products / ranges;
+    QStringList bounds;
+    if (step < 100)
+        return bounds;
+    QSqlQuery q = business.exec(QStringLiteral("SELECT pro_no FROM product ORDER BY pro_no"));
+    for (int i = 0; q.next(); ++i)
+        if (i > 0 && i % step == 0)
+            bounds << q.value(0).toString();
+    return bounds;
+}
+
+} // namespace
+
 int buildProductCountTable(Connection& business, Connection& work, bool byName, RunProgress* progress) {
     work.exec(QStringLiteral("DROP TABLE IF EXISTS stock"));
     work.exec(QString::fromLatin1(kCreateCount));
-    QVariantList params;
-    QSqlQuery q = business.exec(productCountSql(business.kind(), byName, params), params);
+    const QStringList bounds = codeBounds(business, 8);
     tamra::db::Transaction tx(work);
-    const QString insert = QStringLiteral("INSERT INTO stock (fg, pro_no, pro_name, attrib, Pro_In, Pro_Out, Pro_Bal, "
-                                          "pro_unit, pro_group) VALUES (?,?,?,?,?,?,?,?,?)");
+    WorkInsert insert(work, QStringLiteral("INSERT INTO stock (fg, pro_no, pro_name, attrib, Pro_In, Pro_Out, Pro_Bal, "
+                                           "pro_unit, pro_group) VALUES (?,?,?,?,?,?,?,?,?)"));
     int rows = 0;
-    while (q.next()) {
-        QVariantList row;
-        for (int c = 0; c < 9; ++c)
-            row << q.value(c);
-        work.exec(insert, row);
-        if (++rows % 1000 == 0 && progress)
+    for (int range = 0; range <= bounds.size(); ++range) {
+        QVariantList params;
+        const QString sql = productCountSql(business.kind(), byName, range > 0 ? bounds[range - 1] : QString(),
+                                            range < bounds.size() ? bounds[range] : QString(), params);
+        QSqlQuery q = business.exec(sql, params);
+        while (q.next()) {
+            QVariantList row;
+            for (int c = 0; c < 9; ++c)
+                row << q.value(c);
+            insert.run(row);
+            ++rows;
+        }
+        if (progress)
             progress->step(rows);
     }
     tx.commit();

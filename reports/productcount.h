@@ -24,8 +24,10 @@ namespace tamra::reports {
 // Throws DbError.
 int buildProductCountTable(tamra::db::Connection& business, tamra::db::Connection& work, bool byName,
                            RunProgress* progress = nullptr);
-// The grouped read behind it (its bound values added to params); for comparing speeds.
-QString productCountSql(tamra::db::DbKind kind, bool byName, QVariantList& params);
+// The grouped read behind it over the codes from `from` up to `before` (a null end: open), its
+// bound values added to params. A long count is read a range of codes at a time.
+QString productCountSql(tamra::db::DbKind kind, bool byName, const QString& from, const QString& before,
+                        QVariantList& params);
 // The table as the grid shows it, by code and lot.
 tamra::ReportQuery productCountView();
 // One row per product and lot for the print: code, name, m_pro_total (the lot's balance), unit

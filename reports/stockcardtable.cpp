@@ -53,6 +53,18 @@ void RunProgress::step(int done) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+WorkInsert::WorkInsert(Connection& work, const QString& sql) : m_query(work.database()) {
+    if (!m_query.prepare(sql))
+        throw tamra::db::statementFailure(m_query.lastError());
+}
+
+void WorkInsert::run(const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i)
+        m_query.bindValue(i, values[i]);
+    if (!m_query.exec())
+        throw tamra::db::statementFailure(m_query.lastError());
+}
+
 void showRunFailure(const tamra::db::DbError& e, QWidget* parent) {
     const QString reason = tamra::db::failureText(e.failure());
     tamra::ui::error(reason.isEmpty() ? QStringLiteral("ไม่สามารถดำเนินการได้...") : reason, parent);
@@ -164,7 +176,7 @@ StockCardTotals buildStockCardTable(Connection& business, Connection& work, cons
     g.beforeDateKey = fromKey;
     const auto opening = tamra::registers::groupedBalanceSql(kind, g);
     QSqlQuery o = business.exec(opening.sql, opening.params);
-    if (o.next()) {
+    while (o.next()) { // one row at most; read to its end, so that the statement is kept for the next card
         t.openingReceipts = o.value(QStringLiteral("receipts")).toDouble();
         t.openingIssues = o.value(QStringLiteral("issues")).toDouble();
     }
@@ -175,9 +187,9 @@ StockCardTotals buildStockCardTable(Connection& business, Connection& work, cons
         params << code << fromKey << toKey;
     QSqlQuery q = business.exec(stockCardPeriodSql(kind), params);
     tamra::db::Transaction tx(work);
-    const QString insert = QStringLiteral(
-        "INSERT INTO stock (Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, Sum_Total, Fg_Ok, Pro_No, "
-        "Pro_Name, Pro_Qty, Pro_Unit, Price) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    WorkInsert insert(work, QStringLiteral("INSERT INTO stock (Inv_no, Inv_Date, Inv_Time, Due_Date, Cust_no, Cust_Name, "
+                                           "Sum_Total, Fg_Ok, Pro_No, Pro_Name, Pro_Qty, Pro_Unit, Price) "
+                                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     while (q.next()) {
         const QString number = q.value(2).toString();
         const double qty = q.value(12).toDouble();
@@ -188,7 +200,7 @@ StockCardTotals buildStockCardTable(Connection& business, Connection& work, cons
         QVariantList row;
         for (int c = 2; c <= 14; ++c)
             row << q.value(c);
-        work.exec(insert, row);
+        insert.run(row);
         if (++t.rows % 1000 == 0 && progress)
             progress->step(t.rows);
     }

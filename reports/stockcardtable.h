@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSqlQuery>
 #include <QString>
 
 #include <functional>
@@ -53,6 +54,17 @@ private:
     QElapsedTimer m_clock;
     qint64 m_lastPaint = 0;
     QPointer<QProgressDialog> m_box;
+};
+
+// One insert into a work table, prepared once and run for each row (the work database is the
+// window's own: no lock to wait for). Throws DbError.
+class WorkInsert {
+public:
+    WorkInsert(tamra::db::Connection& work, const QString& sql);
+    void run(const QVariantList& values);
+
+private:
+    QSqlQuery m_query;
 };
 
 // What a failed run tells the user: the plain reason of a lock wait or a lost connection, else

@@ -105,6 +105,22 @@ TEST_P(ProductCount, AnEmptyDatabaseGivesNoRowsAndAFailureSaysSo) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_P(ProductCount, RangesOfCodesTogetherGiveTheWholeCount) {
+    db->purchase({"TREC3000009", "07/01/2556", "Z9", 1, "Q"}); // a code the register does not have
+    auto read = [&](const QString& from, const QString& before) {
+        QVariantList params;
+        QSqlQuery q = db->c->exec(productCountSql(GetParam(), false, from, before, params), params);
+        QStringList out;
+        while (q.next())
+            out << q.value(1).toString() + "|" + q.value(3).toString() + "|" + q.value(6).toString();
+        return out;
+    };
+    const QStringList whole = read(QString(), QString());
+    EXPECT_EQ(whole.size(), 6);
+    EXPECT_EQ(read(QString(), "B02") + read("B02", "C") + read("C", QString()), whole);
+    EXPECT_EQ(read("B02", "C"), (QStringList{"B02|S1|1", "B02|S1|1"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ProductCount, testing::ValuesIn(testedKinds()),
                          [](const auto& info) { return kindLabel(info.param); });
 
