@@ -107,7 +107,7 @@ bool exportWorkCsv(Connection& work, const tamra::ReportQuery& query, const QStr
 namespace {
 
 const char* const kCreateCard =
-    "CREATE TABLE stock (fill INTEGER PRIMARY KEY, Inv_no VARCHAR(20), Inv_Date VARCHAR(10), "
+    "CREATE TABLE IF NOT EXISTS stock (fill INTEGER PRIMARY KEY, Inv_no VARCHAR(20), Inv_Date VARCHAR(10), "
     "Inv_Time VARCHAR(11), Due_Date VARCHAR(10), Cust_no VARCHAR(10), Cust_Name VARCHAR(100), "
     "Sum_Total FLOAT, Fg_Ok INTEGER, Pro_No VARCHAR(15), Pro_Name VARCHAR(50), Pro_Qty FLOAT, "
     "Pro_Unit VARCHAR(10), Price FLOAT)";
@@ -164,8 +164,9 @@ bool isIssue(const QString& number) {
 StockCardTotals buildStockCardTable(Connection& business, Connection& work, const StockCardRange& range,
                                     RunProgress* progress) {
     StockCardTotals t;
-    work.exec(QStringLiteral("DROP TABLE IF EXISTS stock"));
+    // The table is the window's own and keeps its layout: emptied, not made again.
     work.exec(QString::fromLatin1(kCreateCard));
+    work.exec(QStringLiteral("DELETE FROM stock"));
     const DbKind kind = business.kind();
     const QString code = tamra::db::emptyIfNull(range.code);
     const QString fromKey = DateKeyFromText(range.fromDate), toKey = DateKeyFromText(range.toDate);

@@ -75,7 +75,7 @@ void showRunFailure(const tamra::db::DbError& e, QWidget* parent);
 // runs; a failure empties the result and is said by showRunFailure. True when it was read.
 bool readWhole(tamra::ResultModel& result, tamra::db::Connection& c, const tamra::ReportQuery& query, QWidget* parent);
 
-// Drops and creates `stock` in the stock card's layout and fills it with the period's purchase
+// Empties `stock` (made in the stock card's layout at the first run) and fills it with the period's purchase
 // lines, then sales lines, then repair parts of the product (each in line order); the opening
 // balance is one sum over the documents dated before the range: purchases (kind digits 3 and 4)
 // less sales (1 and 2) less repair parts. Throws DbError; the work table is empty then.
