@@ -19,16 +19,22 @@ namespace tamra::registers {
 // One term of a balance: the quantities of a table's lines of the product, added (sign 1) or
 // taken (sign -1), of the lines that meet the condition ("" every line).
 struct BalanceTerm {
-    const char* table;
+    const char* table; // nullptr: no further term
     const char* codeColumn;
     const char* qtyColumn;
     int sign;
     const char* condition;
+    // The kind digits (fifth character of the document number) of the lines counted; nullptr or
+    // "" every line.
+    const char* digits = nullptr;
 };
 
 enum class BalanceKind {
     Register, // every line of the product
     Posted,   // the lines posted to stock, and every repair part
+    // The product balance reports, the stock card and the lot counts.
+    Traded,    // every purchase line less every sales line, no repair parts
+    StockCard, // purchases (kind digits 3, 4) less sales (1, 2) less repair parts (1, 2)
 };
 
 // The terms of each kind of balance.
@@ -37,7 +43,8 @@ struct BalanceTerms {
     BalanceTerm terms[3];
 };
 const BalanceTerms& balanceTerms(BalanceKind kind);
-// The statement of a balance over every lot (parameter: the code, once per term) or over one
+// The statement of a balance over every lot (kinds whose terms name no kind digits; the others
+// are reached through groupedBalanceSql) (parameter: the code, once per term) or over one
 // lot (the code and the lot, once per term in turn).
 QString balanceSql(BalanceKind kind, bool byLot);
 
@@ -69,5 +76,25 @@ struct ShownBalances {
 // The two balances of the register: pro_total plus each routine.
 ShownBalances productBalancesShown(tamra::db::Connection& c, const QString& code, const QString& lot,
                                    double proTotal);
+
+// ---- The balances of many products (or lots) at once: the stock card, the product balance
+// reports and the lot counts. One aggregate per product (and lot) over the terms of a kind,
+// set-based: the statement gives the columns pro_no (upper case when caseless), attrib (byLot),
+// receipts (the terms added), issues (the terms taken, as positive quantities) and balance
+// (receipts less issues). A NULL quantity counts as 0.
+struct GroupedBalance {
+    BalanceKind kind = BalanceKind::Register;
+    bool byLot = false;
+    bool caseless = false;  // codes grouped with letter case ignored
+    QString code;           // not null: the one product with this code
+    QString codeFrom;       // not null: only codes at or after it (in the database's order)
+    QString codeBefore;     // not null: only codes before it
+    QString beforeDateKey;  // not null: only documents whose header date key lies before it
+};
+struct BalanceStatement {
+    QString sql;
+    QVariantList params;
+};
+BalanceStatement groupedBalanceSql(tamra::db::DbKind kind, const GroupedBalance& g);
 
 } // namespace tamra::registers
