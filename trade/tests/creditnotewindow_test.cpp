@@ -10,6 +10,7 @@
 #include "trade/prints/tradelayouts.h"
 
 #include <QPointer>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
@@ -304,6 +305,36 @@ TEST_P(CreditNoteWindow, DocumentListSearchMovesTheList) {
     click(w, "Button6");
     EXPECT_TRUE(child<QWidget>(w, "Panel2")->isVisibleTo(w));
     EXPECT_EQ(text(w, "DBEdit2"), "ABCD2000040");
+}
+
+TEST_P(CreditNoteWindow, TakesTheCustomerFromTheSearchPage) {
+    db->c->exec("INSERT INTO customer (cust_no, cust_name, cust_cre) VALUES ('C2', ?, ?)",
+                {QStringLiteral("อนันต์"), QStringLiteral("สด")});
+    auto* w = open();
+    pressEnter(child<QWidget>(w, "Edit2")); // browsing: nothing
+    EXPECT_TRUE(child<QWidget>(w, "TabSheet1")->isVisibleTo(w));
+    click(w, "SpeedButton1");
+    pressEnter(child<QWidget>(w, "Edit2"));
+    ASSERT_TRUE(child<QWidget>(w, "fine_cust_mobile")->isVisibleTo(w));
+    EXPECT_FALSE(child<QWidget>(w, "Panel2")->isVisibleTo(w));
+    EXPECT_TRUE(child<QRadioButton>(w, "RadioGroup2Name")->isChecked());
+    struct Find {
+        const char* choice;
+        QString typed, found;
+    };
+    for (const Find& f : {Find{"RadioGroup2Name", QStringLiteral("อนั"), QStringLiteral("อนันต์")},
+                          Find{"RadioGroup2Code", "c1", "C1"}}) {
+        click(w, f.choice);
+        setText(w, "Edit26", f.typed);
+        pressEnter(child<QWidget>(w, "Edit26"));
+        EXPECT_EQ(text(w, "Edit26"), f.found);
+        EXPECT_EQ(focusName(), "Button7");
+    }
+    click(w, "Button7");
+    EXPECT_TRUE(child<QWidget>(w, "Panel2")->isVisibleTo(w));
+    EXPECT_EQ(text(w, "Edit3"), QStringLiteral("สมชาย"));
+    EXPECT_EQ(w->values().partner->code, "C1");
+    EXPECT_EQ(messages.texts(), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CreditNoteWindow, testing::ValuesIn(testedKinds()),
