@@ -32,6 +32,8 @@ void run(DbKind kind) {
                            "SELECT 'ABCD2' || %1, 'P1', 1, 100, 100, 7, 1 FROM %2")
                 .arg(pad(kind, QStringLiteral("n"), 6), series(kind, kDocuments)));
     c->exec("UPDATE que SET que_inv_v = 'ABCD2100000'");
+    if (kind == DbKind::Postgres)
+        c->exec("ANALYZE"); // the statistics a server keeps of its tables
     tamra::resetShared();
     tamra::shared().DbConnectionString = db->connectionString();
     tamra::shared().DbDialect = tamra::db::kindText(kind);

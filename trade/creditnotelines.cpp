@@ -42,9 +42,10 @@ const char* const kListTitles[][2] = {{"อ้างถึงเลขใบส�
                                       {"จำนวน", "QTY"}};
 const char* const kListFields[] = {"inv_no", "pro_no", "pro_name", "attrib", "pro_qty"};
 
-// The lines of the kind-2 series (of one document when the number is given), in number order
-// and then as they were entered, read a screenful at a time.
-tamra::documents::KeyPagedList::Query invoiceLineQuery(tamra::db::DbKind kind, const QString& number) {
+// The lines of the series (of one document when the number is given), in number order and then
+// as they were entered, read a screenful at a time along the lines' number index.
+tamra::documents::KeyPagedList::Query invoiceLineQuery(tamra::db::DbKind kind, const QString& head,
+                                                       const QString& number) {
     tamra::documents::KeyPagedList::Query q;
     q.columns = QStringLiteral(
         "invoice1.auto AS auto, invoice1.inv_no AS inv_no, invoice.inv_date AS inv_date, invoice1.pro_no AS pro_no, "
@@ -53,8 +54,9 @@ tamra::documents::KeyPagedList::Query invoiceLineQuery(tamra::db::DbKind kind, c
         "invoice1.discount AS discount, invoice1.price AS price, invoice1.tax_rate AS tax_rate, "
         "invoice1.cut_stock AS cut_stock, invoice1.warn_date AS warn_date, invoice1.s_price AS s_price");
     q.from = QStringLiteral("invoice1 JOIN invoice ON invoice.inv_no = invoice1.inv_no");
-    q.where = tamra::sql::substr(kind, QStringLiteral("invoice1.inv_no"), 5, 1) + QStringLiteral(" = ?");
-    q.params = {QStringLiteral("2")};
+    q.where = QStringLiteral("invoice1.inv_no >= ? AND invoice1.inv_no < ? AND %1 = ?")
+                  .arg(tamra::sql::substr(kind, QStringLiteral("invoice1.inv_no"), 1, 5));
+    q.params = {head, tamra::documents::seriesEnd(head), head};
     if (!number.isNull()) {
         q.where += QStringLiteral(" AND invoice1.inv_no = ?");
         q.params << tamra::db::emptyIfNull(number);
@@ -159,7 +161,7 @@ void Tcreditnote1::fillLineList(const QString& documentNumber, bool all) {
     struct Restore {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
-    invoiceLines->open(*m_db, invoiceLineQuery(m_db->kind(), all ? QString() : tamra::db::emptyIfNull(documentNumber)));
+    invoiceLines->open(*m_db, invoiceLineQuery(m_db->kind(), v.head, all ? QString() : tamra::db::emptyIfNull(documentNumber)));
 }
 
 void Tcreditnote1::Button10Click() {
