@@ -324,12 +324,15 @@ void Tcreditnote1::Button2Click() {
             return;
         }
     }
-    if (!CreditNoteSaveLine())
+    const LineSave saved = CreditNoteSaveLine();
+    if (saved == LineSave::Refused)
+        return;
+    if (saved == LineSave::Locked)
         lockMessage();
     closeLinePanel();
 }
 
-bool Tcreditnote1::CreditNoteSaveLine() {
+Tcreditnote1::LineSave Tcreditnote1::CreditNoteSaveLine() {
     CreditLine line = v.line;
     if (line.key == 0) {
         line.of_no = shared().StartOfficeNo;
@@ -353,10 +356,11 @@ bool Tcreditnote1::CreditNoteSaveLine() {
     for (double amount : {line.price, line.tax, line.total})
         if (!tamra::documents::isStorableMoney(amount)) {
             tamra::ui::info(T("ตัวเลข...ไม่ถูกต้อง "), this);
-            return true;
+            Edit15->setFocus(Qt::OtherFocusReason);
+            return LineSave::Refused;
         }
     DBGrid2->setCurrentCell(DBGrid2->currentRow(), 4);
-    return saveCreditLine(*m_db, line, v.typeVat);
+    return saveCreditLine(*m_db, line, v.typeVat) ? LineSave::Saved : LineSave::Locked;
 }
 
 void Tcreditnote1::closeLinePanel() {

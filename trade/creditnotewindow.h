@@ -108,7 +108,9 @@ private:
     void CreditNoteToolbarState(int state);
     void OpenCreditLinePanel(bool editing);
     void ShowCreditLineProduct();
-    bool CreditNoteSaveLine();
+    // The line computed and saved with the header totals; Refused: an amount the line cannot hold.
+    enum class LineSave { Saved, Refused, Locked };
+    LineSave CreditNoteSaveLine();
     void CalcDueDate();
     void showNumber(const QString& number); // Data_MasterDataChange for the number list's current row
     void Data_MasterDataChange();

@@ -211,7 +211,14 @@ TEST_P(CreditNoteWindow, ALineCreditsTheRowChosen) {
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")}) << b.field << b.value;
         EXPECT_EQ(lines(), 0);
     }
+    // An amount too large to store, with the panel kept open.
     setText(w, "Edit6", "10");
+    setText(w, "Edit10", "999999999999");
+    setText(w, "Edit15", "999999999999");
+    messages.clear();
+    click(w, "Button2");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ")});
+    EXPECT_TRUE(child<QWidget>(w, "Panel8")->isVisibleTo(w));
     setText(w, "Edit10", "100");
     setText(w, "Edit15", "1");
     messages.clear();
