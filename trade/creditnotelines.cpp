@@ -172,6 +172,10 @@ void Tcreditnote1::Button11Click() {
     fillLineList({}, true);
 }
 
+void Tcreditnote1::MaskEdit1Enter() {
+    DBGrid3->setEnabled(true); // entering the product field makes the list clickable
+}
+
 void Tcreditnote1::RadioGroup1Click() {
     Label14->setText(english() ? QStringLiteral("Search for... ")
                                : RadioGroup1Code->isChecked() ? T("รหัสสินค้า ") : T("ชื่อสินค้า "));

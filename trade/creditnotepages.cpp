@@ -188,6 +188,15 @@ void Tcreditnote1::DBGrid4CellClick() {
         Edit19->setText(numberList->value(row, choice));
 }
 
+void Tcreditnote1::DBGrid4KeyPress() {
+    DBGrid4CellClick();
+    Button6->setFocus(Qt::OtherFocusReason);
+}
+
+void Tcreditnote1::DBGrid1KeyPress() {
+    Button7->setFocus(Qt::OtherFocusReason);
+}
+
 void Tcreditnote1::Edit19KeyPress() {
     locateDocument(Edit19->text());
     Button6->setFocus(Qt::OtherFocusReason);

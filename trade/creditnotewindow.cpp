@@ -362,37 +362,38 @@ bool Tcreditnote1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == DBEdit1 && event->type() == QEvent::FocusOut && leavesField(static_cast<QFocusEvent*>(event)))
         guarded([&] { DBEdit1Exit(); });
     if (watched == MaskEdit1 && event->type() == QEvent::FocusIn)
-        DBGrid3->setEnabled(true); // entering the product field makes the list clickable
+        MaskEdit1Enter();
     if (w && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            bool handled = true;
-            guarded([&] {
-                if (w == Edit2)
-                    Edit2KeyPress();
-                else if (w == DBEdit1) {
-                    if (FormState == Adding)
-                        DBEdit4->setFocus(Qt::OtherFocusReason);
-                } else if (w == Edit19)
-                    Edit19KeyPress();
-                else if (w == DBGrid4) {
-                    DBGrid4CellClick();
-                    Button6->setFocus(Qt::OtherFocusReason);
-                } else if (w == Edit26)
-                    Edit26KeyPress();
-                else if (w == DBGrid1)
-                    Button7->setFocus(Qt::OtherFocusReason);
-                else if (w == DBGrid2) {
-                    const int c = DBGrid2->currentColumn();
-                    DBGrid2->setCurrentCell(DBGrid2->currentRow(), c >= 0 && c < 5 ? c + 1 : 0);
-                } else if (!followEnterChain(w, kCustomerPath) && !followEnterChain(w, kPanelPath))
-                    handled = false;
-            });
-            if (handled)
+            // Enter, by the field it is pressed in; the Enter chains for the rest.
+            const std::pair<QWidget*, void (Tcreditnote1::*)()> handlers[] = {
+                {Edit2, &Tcreditnote1::Edit2KeyPress},   {DBEdit1, &Tcreditnote1::DBEdit1KeyPress},
+                {Edit19, &Tcreditnote1::Edit19KeyPress}, {DBGrid4, &Tcreditnote1::DBGrid4KeyPress},
+                {Edit26, &Tcreditnote1::Edit26KeyPress}, {DBGrid1, &Tcreditnote1::DBGrid1KeyPress},
+                {DBGrid2, &Tcreditnote1::DBGrid2KeyPress},
+            };
+            for (const auto& [field, handler] : handlers)
+                if (w == field) {
+                    guarded([&] { (this->*handler)(); });
+                    return true;
+                }
+            if (followEnterChain(w, kCustomerPath) || followEnterChain(w, kPanelPath))
                 return true;
         }
     }
     return DocumentWindow::eventFilter(watched, event);
+}
+
+void Tcreditnote1::DBEdit1KeyPress() {
+    if (FormState == Adding)
+        DBEdit4->setFocus(Qt::OtherFocusReason);
+}
+
+void Tcreditnote1::DBGrid2KeyPress() {
+    // The next of the first six columns, and from the sixth back to the first.
+    const int c = DBGrid2->currentColumn();
+    DBGrid2->setCurrentCell(DBGrid2->currentRow(), c >= 0 && c < 5 ? c + 1 : 0);
 }
 
 void Tcreditnote1::firstActivation() {

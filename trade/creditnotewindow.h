@@ -91,6 +91,11 @@ private slots:
     void Button2Click(); // line OK
     void Button1Click(); // line cancel
     void RadioGroup1Click();
+    void MaskEdit1Enter();
+    void DBEdit1KeyPress();
+    void DBGrid1KeyPress();
+    void DBGrid2KeyPress();
+    void DBGrid4KeyPress();
 
 private:
     void FormCreate();
