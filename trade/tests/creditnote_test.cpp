@@ -100,6 +100,7 @@ protected:
             shown.push_back({l.key, l.pro_qty});
         return shown;
     }
+    int lines(const char* number) { return db->count("invoice1", "inv_no = ?", {QString::fromLatin1(number)}); }
     DocNumber next() { return NextDocNo(*c, creditNoteKind(), "ABCD2", false, nullptr); }
     QString headerText(const char* column, const char* number) {
         return c->scalar(QStringLiteral("SELECT %1 FROM invoice WHERE inv_no = ?").arg(column), {number}).toString();
@@ -234,6 +235,31 @@ TEST_P(CreditNoteDb, TwoWorkstationsCarryingOneDocumentOverOneWins) {
     EXPECT_EQ(db->count("invoice", "inv_type = '0' AND ref_order = 'ABCD2000041'"), 1);
     EXPECT_EQ(db->count("invoice1", "inv_no <> 'ABCD2000041' AND pro_qty <> 0"), 2);
     EXPECT_EQ(c->scalar("SELECT que_inv_v FROM que").toString(), "ABCD2000043");
+}
+
+TEST_P(CreditNoteDb, TwoWorkstationsSavingLinesOnOneCreditNoteKeepItsTotals) {
+    constexpr int kEach = 10;
+    int saved[2] = {0, 0};
+    auto work = [&](int w) {
+        auto conn = db->db->connect();
+        for (int i = 0; i < kEach; ++i) {
+            CreditLine l = line("ABCD2000041", 0, 10 * (w + 1), 0, 7);
+            l.inv_no = "ABCD2000042";
+            creditAmounts(l, 1, "0");
+            try {
+                saved[w] += saveCreditLine(*conn, l, "0") ? 1 : 0;
+            } catch (const tamra::db::DbError&) {
+            }
+        }
+    };
+    onTwoThreads(work);
+    EXPECT_EQ(lines("ABCD2000042"), saved[0] + saved[1]);
+    EXPECT_GT(saved[0] + saved[1], 0);
+    // The header holds the totals of every stored line, whichever save came last.
+    EXPECT_NEAR(c->scalar("SELECT total FROM invoice WHERE inv_no = 'ABCD2000042'").toDouble(),
+                -10.0 * saved[0] - 20.0 * saved[1], 1e-9);
+    EXPECT_NEAR(c->scalar("SELECT sum_total FROM invoice WHERE inv_no = 'ABCD2000042'").toDouble(),
+                (-10.0 * saved[0] - 20.0 * saved[1]) * 1.07, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CreditNoteDb, testing::ValuesIn(testedKinds()),
