@@ -159,19 +159,26 @@ bool Tcreditnote1::creditNoteShown() const {
     return v.CurrentHeader && v.CurrentHeader->inv_type == CreditNoteType;
 }
 
+void Tcreditnote1::applyCaptions(bool en) {
+    for (const Caption& c : kCaptions) {
+        const char* caption = en ? c.english : c.thai;
+        if (!caption)
+            continue;
+        QWidget* w = findChild<QWidget*>(QString::fromLatin1(c.name));
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(T(caption));
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(T(caption));
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(T(caption));
+    }
+}
+
 void Tcreditnote1::FormCreate() {
     setFailureMessage(tamra::frames::lockMessageText());
     setWindowTitle(T("ใบลดหนี้"));
     buildWidgets();
-    for (const Caption& c : kCaptions) {
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(c.name));
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(T(c.thai));
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(T(c.thai));
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(T(c.thai));
-    }
+    applyCaptions(false);
     limitTexts(kLimits);
     placeWindow();
 }
@@ -441,17 +448,7 @@ void Tcreditnote1::FormActivate() {
 void Tcreditnote1::ApplyEnglishCaptions() {
     if (!english())
         return;
-    for (const Caption& c : kCaptions) {
-        if (!c.english)
-            continue;
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(c.name));
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(T(c.english));
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(T(c.english));
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(T(c.english));
-    }
+    applyCaptions(true);
     for (int i = 0; i < int(std::size(kLineColumns)); ++i)
         if (kLineColumns[i].english)
             DBGrid2->horizontalHeaderItem(i)->setText(T(kLineColumns[i].english));

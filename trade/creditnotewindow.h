@@ -104,6 +104,7 @@ private:
     void buildLinePanel(QWidget* page);
     void buildPages();
     void ApplyEnglishCaptions();
+    void applyCaptions(bool english); // the captions of the table, Thai or English
     void LoadDocNumbers();
     void LockHeaderFields();
     void UnlockHeaderFields();
