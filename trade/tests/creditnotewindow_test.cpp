@@ -344,6 +344,23 @@ TEST_P(CreditNoteWindow, TakesTheCustomerFromTheSearchPage) {
     EXPECT_EQ(messages.texts(), QStringList{});
 }
 
+TEST_P(CreditNoteWindow, AsksTheFirstNumberInThaiWithTheEnglishInterface) {
+    db->c->exec("UPDATE Sorvigsys SET PREFIX2 = 'WXYZ'");
+    shared().LangCode = "1";
+    auto* w = open();
+    EXPECT_EQ(text(w, "DBEdit2"), ""); // no document of the new prefix yet
+    EXPECT_FALSE(child<QWidget>(w, "SpeedButton11")->isVisibleTo(w));
+    click(w, "SpeedButton1");
+    setText(w, "Edit2", "C1");
+    pressEnter(child<QWidget>(w, "Edit2"));
+    setText(w, "ComboBox3", "Staff A");
+    messages.inputs = {QStringLiteral("000100")};
+    click(w, "SpeedButton8");
+    EXPECT_EQ(messages.inputPrompts, QStringList{QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001")});
+    EXPECT_EQ(text(w, "DBEdit2"), "WXYZ2000100");
+    EXPECT_EQ(value("SELECT sale_no FROM invoice WHERE inv_no = 'WXYZ2000100'").toString(), "E1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, CreditNoteWindow, testing::ValuesIn(testedKinds()),
                          [](const testing::TestParamInfo<DbKind>& i) { return kindLabel(i.param); });
 
