@@ -63,6 +63,10 @@ struct HeaderSave {
     Outcome outcome = Outcome::Refused;
     QString number;
 };
+// Inserts the header row as it stands, with further columns of the table and their values after
+// the ones above, inside the caller's transaction.
+void insertHeaderRow(tamra::db::Connection& c, const DocumentKind& kind, const TradeHeader& header,
+                     const QStringList& moreColumns = {}, const QVariantList& moreValues = {});
 // A new header: the number taken under the que row's lock and the row inserted, committed
 // together. The header's inv_no and p_bill are given from the number taken.
 HeaderSave insertHeader(tamra::db::Connection& c, const DocumentKind& kind, const QString& head,

@@ -1,6 +1,7 @@
 #include "trade/modules.h"
 
 #include "core/modules.h"
+#include "trade/creditnotewindow.h"
 #include "trade/tradedocwindow.h"
 
 namespace tamra::trade {
@@ -10,6 +11,7 @@ void registerModules() {
     tamra::modules::registerFactory(QStringLiteral("mmquotation"), [](QWidget*) -> QWidget* { return new Tmobile; });
     tamra::modules::registerFactory(QStringLiteral("mminstock"), [](QWidget*) -> QWidget* { return new Tinstock; });
     tamra::modules::registerFactory(QStringLiteral("mmorder"), [](QWidget*) -> QWidget* { return new Tinstock; });
+    tamra::modules::registerFactory(QStringLiteral("mmcredit_note"), [](QWidget*) -> QWidget* { return new Tcreditnote1; });
 }
 
 } // namespace tamra::trade

@@ -1,5 +1,7 @@
 #include "trade/tradedocwindow.h"
 
+#include "trade/docpartner.h"
+
 #include "core/helpers.h"
 #include "core/links.h"
 #include "core/settings.h"
@@ -710,21 +712,7 @@ void TradeDocWindow::SpeedButton2Click() {
 }
 
 std::optional<tamra::registers::PickedPartner> TradeDocWindow::partnerRow(const QString& code) {
-    QSqlQuery q = m_db->exec(QStringLiteral("SELECT cust_no, cust_name, cust_card, cust_birth, cust_disc, cust_add1, "
-                                            "cust_add2, cust_add4, cust_zip, cust_tel, cust_fax, cust_cre "
-                                            "FROM %1 WHERE cust_no = ?")
-                                 .arg(v.kind->partner),
-                             {tamra::db::emptyIfNull(code)});
-    if (!q.next())
-        return std::nullopt;
-    tamra::registers::PickedPartner p;
-    QString* texts[] = {&p.code,     &p.name,     &p.taxId,    &p.birthDate, nullptr,     &p.address1,
-                        &p.address2, &p.province, &p.postcode, &p.telephone, &p.fax,      &p.creditTerm};
-    for (int i = 0; i < 12; ++i)
-        if (texts[i])
-            *texts[i] = q.value(i).toString();
-    p.discount = q.value(4).toDouble();
-    return p;
+    return tamra::trade::partnerRow(*m_db, QString::fromLatin1(v.kind->partner), code);
 }
 
 void TradeDocWindow::pickPartner() {
