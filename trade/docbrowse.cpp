@@ -229,6 +229,13 @@ void TradeDocWindow::buildBrowseWidgets() {
     connect(nbNext, &QToolButton::clicked, this, [this] { guarded([&] { navigatorMove(PositionMove::Next); }); });
     connect(nbLast, &QToolButton::clicked, this, [this] { guarded([&] { navigatorMove(PositionMove::Last); }); });
 
+    const std::pair<QPushButton*, const char*> hints[] = {{Button20, "จุดเริ่มต้น"},
+                                                           {Button18, "ถอยกลับ"},
+                                                           {Button19, "เดินหน้า"},
+                                                           {Button21, "จุดสุดท้าย"},
+                                                           {Button22, "จุดสุดท้าย"}};
+    for (const auto& [b, hint] : hints)
+        b->setToolTip(QString::fromUtf8(hint));
     connect(Button20, &QPushButton::clicked, this, guard(&TradeDocWindow::Button20Click));
     connect(Button18, &QPushButton::clicked, this, guard(&TradeDocWindow::Button18Click));
     connect(Button19, &QPushButton::clicked, this, guard(&TradeDocWindow::Button19Click));
@@ -308,13 +315,13 @@ void TradeDocWindow::showPositionButtons() {
 }
 
 void TradeDocWindow::Button20Click() {
-    m_positionButtons = positionButtonsAfter(PositionMove::First, false, true, m_positionButtons);
-    v.DocPosition = 0;
     QString number;
     {
         BusyCursor busy;
         number = series().first();
     }
+    m_positionButtons = positionButtonsAfter(PositionMove::First, false, true, m_positionButtons);
+    v.DocPosition = 0;
     showNumber(number);
 }
 
@@ -356,13 +363,13 @@ void TradeDocWindow::Button19Click() {
 }
 
 void TradeDocWindow::Button21Click() {
-    m_positionButtons = positionButtonsAfter(PositionMove::Last, false, true, m_positionButtons);
-    v.DocPosition = std::max(0, v.DocCount - 1);
     QString number;
     {
         BusyCursor busy;
         number = series().last();
     }
+    m_positionButtons = positionButtonsAfter(PositionMove::Last, false, true, m_positionButtons);
+    v.DocPosition = std::max(0, v.DocCount - 1);
     showNumber(number);
 }
 
