@@ -175,6 +175,15 @@ void run(DbKind kind) {
                         qPrintable(w->values().currentNumber));
         }
         delete w;
+        // List mode reads every number of the series once.
+        tamra::shared().BrowseMode = QStringLiteral("0");
+        t.restart();
+        w = new Tmobile;
+        w->show();
+        QCoreApplication::processEvents();
+        std::printf("  in list mode: opened in %.0f ms, showing %s\n", t.nsecsElapsed() / 1e6,
+                    qPrintable(w->values().currentNumber));
+        delete w;
     }
 }
 

@@ -1,10 +1,9 @@
 // Browsing, finding, deleting and printing trade documents: the series by place and on the key
 // on each database (and the statement text MS SQL Server is sent), the delete in one transaction
 // with the trade counters recounted, the layout-choice table, and the windows driven headless.
-#include "registers/tests/registerfixture.h"
+#include "trade/tests/tradewindowfixture.h"
 
 #include "core/mainmenu.h"
-#include "platform/clock.h"
 #include "trade/docbrowse.h"
 #include "trade/docsearch.h"
 #include "trade/printchoice.h"
@@ -12,7 +11,6 @@
 #include "trade/tradedocwindow.h"
 
 #include <QButtonGroup>
-#include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -25,34 +23,14 @@ using namespace tamra::trade;
 
 namespace {
 
-class Browse : public testing::TestWithParam<DbKind> {
+class Browse : public TradeWindowTest {
 protected:
     void SetUp() override {
-        if (skipWithoutServer(GetParam()))
-            GTEST_SKIP();
-        db = std::make_unique<RegisterDb>(GetParam());
-        shared().StartOfficeNo = "000";
-        shared().OfficeNo = "000";
+        TradeWindowTest::SetUp();
+        if (IsSkipped())
+            return;
         shared().BrowseMode = "1";
-        shared().LoginSalespersonName = QStringLiteral("พนักงาน ก");
-        tamra::clock::setFixed(QDateTime(QDate(2025, 3, 15), QTime(9, 5, 7)));
-        db->c->exec("UPDATE Sorvigsys SET PREFIX1 = 'ABCD', PREFIX2 = 'ABCD', PREFIX3 = 'PUR0', PREFIX4 = 'PUR0', "
-                    "PREFIX5 = 'ORD0', PREFIX7 = 'QUO0', HAVE_VAT = '0', LINE5 = '1', VIEW1 = '0'");
-        db->c->exec("INSERT INTO customer (cust_no, cust_name) VALUES ('C1', ?)", {QStringLiteral("สมชาย")});
-        db->c->exec("INSERT INTO sale (sale_no, sale_name) VALUES ('E1', ?)", {QStringLiteral("พนักงาน ก")});
-    }
-    void TearDown() override {
-        for (auto& w : windows)
-            delete w.data();
-        tamra::clock::setFixed({});
-        db.reset();
-    }
-    template <class W> W* open(int kind) {
-        shared().DocKindSelector = kind;
-        auto* w = new W;
-        windows.push_back(w);
-        showActive(w);
-        return w;
+        db->c->exec("UPDATE Sorvigsys SET PREFIX4 = 'PUR0', PREFIX7 = 'QUO0', LINE5 = '1', VIEW1 = '0'");
     }
     void header(const char* table, const QString& number, const QString& name = "Name", double total = 0,
                 const QString& date = "01/03/2568") {
@@ -82,9 +60,6 @@ protected:
         r->click();
     }
 
-    std::unique_ptr<RegisterDb> db;
-    ScriptedMessages messages;
-    std::vector<QPointer<QWidget>> windows;
 };
 
 TEST(BrowseSql, MsSqlPagesTheSeriesWithItsOwnClause) {
