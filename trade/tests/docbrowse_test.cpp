@@ -300,6 +300,17 @@ TEST_P(Browse, TheDeleteButtonAsksTwiceAndShowsTheLastDocument) {
     EXPECT_EQ(db->count("invoice"), 3);
     EXPECT_EQ(db->value("SELECT que_inv_n FROM que").toString(), "ABCD1000003");
     EXPECT_EQ(text(w, "DBEdit2"), "ABCD1000002");
+    // A line saved meanwhile at another workstation: refused in the delete's transaction, and shown.
+    auto other = db->db->connect();
+    line(*other, "invoice1", "ABCD1000002");
+    messages.clear();
+    click(w, "SpeedButton3");
+    EXPECT_EQ(messages.last(), deleteHasLinesText());
+    EXPECT_EQ(db->count("invoice"), 3);
+    EXPECT_EQ(child<QTableWidget>(w, "DBGrid2")->rowCount(), 1);
+    other->exec("DELETE FROM invoice1 WHERE inv_no = 'ABCD1000002'");
+    click(w, "Button22");
+    click(w, "Button18");
     click(w, "SpeedButton3");
     EXPECT_EQ(db->count("invoice"), 2);
     EXPECT_EQ(text(w, "DBEdit2"), "ABCD1000003");
