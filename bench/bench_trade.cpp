@@ -1,18 +1,21 @@
 // Trade-document headers under load: 10,000 header saves with their numbers on one connection;
 // 8 workstation processes saving 250 documents each of one kind at once (every number once,
-// none lost); and the sale window opened on 100,000 documents of its kind. On one SQLite file
-// and (when TAMRA_PG_PORT names a running server) on PostgreSQL.
+// none lost); the sale window opened on 100,000 documents of its kind, and its first, next,
+// last and previous buttons there. On one SQLite file and (when TAMRA_PG_PORT names a running
+// server) on PostgreSQL.
 #include "core/sharedstate.h"
 #include "tests/support/testsupport.h"
 #include "trade/docheader.h"
 #include "trade/tradedocwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 using tamra::db::Connection;
@@ -154,6 +157,32 @@ void run(DbKind kind) {
         for (int i = 0; i < 100; ++i)
             w->LoadDocByPosition(QRandomGenerator::global()->bounded(kShown));
         std::printf("  a document loaded by position: %.1f ms\n", t.nsecsElapsed() / 1e6 / 100);
+        // The position buttons: each press one read on the key and the document's load.
+        const std::pair<const char*, const char*> presses[] = {
+            {"Button20", "first"}, {"Button19", "next"}, {"Button21", "last"}, {"Button18", "previous"}};
+        for (const auto& [name, what] : presses) {
+            auto* button = w->findChild<QAbstractButton*>(QString::fromLatin1(name));
+            double worst = 0, sum = 0;
+            for (int i = 0; i < 100; ++i) {
+                QElapsedTimer one;
+                one.start();
+                button->click();
+                const double ms = one.nsecsElapsed() / 1e6;
+                sum += ms;
+                worst = std::max(worst, ms);
+            }
+            std::printf("  %-8s %.2f ms a press (slowest %.2f ms), showing %s\n", what, sum / 100, worst,
+                        qPrintable(w->values().currentNumber));
+        }
+        delete w;
+        // List mode reads every number of the series once.
+        tamra::shared().BrowseMode = QStringLiteral("0");
+        t.restart();
+        w = new Tmobile;
+        w->show();
+        QCoreApplication::processEvents();
+        std::printf("  in list mode: opened in %.0f ms, showing %s\n", t.nsecsElapsed() / 1e6,
+                    qPrintable(w->values().currentNumber));
         delete w;
     }
 }

@@ -45,10 +45,6 @@ TradeHeader fromRecord(const QSqlQuery& q) {
     return h;
 }
 
-QString seriesRange(const DocumentKind& kind) {
-    return QStringLiteral("%1 >= ? AND %1 < ?").arg(kind.column);
-}
-
 } // namespace
 
 bool TradeHeader::sameApartFromTotals(const TradeHeader& o) const {
@@ -97,28 +93,6 @@ int paymentStatusOfTerm(const QString& term) {
     return term == tamra::registers::creditTerms(false).first() || term == tamra::registers::creditTerms(true).first()
                ? 1
                : 0;
-}
-
-int documentCount(Connection& c, const DocumentKind& kind, const QString& head) {
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(kind.table, seriesRange(kind)),
-                    {emptyIfNull(head), tamra::documents::seriesEnd(head)})
-        .toInt();
-}
-
-QString numberAtPosition(Connection& c, const DocumentKind& kind, const QString& head, int position) {
-    if (position < 0)
-        return {};
-    const QString sql = tamra::sql::page(
-        c.kind(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1").arg(kind.column, kind.table, seriesRange(kind)),
-        position, 1);
-    return c.scalar(sql, {emptyIfNull(head), tamra::documents::seriesEnd(head)}).toString();
-}
-
-int positionOf(Connection& c, const DocumentKind& kind, const QString& head, const QString& number) {
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND %3 < ?").arg(kind.table, seriesRange(kind),
-                                                                                    kind.column),
-                    {emptyIfNull(head), tamra::documents::seriesEnd(head), number})
-        .toInt();
 }
 
 std::optional<TradeHeader> readHeader(Connection& c, const DocumentKind& kind, const QString& number) {

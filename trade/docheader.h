@@ -1,7 +1,7 @@
 #pragma once
 // The header of a trade document: its stored columns, the checks of a header save in their
 // order, the payment status and billing key it is saved with, the save of a new or edited
-// header in one transaction, and the reads that load a document by its position or number.
+// header in one transaction, and the read of a header by its number.
 #include "trade/docnumbers.h"
 
 #include <QString>
@@ -49,11 +49,6 @@ HeaderCheck checkHeader(const QString& date, const QString& term, const QString&
 // The payment status a header is saved with: money received for a cash term (Thai or English).
 int paymentStatusOfTerm(const QString& term);
 
-// The kind's documents: count, position and the number at a position, in number order, on the
-// key's range for the series head.
-int documentCount(tamra::db::Connection& c, const DocumentKind& kind, const QString& head);
-QString numberAtPosition(tamra::db::Connection& c, const DocumentKind& kind, const QString& head, int position);
-int positionOf(tamra::db::Connection& c, const DocumentKind& kind, const QString& head, const QString& number);
 std::optional<TradeHeader> readHeader(tamra::db::Connection& c, const DocumentKind& kind, const QString& number);
 
 // A header save's outcome: saved under the number, refused (the number: the save's message) or

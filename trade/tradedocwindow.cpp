@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "registers/pricescales.h"
 #include "registers/registerrules.h"
 #include "registers/tref_cust_sql.h"
 #include "registers/tref_sale_sql.h"
@@ -259,20 +260,16 @@ void TradeDocWindow::buildWidgets() {
     connect(SpeedButton6, &QToolButton::clicked, this, guard(&TradeDocWindow::SpeedButton6Click));
     connect(Button88, &QPushButton::clicked, this, guard(&TradeDocWindow::Button88Click));
     connect(SpeedButton2, &QToolButton::clicked, this, guard(&TradeDocWindow::SpeedButton2Click));
-    connect(Button20, &QPushButton::clicked, this, guard(&TradeDocWindow::Button20Click));
-    connect(Button18, &QPushButton::clicked, this, guard(&TradeDocWindow::Button18Click));
-    connect(Button19, &QPushButton::clicked, this, guard(&TradeDocWindow::Button19Click));
-    connect(Button21, &QPushButton::clicked, this, guard(&TradeDocWindow::Button21Click));
-    connect(Button22, &QPushButton::clicked, this, guard(&TradeDocWindow::Button22Click));
     connect(Edit2, &QLineEdit::returnPressed, this, guard(&TradeDocWindow::Edit2Enter));
     connect(Button10, &QPushButton::clicked, this, guard(&TradeDocWindow::Button10Click));
     connect(staffButton, &QPushButton::clicked, this, guard(&TradeDocWindow::staffButtonClick));
-    // Searching documents, deleting and printing are not offered by this window yet.
+    // Searching, deleting and printing are enabled once the window is set up.
     for (QToolButton* b : {SpeedButton5, SpeedButton3, SpeedButton9, SpeedButton10, SpeedButton7})
         b->setEnabled(false);
     Button10->setEnabled(false);
     staffButton->setEnabled(!m_twin.purchase);
     Panel2->hide();
+    buildBrowseWidgets();
 }
 
 bool TradeDocWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -320,9 +317,10 @@ void TradeDocWindow::FormActivate() {
     FormState = Normal;
     v.officeNo = m_twin.purchase ? row.text("OF_NO").trimmed() : s.StartOfficeNo;
     v.lastOfficeNo = v.officeNo;
-    v.DocCount = documentCount(*m_db, *v.kind, v.head);
     v.DocPosition = 0;
     v.DefaultLotKey = s.StockCheckFlag != QLatin1String("0") ? v.officeNo : QStringLiteral("0");
+    if (const auto steps = tamra::registers::readScaleSteps(*m_db))
+        v.scaleSteps = steps->levels;
     // The branch's picture; a missing or unreadable file leaves the place empty.
     if (QStringList{"1", "2", "3", "4", "5"}.contains(v.officeNo)) {
         QPixmap picture;
@@ -343,7 +341,8 @@ void TradeDocWindow::FormActivate() {
         v.staffNames << staff.value(1).toString();
     }
     ComboBox3->addItems(v.staffNames);
-    LoadDocByPosition(v.DocCount > 0 ? v.DocCount - 1 : 0);
+    m_printButtons = printButtonsAfter(PrintMoment::Activated, v.DocKind, {});
+    showFirstDocument();
     enableBrowseButtons();
     Panel2->show();
 }
@@ -420,14 +419,14 @@ void TradeDocWindow::SetInitialButtons() {
 
 void TradeDocWindow::SetDocButtons(bool enteringState) {
     applyButtonStates(kButtons, !enteringState);
+    if (enteringState)
+        m_printButtons = printButtonsAfter(PrintMoment::Entering, v.DocKind, m_printButtons);
     if (m_twin.purchase)
         staffButton->setEnabled(enteringState);
 }
 
 void TradeDocWindow::enableBrowseButtons() {
-    const bool any = v.DocCount > 0;
-    for (QPushButton* b : {Button20, Button18, Button19, Button21})
-        b->setEnabled(any && browsing());
+    showPositionButtons();
     SpeedButton4->setEnabled(browsing() && v.CurrentHeader && !creditNoteShown());
 }
 
@@ -524,38 +523,10 @@ void TradeDocWindow::LoadDocLines() {
     v.CurrentLine = tamra::frames::currentRowKey(DBGrid2);
 }
 
-bool TradeDocWindow::LoadDocByPosition(int position) {
-    v.DocPosition = position;
-    v.currentNumber = numberAtPosition(*m_db, *v.kind, v.head, position);
-    Data_MasterDataChange();
-    return v.CurrentHeader.has_value();
-}
-
 void TradeDocWindow::Data_MasterDataChange() {
     v.CurrentHeader = v.currentNumber.isEmpty() ? std::nullopt : readHeader(*m_db, *v.kind, v.currentNumber);
-    if (v.CurrentHeader)
-        shared().PrintDocNo = v.currentNumber;
+    shared().PrintDocNo = v.CurrentHeader ? v.currentNumber : QString();
     ShowHeader();
-    enableBrowseButtons();
-}
-
-void TradeDocWindow::Button20Click() {
-    LoadDocByPosition(0);
-}
-void TradeDocWindow::Button18Click() {
-    if (v.DocPosition > 0)
-        LoadDocByPosition(v.DocPosition - 1);
-}
-void TradeDocWindow::Button19Click() {
-    if (v.DocPosition + 1 < v.DocCount)
-        LoadDocByPosition(v.DocPosition + 1);
-}
-void TradeDocWindow::Button21Click() {
-    LoadDocByPosition(qMax(0, v.DocCount - 1));
-}
-void TradeDocWindow::Button22Click() {
-    v.DocCount = documentCount(*m_db, *v.kind, v.head);
-    LoadDocByPosition(qBound(0, v.DocPosition, qMax(0, v.DocCount - 1)));
     enableBrowseButtons();
 }
 
@@ -615,7 +586,12 @@ void TradeDocWindow::SpeedButton6Click() {
         --v.DocCount;
     }
     FormState = Normal;
-    LoadDocByPosition(v.DocPosition);
+    m_printButtons = printButtonsAfter(PrintMoment::CancelledOrDeleted, v.DocKind, m_printButtons);
+    m_positionButtons = positionButtonsFor(v.DocCount);
+    if (listMode())
+        showNumber(m_numbers.currentNumber());
+    else
+        LoadDocByPosition(v.DocPosition);
     LockHeaderFields();
     SetDocButtons(false);
     enableBrowseButtons();
@@ -697,10 +673,7 @@ void TradeDocWindow::Button88Click() {
     FormState = Normal;
     SetDocButtons(false);
     LockHeaderFields();
-    v.currentNumber = saved.number;
-    v.DocCount = documentCount(*m_db, *v.kind, v.head);
-    v.DocPosition = positionOf(*m_db, *v.kind, v.head, saved.number);
-    Data_MasterDataChange();
+    documentSaved(saved.number);
     enableBrowseButtons();
     Panel19->show();
     Timer1->start();

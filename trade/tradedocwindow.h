@@ -3,16 +3,24 @@
 // Tinstock (kinds 3 to 6), one class drawn from a table of what sets the two apart. It sets
 // itself up for its kind at its first activation, browses the kind's documents by position,
 // and adds, edits, cancels and saves a header. The lines are shown read-only.
+#include "core/documents/pagedlist.h"
 #include "core/frames/documentwindow.h"
 #include "registers/picktarget.h"
+#include "trade/docbrowse.h"
 #include "trade/docheader.h"
+#include "trade/printchoice.h"
 
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
+class QButtonGroup;
 class QComboBox;
+class QGroupBox;
+class QStackedWidget;
+class QTableView;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -55,6 +63,7 @@ struct TradeDocValues {
     QString salespersonCode;
     QStringList staffCodes, staffNames;
     qlonglong CurrentLine = 0;
+    std::array<double, 5> scaleSteps{}; // SCALE1 to SCALE5 of the first row of scale (zeros when none)
 };
 
 class TradeDocWindow : public tamra::frames::DocumentWindow,
@@ -64,7 +73,7 @@ class TradeDocWindow : public tamra::frames::DocumentWindow,
 public:
     ~TradeDocWindow() override;
     const TradeDocValues& values() const { return v; }
-    // Shows the kind's document at the position (Part of browsing); false when there is none.
+    // Shows the kind's document at the position, counted from 0 in number order; false when there is none.
     bool LoadDocByPosition(int position);
 
     void receivePartner(const tamra::registers::PickedPartner& partner) override;
@@ -81,11 +90,6 @@ private slots:
     void SpeedButton6Click(); // cancel
     void Button88Click();     // save
     void SpeedButton2Click(); // exit
-    void Button20Click();     // first
-    void Button18Click();     // previous
-    void Button19Click();     // next
-    void Button21Click();     // last
-    void Button22Click();     // refresh
     void Edit2Enter();        // partner code typed
     void Button10Click();     // partner register pick
     void staffButtonClick();  // staff register pick
@@ -141,6 +145,57 @@ private:
            *Image3 = nullptr, *Image1 = nullptr;
     QTableWidget* DBGrid2 = nullptr;
     QTimer* Timer1 = nullptr;
+
+    // browsing, finding, deleting and printing
+    void buildBrowseWidgets();
+    void buildSearchPage();
+    bool listMode() const;
+    tamra::documents::SeriesList series();
+    void CountDocs();
+    void showFirstDocument();
+    void LoadDocNumbers();
+    void showNumber(const QString& number);
+    void showPositionButtons();
+    void navigatorMove(PositionMove move);
+    void documentSaved(const QString& number);
+    void DataSource4DataChange();
+    void Button20Click(); // first
+    void Button18Click(); // previous
+    void Button19Click(); // next
+    void Button21Click(); // last
+    void Button22Click(); // refresh
+    void SpeedButton3Click(); // delete
+    void DeleteDocument();
+    void SpeedButton5Click(); // the document list page
+    void listDocuments(const std::optional<QString>& typed);
+    void searchListChanged();
+    void Button24Click(); // show all
+    void Button25Click(); // search
+    void Button6Click();  // back with the chosen document
+    void Edit15Enter();
+    void RadioGroup3Click();
+    void DBGrid4CellClick();
+    void SpeedButton9Click();  // delivery note or tax invoice
+    void SpeedButton10Click(); // receipt
+    void SpeedButton7Click();  // document set
+    void printDocument(PrintButton button);
+    void showPrintButtons();
+
+    NumberList m_numbers; // list mode's number list (q_master)
+    PositionButtons m_positionButtons;
+    PrintButtonsOn m_printButtons;
+    std::optional<tamra::documents::PagedList::Query> m_searchQuery; // the list shown on the list page
+    bool m_searchStale = false; // documents saved or deleted since it was listed
+    QStackedWidget* PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *DBNavigator1 = nullptr;
+    QToolButton *nbFirst = nullptr, *nbPrior = nullptr, *nbNext = nullptr, *nbLast = nullptr;
+    QGroupBox* RadioGroup3 = nullptr;
+    QButtonGroup* m_searchChoice = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* Edit15 = nullptr;
+    QPushButton *Button24 = nullptr, *Button25 = nullptr, *Button6 = nullptr;
+    QTableView* DBGrid4 = nullptr;
+    tamra::documents::PagedList* Query_Search = nullptr;
 };
 
 class Tmobile : public TradeDocWindow {

@@ -12,7 +12,7 @@ using tamra::db::DbError;
 PagedList::PagedList(tamra::db::Connection& c, QObject* parent) : QAbstractTableModel(parent), m_c(c) {}
 
 QString PagedList::orderExpr() const {
-    return QStringLiteral("COALESCE(%1, '')").arg(m_query.orderColumn);
+    return QStringLiteral("COALESCE(%1, %2)").arg(m_query.orderColumn, m_query.orderNull);
 }
 
 QString PagedList::whereClause(const QString& extra) const {

@@ -28,6 +28,7 @@ public:
         QVariantList params; // for where
         QString orderColumn; // one of columns
         QString tieColumn;   // makes the order total (a key)
+        QString orderNull = QStringLiteral("''"); // what a NULL of the order column sorts as (a number column: 0)
     };
     PagedList(tamra::db::Connection& c, QObject* parent = nullptr);
 

@@ -11,13 +11,17 @@ using tamra::db::emptyIfNull;
 SeriesList::SeriesList(tamra::db::Connection& c, NumberedTable where, const QString& head)
     : m_c(c), m_where(std::move(where)), m_head(head) {}
 
+tamra::sql::Condition SeriesList::condition(tamra::db::DbKind kind, const QString& column, const QString& head) {
+    return {QStringLiteral("%1 >= ? AND %1 < ? AND %2 = ?").arg(column, tamra::sql::substr(kind, column, 1, int(head.size()))),
+            {emptyIfNull(head), seriesEnd(head), emptyIfNull(head)}};
+}
+
 QString SeriesList::where() const {
-    return QStringLiteral("%1 >= ? AND %1 < ? AND %2 = ?")
-        .arg(m_where.column, tamra::sql::substr(m_c.kind(), m_where.column, 1, int(m_head.size())));
+    return condition(m_c.kind(), m_where.column, m_head).sql;
 }
 
 QVariantList SeriesList::params() const {
-    return {emptyIfNull(m_head), seriesEnd(m_head), emptyIfNull(m_head)};
+    return condition(m_c.kind(), m_where.column, m_head).params;
 }
 
 QString SeriesList::edge(const QString& condition, const QVariantList& extra, bool descending) {
@@ -55,6 +59,38 @@ QString SeriesList::find(const QString& number) {
         return number;
     const QString upper = tamra::sql::upper(m_c.kind(), m_where.column);
     return edge(QStringLiteral(" AND %1 = ?").arg(upper), {number.toUpper()}, false);
+}
+
+int SeriesList::countBefore(const QString& number) {
+    return m_c
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND %3 < ?").arg(m_where.table, where(), m_where.column),
+                params() + QVariantList{emptyIfNull(number)})
+        .toInt();
+}
+
+tamra::sql::Statement SeriesList::atStatement(tamra::db::DbKind kind, const NumberedTable& w, const QString& head,
+                                              int position) {
+    const tamra::sql::Condition c = condition(kind, w.column, head);
+    return {tamra::sql::page(kind, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1").arg(w.column, w.table, c.sql),
+                             position, 1),
+            c.params};
+}
+
+QString SeriesList::at(int position) {
+    if (position < 0)
+        return {};
+    const tamra::sql::Statement s = atStatement(m_c.kind(), m_where, m_head, position);
+    QSqlQuery q = m_c.exec(s.sql, s.params);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QStringList SeriesList::all() {
+    QStringList out;
+    QSqlQuery q = m_c.exec(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1").arg(m_where.column, m_where.table, where()), params());
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
 }
 
 } // namespace tamra::documents

@@ -1,9 +1,8 @@
 // The trade-document windows driven headless: set-up by kind, the header save's checks in
 // their order, the saved header with its number, payment status and billing key, the saved
 // document shown while another workstation saves one too, and the edit's guards.
-#include "registers/tests/registerfixture.h"
+#include "trade/tests/tradewindowfixture.h"
 
-#include "platform/clock.h"
 #include "trade/tradedocwindow.h"
 
 #include <QTimer>
@@ -17,36 +16,8 @@ using tamra::trade::Tmobile;
 
 namespace {
 
-class TradeWindow : public testing::TestWithParam<DbKind> {
+class TradeWindow : public TradeWindowTest {
 protected:
-    void SetUp() override {
-        if (skipWithoutServer(GetParam()))
-            GTEST_SKIP();
-        db = std::make_unique<RegisterDb>(GetParam());
-        shared().StartOfficeNo = "000";
-        shared().OfficeNo = "000";
-        shared().LoginSalespersonName = QStringLiteral("พนักงาน ก");
-        tamra::clock::setFixed(QDateTime(QDate(2025, 3, 15), QTime(9, 5, 7)));
-        db->c->exec("UPDATE Sorvigsys SET PREFIX1 = 'ABCD', PREFIX2 = 'ABCD', PREFIX3 = 'PUR0', PREFIX5 = 'ORD0', "
-                    "HAVE_VAT = '0'");
-        db->c->exec("INSERT INTO customer (cust_no, cust_name, cust_add1, cust_cre) VALUES ('C1', ?, 'Addr 1', ?)",
-                    {QStringLiteral("สมชาย"), QStringLiteral("30 ว.")});
-        db->c->exec("INSERT INTO supply (cust_no, cust_name) VALUES ('S1', 'Supplier')");
-        db->c->exec("INSERT INTO sale (sale_no, sale_name) VALUES ('E1', ?)", {QStringLiteral("พนักงาน ก")});
-    }
-    void TearDown() override {
-        for (auto& w : windows)
-            delete w.data();
-        tamra::clock::setFixed({});
-        db.reset();
-    }
-    template <class W> W* open(int kind) {
-        shared().DocKindSelector = kind;
-        auto* w = new W;
-        windows.push_back(w);
-        showActive(w);
-        return w;
-    }
     void addHeader(const char* number, const char* customer, const QString& term) {
         db->c->exec("INSERT INTO invoice (inv_no, inv_type, inv_date, cust_no, cust_name, cust_cre, sale_name, fg_ok) "
                     "VALUES (?, ?, '01/03/2568', ?, 'Old name', ?, 'X', 0)",
@@ -57,10 +28,6 @@ protected:
         setText(w, "Edit2", partner);
         pressEnter(child<QWidget>(w, "Edit2"));
     }
-
-    std::unique_ptr<RegisterDb> db;
-    ScriptedMessages messages;
-    std::vector<QPointer<QWidget>> windows;
 };
 
 TEST_P(TradeWindow, SetsItselfUpForItsKind) {
