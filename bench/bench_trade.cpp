@@ -174,6 +174,12 @@ void run(DbKind kind) {
             std::printf("  %-8s %.2f ms a press (slowest %.2f ms), showing %s\n", what, sum / 100, worst,
                         qPrintable(w->values().currentNumber));
         }
+        // The document list page: every document of the series, its first screen read.
+        t.restart();
+        w->findChild<QAbstractButton*>(QStringLiteral("SpeedButton5"))->click();
+        w->findChild<QAbstractButton*>(QStringLiteral("Button24"))->click();
+        QCoreApplication::processEvents();
+        std::printf("  the document list with every document: %.0f ms to its first screen\n", t.nsecsElapsed() / 1e6);
         delete w;
         // List mode reads every number of the series once.
         tamra::shared().BrowseMode = QStringLiteral("0");
