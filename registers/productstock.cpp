@@ -17,11 +17,17 @@ const BalanceTerms kTerms[] = {
      {{"order1", "pro_no", "pro_qty", 1, "stk_post = 2"},
       {"invoice1", "pro_no", "pro_qty", -1, "stk_post = 1"},
       {"service1", "spr_no", "qty", -1, ""}}},
+    {BalanceKind::Purchase,
+     {{"order1", "pro_no", "pro_qty", 1, "stk_post = 2"},
+      {"invoice1", "pro_no", "pro_qty", -1, "stk_post = 1"},
+      {nullptr, nullptr, nullptr, 0, ""}}},
 };
 
 double balance(tamra::db::Connection& c, BalanceKind kind, const QString& code, const QString* lot) {
     QVariantList params;
-    for (int i = 0; i < 3; ++i) {
+    for (const BalanceTerm& t : balanceTerms(kind).terms) {
+        if (!t.table)
+            continue;
         params << emptyIfNull(code);
         if (lot)
             params << emptyIfNull(*lot);
@@ -42,6 +48,8 @@ QString balanceSql(BalanceKind kind, bool byLot) {
     QString sql = QStringLiteral("SELECT ");
     bool first = true;
     for (const BalanceTerm& t : balanceTerms(kind).terms) {
+        if (!t.table)
+            continue;
         if (!first || t.sign < 0)
             sql += t.sign < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
         first = false;
@@ -62,6 +70,10 @@ void lockProductStock(tamra::db::Connection& c, const QString& code) {
 
 double LotBalance(tamra::db::Connection& c, const QString& code, const QString& lot) {
     return balance(c, BalanceKind::Posted, code, &lot);
+}
+
+double PurchaseFormLotBalance(tamra::db::Connection& c, const QString& code, const QString& lot) {
+    return balance(c, BalanceKind::Purchase, code, &lot);
 }
 
 QString productLotBalanceSql() {
