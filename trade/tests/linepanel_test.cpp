@@ -230,6 +230,41 @@ TEST_P(LinePanel, PurchaseLinesGuardTheirLots) {
     EXPECT_EQ(db->value("SELECT lot_default FROM product WHERE pro_no = 'P1'").toString(), "L9");
 }
 
+TEST_P(LinePanel, ALotChosenFromTheListAndTheNextLineAtOnce) {
+    shared().AutoPilot = "1";
+    db->c->exec("UPDATE customer SET cust_disc = 10");
+    db->c->exec("UPDATE invoice SET cust_disc = 10");
+    db->c->exec("UPDATE product SET pro_total = 5 WHERE pro_no = 'P1'");
+    db->c->exec("INSERT INTO order1 (inv_no, pro_no, attrib, pro_qty, unit_price, stk_post) "
+                "VALUES ('PUR03000002', 'P1', 'L2', 4, 70, 2)");
+    auto* w = open<Tmobile>(1);
+    click(w, "BitBtn1");
+    typeCode(w, "P1");
+    EXPECT_EQ(text(w, "Edit1"), "8"); // carried 5 and 3 of L1
+    EXPECT_EQ(text(w, "Edit6"), "10"); // the customer's discount
+    click(w, "Button23");
+    auto* lots = child<QTableWidget>(w, "DBGrid6");
+    ASSERT_EQ(lots->rowCount(), 2);
+    EXPECT_EQ(lots->item(1, 0)->text(), "L2");
+    lots->setCurrentCell(1, 0);
+    emit lots->cellClicked(1, 0);
+    EXPECT_FALSE(lots->isVisible());
+    EXPECT_EQ(text(w, "DBEdit17"), "L2");
+    EXPECT_EQ(text(w, "Edit1"), "4"); // the lot alone, without the carried quantity
+    EXPECT_EQ(text(w, "Edit6"), "0");
+    EXPECT_EQ(text(w, "DBEdit19"), "70");
+    setText(w, "Edit5", "5"); // more than the lot's 4
+    click(w, "Button2");
+    EXPECT_EQ(messages.last(), QStringLiteral("จำนวนไม่พอ..."));
+    setText(w, "Edit5", "4");
+    click(w, "Button2");
+    EXPECT_EQ(db->count("invoice1", "attrib = 'L2' AND pro_qty = 4"), 1);
+    // The panel stays open for the next line.
+    EXPECT_TRUE(child<QWidget>(w, "Panel8")->isVisible());
+    EXPECT_EQ(w->lineEntry().mode, "add");
+    EXPECT_EQ(text(w, "MaskEdit1"), "");
+}
+
 TEST_P(LinePanel, PartnerByCodeOrSearchPageAndTheDueDate) {
     db->c->exec("INSERT INTO sale (sale_no, sale_name) VALUES ('E1', 'Anan')");
     db->c->exec("UPDATE customer SET cust_cre = '30 ว.', cust_disc = 5");
