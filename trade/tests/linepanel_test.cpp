@@ -205,6 +205,14 @@ TEST_P(LinePanel, DeleteAndCashDiscount) {
     EXPECT_EQ(db->count("invoice1"), 1);
     EXPECT_EQ(db->value("SELECT sum_total FROM invoice").toDouble(), 200 - 50);
     EXPECT_EQ(lines(w)->rowCount(), 1);
+    // The cash discount belongs to its document: the next one shown has its own.
+    db->c->exec("INSERT INTO invoice (inv_no, inv_type, cust_no) VALUES ('ABCD1000002', '1', 'C1')");
+    click(w, "Button22");
+    click(w, "Button19");
+    EXPECT_EQ(text(w, "DBEdit2"), "ABCD1000002");
+    EXPECT_EQ(text(w, "Edit8"), "0");
+    click(w, "Button18");
+    EXPECT_EQ(text(w, "Edit8"), "50");
 }
 
 TEST_P(LinePanel, PurchaseLinesGuardTheirLots) {
