@@ -4,22 +4,45 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace tamra::registers {
 
-std::vector<ProductListEntry> productList(tamra::db::Connection& c, bool byName) {
-    QSqlQuery q = c.exec(byName ? QStringLiteral("SELECT pro_no, pro_name FROM product ORDER BY pro_name, pro_no")
-                                : QStringLiteral("SELECT pro_no, pro_name FROM product ORDER BY pro_no"));
+namespace {
+
+const QString& keyOf(const ProductListEntry& e, ProductOrder order) {
+    return order == ProductOrder::Name ? e.name : order == ProductOrder::Group ? e.group : e.code;
+}
+
+} // namespace
+
+std::vector<ProductListEntry> productList(tamra::db::Connection& c, ProductOrder order) {
+    QSqlQuery q = c.exec(QStringLiteral("SELECT pro_no, pro_name, pro_group FROM product"));
     std::vector<ProductListEntry> list;
     while (q.next())
-        list.push_back({q.value(0).toString(), q.value(1).toString()});
+        list.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    std::sort(list.begin(), list.end(), [order](const ProductListEntry& a, const ProductListEntry& b) {
+        const int k = QString::compare(keyOf(a, order), keyOf(b, order));
+        return k != 0 ? k < 0 : a.code < b.code;
+    });
     return list;
 }
 
+std::vector<ProductListEntry> productList(tamra::db::Connection& c, bool byName) {
+    return productList(c, byName ? ProductOrder::Name : ProductOrder::Code);
+}
+
+int firstBeginningWith(const std::vector<ProductListEntry>& list, const QString& text, ProductOrder order) {
+    const auto at = std::lower_bound(list.begin(), list.end(), text, [order](const ProductListEntry& e, const QString& t) {
+        return QString::compare(keyOf(e, order), t) < 0;
+    });
+    if (at == list.end() || !keyOf(*at, order).startsWith(text))
+        return -1;
+    return int(at - list.begin());
+}
+
 int firstBeginningWith(const std::vector<ProductListEntry>& list, const QString& text, bool byName) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if ((byName ? list[i].name : list[i].code).startsWith(text))
-            return int(i);
-    return -1;
+    return firstBeginningWith(list, text, byName ? ProductOrder::Name : ProductOrder::Code);
 }
 
 std::optional<LineProduct> lineProduct(tamra::db::Connection& c, const QString& key, bool byName) {

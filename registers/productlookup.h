@@ -12,12 +12,17 @@
 namespace tamra::registers {
 
 struct ProductListEntry {
-    QString code, name;
+    QString code, name, group;
 };
-// The whole register, ordered by code, or by name and then code.
+// The orders of the list: by code, by name (then code), by group (then code).
+enum class ProductOrder { Code, Name, Group };
+// The whole register in the order, sorted by the texts themselves so that a search is a
+// sorted look-up.
+std::vector<ProductListEntry> productList(tamra::db::Connection& c, ProductOrder order);
 std::vector<ProductListEntry> productList(tamra::db::Connection& c, bool byName);
-// The first entry whose code (or name) begins with the text; -1 when none does. The list is in
-// order, so the entries that begin with it stand together.
+// The first entry whose code (or name, or group) begins with the text; -1 when none does. The
+// list is in order, so the entries that begin with it stand together and are found by halving.
+int firstBeginningWith(const std::vector<ProductListEntry>& list, const QString& text, ProductOrder order);
 int firstBeginningWith(const std::vector<ProductListEntry>& list, const QString& text, bool byName);
 
 // A product as a line takes it.

@@ -27,6 +27,10 @@ const BalanceTerms kTerms[] = {
      {{"order1", "pro_no", "pro_qty", 1, "", "34"},
       {"invoice1", "pro_no", "pro_qty", -1, "", "12"},
       {"service1", "spr_no", "qty", -1, "", "12"}}},
+    {BalanceKind::Purchase,
+     {{"order1", "pro_no", "pro_qty", 1, "stk_post = 2"},
+      {"invoice1", "pro_no", "pro_qty", -1, "stk_post = 1"},
+      {nullptr, nullptr, nullptr, 0, ""}}},
 };
 
 // The header of a line table: its table, the document number and the date column.
@@ -59,7 +63,9 @@ QString digitsCondition(tamra::db::DbKind kind, const BalanceTerm& t, const QStr
 
 double balance(tamra::db::Connection& c, BalanceKind kind, const QString& code, const QString* lot) {
     QVariantList params;
-    for (int i = 0; i < 3; ++i) {
+    for (const BalanceTerm& t : balanceTerms(kind).terms) {
+        if (!t.table)
+            continue;
         params << emptyIfNull(code);
         if (lot)
             params << emptyIfNull(*lot);
@@ -81,7 +87,7 @@ QString balanceSql(BalanceKind kind, bool byLot) {
     bool first = true;
     for (const BalanceTerm& t : balanceTerms(kind).terms) {
         if (!t.table)
-            break;
+            continue;
         if (!first || t.sign < 0)
             sql += t.sign < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
         first = false;
@@ -102,6 +108,10 @@ void lockProductStock(tamra::db::Connection& c, const QString& code) {
 
 double LotBalance(tamra::db::Connection& c, const QString& code, const QString& lot) {
     return balance(c, BalanceKind::Posted, code, &lot);
+}
+
+double PurchaseFormLotBalance(tamra::db::Connection& c, const QString& code, const QString& lot) {
+    return balance(c, BalanceKind::Purchase, code, &lot);
 }
 
 QString productLotBalanceSql() {

@@ -35,9 +35,10 @@ enum class BalanceKind {
     // The product balance reports, the stock card and the lot counts.
     Traded,    // every purchase line less every sales line, no repair parts
     StockCard, // purchases (kind digits 3, 4) less sales (1, 2) less repair parts (1, 2)
+    Purchase, // the lines posted to stock, no repair parts (the purchase window's)
 };
 
-// The terms of each kind of balance.
+// The terms of each kind of balance (a term without a table is not there).
 struct BalanceTerms {
     BalanceKind kind;
     BalanceTerm terms[3];
@@ -56,6 +57,9 @@ void lockProductStock(tamra::db::Connection& c, const QString& code);
 // stock (stk_post 2), less its sales lines posted to stock (stk_post 1), less every repair part
 // line of the lot.
 double LotBalance(tamra::db::Connection& c, const QString& code, const QString& lot);
+// The purchase window's lot balance: the purchase and sales lines of the lot posted to stock,
+// no repair parts.
+double PurchaseFormLotBalance(tamra::db::Connection& c, const QString& code, const QString& lot);
 
 // Purchase lines minus sales lines minus repair parts of the code, over every lot.
 double ProductBalance(tamra::db::Connection& c, const QString& code);

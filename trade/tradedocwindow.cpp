@@ -268,6 +268,8 @@ void TradeDocWindow::buildWidgets() {
         b->setEnabled(false);
     Button10->setEnabled(false);
     staffButton->setEnabled(!m_twin.purchase);
+    buildLineWidgets();
+    buildPartnerSearch();
     Panel2->hide();
     buildBrowseWidgets();
 }
@@ -428,6 +430,7 @@ void TradeDocWindow::SetDocButtons(bool enteringState) {
 void TradeDocWindow::enableBrowseButtons() {
     showPositionButtons();
     SpeedButton4->setEnabled(browsing() && v.CurrentHeader && !creditNoteShown());
+    setLineButtons();
 }
 
 bool TradeDocWindow::creditNoteShown() const {
@@ -499,6 +502,7 @@ void TradeDocWindow::ShowHeader() {
     Label19->setText(money(h.discount));
     Panel3->setText(money(h.sum_total));
     LoadDocLines();
+    lineDocumentShown();
 }
 
 void TradeDocWindow::LoadDocLines() {
@@ -512,13 +516,13 @@ void TradeDocWindow::LoadDocLines() {
     while (q.next()) {
         const int r = DBGrid2->rowCount();
         DBGrid2->insertRow(r);
-        tamra::frames::setRowKey(DBGrid2, r, q.value(0).toLongLong());
         for (int c = 0; c < DBGrid2->columnCount(); ++c) {
             const QVariant value = q.value(c + 1);
             const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
                                 value.typeId() == QMetaType::LongLong;
             DBGrid2->setItem(r, c, new QTableWidgetItem(number ? money(value.toDouble()) : value.toString()));
         }
+        tamra::frames::setRowKey(DBGrid2, r, q.value(0).toLongLong()); // on the row's first item
     }
     v.CurrentLine = tamra::frames::currentRowKey(DBGrid2);
 }
@@ -609,8 +613,7 @@ TradeHeader TradeDocWindow::collectHeader() {
     h.cust_no = v.partnerCode;
     h.cust_name = v.partnerName;
     h.sale_name = ComboBox3->currentText();
-    const int at = int(v.staffNames.indexOf(h.sale_name));
-    h.sale_no = at >= 0 ? v.staffCodes.at(at) : v.salespersonCode;
+    h.sale_no = v.salespersonCode;
     h.ref_order = DBEdit3->text();
     h.cust_cre = ComboBox1->currentText();
     h.fg_ok = paymentStatusOfTerm(h.cust_cre);
@@ -638,7 +641,7 @@ void TradeDocWindow::Button88Click() {
         tamra::ui::info(m, this);
     if (check.focusTerm)
         ComboBox1->setFocus();
-    if (!check.ok())
+    if (!check.ok() || !salespersonKnown())
         return;
     if (refuseNul(saveRefusedText()))
         return;
@@ -715,10 +718,7 @@ void TradeDocWindow::staffButtonClick() {
 }
 
 void TradeDocWindow::Edit2Enter() {
-    if (!entering())
-        return;
-    if (const auto p = partnerRow(Edit2->text().trimmed()))
-        receivePartner(*p);
+    partnerByCode();
 }
 
 void TradeDocWindow::receivePartner(const tamra::registers::PickedPartner& p) {

@@ -2,13 +2,16 @@
 // The trade-document window: the sale window Tmobile (kinds 1, 2, 7, 8) and the purchase window
 // Tinstock (kinds 3 to 6), one class drawn from a table of what sets the two apart. It sets
 // itself up for its kind at its first activation, browses the kind's documents by position,
-// and adds, edits, cancels and saves a header. The lines are shown read-only.
+// adds, edits, cancels and saves a header, takes its partner and salesperson, enters its lines
+// in the line panel, and finds, deletes and prints its documents.
 #include "core/documents/pagedlist.h"
 #include "core/frames/documentwindow.h"
 #include "registers/picktarget.h"
 #include "trade/docbrowse.h"
 #include "trade/docheader.h"
 #include "trade/printchoice.h"
+#include "trade/doclines.h"
+#include "trade/partnersearch.h"
 
 #include <QStringList>
 
@@ -22,6 +25,8 @@ class QGroupBox;
 class QStackedWidget;
 class QTableView;
 class QLabel;
+class QSqlRecord;
+class QTableView;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -196,6 +201,88 @@ private:
     QPushButton *Button24 = nullptr, *Button25 = nullptr, *Button6 = nullptr;
     QTableView* DBGrid4 = nullptr;
     tamra::documents::PagedList* Query_Search = nullptr;
+    // line entry, partner and salesperson
+public:
+    const LineEntry& lineEntry() const { return ln; }
+
+private:
+    void buildLineWidgets();
+    void setLineButtons();
+    void lineDocumentShown();
+    void BitBtn1Click(); // add a line
+    void BitBtn3Click(); // change the current line
+    void BitBtn2Click(); // delete the current line
+    void Button2Click(); // line OK
+    void Button1Click(); // line panel closed
+    void ClearLinePanel();
+    void OpenLinePanel(bool newLine);
+    void closeLinePanel();
+    bool SaveLine();
+    void RecalcTotals();
+    double cashDiscount() const;
+    void list_part();
+    void moveProductList(int row);
+    int productListRow() const;
+    void MaskEdit1Enter();
+    void MaskEdit1Change();
+    void MaskEdit1KeyPress();
+    void RadioGroup1Click();
+    void LoadLineProduct();
+    void LoadLotChoice();
+    void LoadProductLots(const QString& code);
+    void Button23Click();
+    void DBGrid6Choose();
+    void DBGrid3Choose(bool toQuantity);
+    void Edit5Exit();
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void Button26Click();
+    void Edit8KeyPress();
+    void openUnregisteredItem();
+    void showStockIndicator(const char* colour, const char* text);
+    void repriceGroup(const QString& group);
+    bool lineEditPermitted() const;
+    void showUnlockPanel();
+    void Button16Click(); // unlock
+    void Button17Click(); // cancel
+    void Button15Click(); // revoke
+    QString lineText(const char* thai, const char* english) const;
+    QString noStockText() const;
+    QString lotTakenText(const QString& code, const QString& lot) const;
+
+    LineEntry ln;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    QWidget *Panel8 = nullptr, *Panel9 = nullptr, *Panel18 = nullptr, *Panel20 = nullptr, *Panel17 = nullptr;
+    QButtonGroup* RadioGroup1 = nullptr;
+    QLineEdit *MaskEdit1 = nullptr, *DBEdit17 = nullptr, *DBEdit18 = nullptr, *DBEdit19 = nullptr, *Edit1 = nullptr,
+              *Edit5 = nullptr, *Edit7 = nullptr, *Edit10 = nullptr, *Edit6 = nullptr, *Edit8 = nullptr,
+              *Edit18 = nullptr, *Edit19 = nullptr;
+    QLabel *Label58 = nullptr, *Shape4 = nullptr, *Label25 = nullptr, *Image2 = nullptr;
+    QPushButton *Button23 = nullptr, *Button12 = nullptr, *Button11 = nullptr, *Button1 = nullptr, *Button2 = nullptr,
+                *Button13 = nullptr, *Button14 = nullptr, *Button26 = nullptr, *Button15 = nullptr,
+                *Button16 = nullptr, *Button17 = nullptr;
+    QTableView* DBGrid3 = nullptr;
+    QTableWidget *DBGrid6 = nullptr, *DBGrid5 = nullptr;
+    class ProductListModel* productModel = nullptr;
+
+    void buildPartnerSearch();
+    void showPartnerSearch();
+    void closePartnerSearch();
+    void Edit26KeyPress();
+    void Button7Click();
+    void Button3Click();
+    void partnerByCode();
+    void partnerNotFound(const QString& message);
+    void takePartner(const tamra::registers::PickedPartner& partner, bool noDiscount);
+    void ComboBox1Chosen();
+    bool salespersonKnown();
+    QWidget* fine_cust_mobile = nullptr;
+    QButtonGroup* RadioGroup2 = nullptr;
+    QLineEdit* Edit26 = nullptr;
+    QTableWidget* DBGrid1 = nullptr;
+    QPushButton *Button7 = nullptr, *Button3 = nullptr;
+    std::vector<PartnerEntry> m_partners;
 };
 
 class Tmobile : public TradeDocWindow {

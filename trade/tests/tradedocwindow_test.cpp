@@ -20,8 +20,8 @@ class TradeWindow : public TradeWindowTest {
 protected:
     void addHeader(const char* number, const char* customer, const QString& term) {
         db->c->exec("INSERT INTO invoice (inv_no, inv_type, inv_date, cust_no, cust_name, cust_cre, sale_name, fg_ok) "
-                    "VALUES (?, ?, '01/03/2568', ?, 'Old name', ?, 'X', 0)",
-                    {number, QString(QLatin1Char(number[4])), customer, term});
+                    "VALUES (?, ?, '01/03/2568', ?, 'Old name', ?, ?, 0)",
+                    {number, QString(QLatin1Char(number[4])), customer, term, QStringLiteral("พนักงาน ก")});
     }
     void startSale(QWidget* w, const QString& partner) {
         click(w, "SpeedButton1");
