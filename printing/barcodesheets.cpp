@@ -8,8 +8,8 @@ namespace tamra::printing {
 using namespace tamra::report;
 
 const QStringList& barcodeSheetNames() {
-    static const QStringList names{QStringLiteral("Tbarcode_a4_ean13"), QStringLiteral("Tbarcode_a4_128"),
-                                   QStringLiteral("Tbarcode_a9_ean13"), QStringLiteral("Tbarcode_a9_128"),
+    static const QStringList names{QStringLiteral("Tbarcode_a4_ean13"),  QStringLiteral("Tbarcode_a4_128"),
+                                   QStringLiteral("Tbarcode_a9_ean13"),  QStringLiteral("Tbarcode_a9_128"),
                                    QStringLiteral("Tbarcode_a10_ean13"), QStringLiteral("Tbarcode_a10_128")};
     return names;
 }
@@ -44,7 +44,9 @@ bool BarcodeLabelSheet::fill() {
     v.offsetLeft = m_values.offsetLeft;
     v.lines = m_values.lines;
     v.optionalItems = m_values.names;
-    v.align = m_values.namePosition == 0 ? Align::Left : m_values.namePosition == 2 ? Align::Right : Align::Center;
+    v.align = m_values.namePosition == 0   ? Align::Left
+              : m_values.namePosition == 2 ? Align::Right
+                                           : Align::Center;
     fillGrid(m_report, m_grid, v);
     return true;
 }

@@ -12,13 +12,13 @@
 namespace tamra::printing {
 
 struct BarcodeLabelValues {
-    QString code;                // what every barcode carries
-    QString name;                // every name strip
-    std::vector<bool> positions; // per label position, row by row
+    QString code;                         // what every barcode carries
+    QString name;                         // every name strip
+    std::vector<bool> positions;          // per label position, row by row
     double offsetTop = 0, offsetLeft = 0; // margins of the A9 and A10 stock
-    bool lines = false;  // dotted separator lines
-    bool names = false;  // name strips
-    int namePosition = 1; // 0 left, 1 centre, 2 right
+    bool lines = false;                   // dotted separator lines
+    bool names = false;                   // name strips
+    int namePosition = 1;                 // 0 left, 1 centre, 2 right
 };
 
 // The six sheets, in the order of the window's print buttons.

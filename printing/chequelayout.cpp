@@ -24,8 +24,20 @@ struct ChequeDesign {
 };
 
 const ChequeDesign kDesigns[2] = {
-    {44.7, 33.9, {45.0, 4.0, 33.3, 7.0}, {119.6, 125.7, 131.8, 137.9, 144.2, 150.6, 156.6, 163.0}, 21.2, 17.7, 36.3},
-    {43.7, 34.7, {43.1, 4.0, 35.7, 7.0}, {120.1, 126.2, 132.3, 138.4, 144.7, 150.8, 156.9, 163.0}, 19.8, 16.9, 36.0},
+    {44.7,
+     33.9,
+     {45.0, 4.0, 33.3, 7.0},
+     {119.6, 125.7, 131.8, 137.9, 144.2, 150.6, 156.6, 163.0},
+     21.2,
+     17.7,
+     36.3},
+    {43.7,
+     34.7,
+     {43.1, 4.0, 35.7, 7.0},
+     {120.1, 126.2, 132.3, 138.4, 144.7, 150.8, 156.9, 163.0},
+     19.8,
+     16.9,
+     36.0},
 };
 
 const QString kStrike = QStringLiteral("/  /  /  /  /  / ");
@@ -56,7 +68,8 @@ QString chequeWords(double amount) {
 }
 
 QString chequeFigures(double amount) {
-    return QStringLiteral("***") + formatFloat(amount, QStringLiteral("###,###,##0.00")) + QStringLiteral("***");
+    return QStringLiteral("***") + formatFloat(amount, QStringLiteral("###,###,##0.00")) +
+           QStringLiteral("***");
 }
 
 QString chequeDateDigits(const QDate& date) {
@@ -87,7 +100,8 @@ void saveChequeOffsets(tamra::db::Connection& c, const ChequeOffsets& offsets) {
     tx.commit();
 }
 
-ChequeLayout::ChequeLayout(int layout, ChequeValues values) : m_layout(layout == 2 ? 2 : 1), m_values(std::move(values)) {
+ChequeLayout::ChequeLayout(int layout, ChequeValues values)
+    : m_layout(layout == 2 ? 2 : 1), m_values(std::move(values)) {
     build();
 }
 
@@ -110,9 +124,11 @@ void ChequeLayout::build() {
             .withClip(false);
     b.text(QStringLiteral("date"), {134.9, 2.1, 40, 6.5}, {}).withFont(font("CordiaUPC", 14, true));
     b.text(QStringLiteral("payee"), {27.0, 19.1, 97.6, 6.5}, {}).withFont(font("EucrosiaUPC", 14, false));
-    b.text(QStringLiteral("strike"), {151.1, d.strikeLow, 23.0, 6.5}, kStrike).withFont(font("CordiaUPC", 16, true));
+    b.text(QStringLiteral("strike"), {151.1, d.strikeLow, 23.0, 6.5}, kStrike)
+        .withFont(font("CordiaUPC", 16, true));
     b.text(QStringLiteral("words"), {27.0, 26.7, 149.5, 6.5}, {}).withFont(font("EucrosiaUPC", 14, false));
-    b.text(QStringLiteral("figures"), {115.9, d.figuresTop, 34.9, 7.0}, {}).withFont(font("CordiaUPC", 16, true));
+    b.text(QStringLiteral("figures"), {115.9, d.figuresTop, 34.9, 7.0}, {})
+        .withFont(font("CordiaUPC", 16, true));
     r.setRows(RowSet::single());
     r.prepare = [this](Report&) { return fill(); };
 }

@@ -33,8 +33,8 @@ std::optional<double> chequeAmount(const QString& text);
 // "ต้องเป็นตัวเลข ..." : what the window says of an amount chequeAmount refuses.
 QString chequeAmountMessage();
 
-QString chequeWords(double amount);   // "***" + the Thai words + "***"
-QString chequeFigures(double amount); // "***" + "###,###,##0.00" + "***"
+QString chequeWords(double amount);          // "***" + the Thai words + "***"
+QString chequeFigures(double amount);        // "***" + "###,###,##0.00" + "***"
 QString chequeDateDigits(const QDate& date); // the 8 digits of "dd/mm/yyyy" (Buddhist era)
 QString crossingText(Crossing crossing);
 

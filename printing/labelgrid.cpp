@@ -50,7 +50,8 @@ LabelGrid priceEan13() {
 }
 
 LabelGrid priceCode39() {
-    LabelGrid g{"Tpbarcode128", PageSetup::letter().withMargins(10, 10, 10, 10), false, Symbology::Code39, false};
+    LabelGrid g{"Tpbarcode128", PageSetup::letter().withMargins(10, 10, 10, 10), false, Symbology::Code39,
+                false};
     g.columns = {4.5, 68.3, 131.0};
     g.rows = {24.3, 45.8, 67.2, 88.6, 110.1, 131.5, 152.9, 174.4, 196.1, 217.5};
     CellItem name{"name", false, {0, -1.3, 58.7, 5.6}, {}, {}, eucrosia(11), Align::Center, true};
@@ -178,9 +179,9 @@ std::vector<double> evenlySpread(double first, double last, int n) {
 }
 
 const LabelGrid* labelGrid(const QString& className) {
-    static const std::vector<LabelGrid> sheets{priceEan13(), priceCode39(), a4Ean13(),   a4Code128(),
-                                               a9Ean13(),    a9Code128(),   a10Ean13(),  a10Code128(),
-                                               a12Stickers()};
+    static const std::vector<LabelGrid> sheets{priceEan13(), priceCode39(), a4Ean13(),
+                                               a4Code128(),  a9Ean13(),     a9Code128(),
+                                               a10Ean13(),   a10Code128(),  a12Stickers()};
     for (const LabelGrid& g : sheets)
         if (className == QLatin1String(g.className))
             return &g;
@@ -195,7 +196,8 @@ void buildGrid(Report& r, const LabelGrid& grid) {
     for (size_t row = 0; row < grid.rows.size(); ++row) {
         for (size_t column = 0; column < grid.columns.size(); ++column) {
             for (const CellItem& cell : grid.cells) {
-                const double left = cell.lefts.empty() ? grid.columns[column] + cell.rect.left() : cell.lefts[column];
+                const double left =
+                    cell.lefts.empty() ? grid.columns[column] + cell.rect.left() : cell.lefts[column];
                 const double top = cell.tops.empty() ? grid.rows[row] + cell.rect.top() : cell.tops[row];
                 const QRectF rect(QPointF(left, top), cell.rect.size());
                 const QString name = QString::fromLatin1(cell.name);

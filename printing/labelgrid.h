@@ -27,9 +27,9 @@ struct CellItem {
     std::vector<double> tops;  // own tops per row, in place of row + rect.top()
     tamra::report::Font font = {};
     tamra::report::Align align = tamra::report::Align::Left;
-    bool opaque = false;      // painted on a white ground over what lies below
-    bool alignable = false;   // the sheet's values may align it (the name strips)
-    bool optional = false;    // printed only when the values switch it on (the name strips)
+    bool opaque = false;                   // painted on a white ground over what lies below
+    bool alignable = false;                // the sheet's values may align it (the name strips)
+    bool optional = false;                 // printed only when the values switch it on (the name strips)
     std::vector<double> rowFontSizes = {}; // own font size per row, in place of font.size
 };
 

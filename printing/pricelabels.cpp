@@ -21,8 +21,9 @@ struct Text {
 };
 constexpr Text kPriceNotNumber{"ราคาขาย \"%1\" ไม่ใช่ตัวเลข พิมพ์ป้ายราคาไม่ได้",
                                "The selling price \"%1\" is not a number. The labels cannot be printed."};
-constexpr Text kNotEan13{"รหัส \"%1\" พิมพ์เป็นบาร์โค๊ด EAN 13 ไม่ได้ ต้องเป็นตัวเลข 13 หลัก ที่มีหลักที่ 13 ถูกต้อง",
-                         "Code \"%1\" cannot be printed as EAN 13: it must be 13 digits with a correct check digit."};
+constexpr Text kNotEan13{
+    "รหัส \"%1\" พิมพ์เป็นบาร์โค๊ด EAN 13 ไม่ได้ ต้องเป็นตัวเลข 13 หลัก ที่มีหลักที่ 13 ถูกต้อง",
+    "Code \"%1\" cannot be printed as EAN 13: it must be 13 digits with a correct check digit."};
 constexpr Text kNotCode39{"รหัส \"%1\" พิมพ์เป็นบาร์โค๊ด Code 39 ไม่ได้ ใช้ได้เฉพาะ A-Z 0-9 - . $ / + % และช่องว่าง",
                           "Code \"%1\" cannot be printed as Code 39: only A-Z 0-9 - . $ / + % and blanks."};
 
@@ -61,7 +62,8 @@ QString priceSheetProblem(const PriceSheetLayout& sheet, const PriceLabelValues&
     // EAN-13 labels carry the stored code itself: a code whose check digit is wrong would
     // otherwise print with a computed one and scan as another code.
     if (sheet.symbology == Symbology::Ean13 &&
-        (values.code.size() != 13 || ean13CheckDigit(values.code.left(12)) != values.code[12].unicode() - u'0'))
+        (values.code.size() != 13 ||
+         ean13CheckDigit(values.code.left(12)) != values.code[12].unicode() - u'0'))
         return say(kNotEan13, values.code);
     if (!encodeBarcode(sheet.symbology, values.code, sheet.digitsUnderBars).ok)
         return say(sheet.symbology == Symbology::Ean13 ? kNotEan13 : kNotCode39, values.code);

@@ -4,9 +4,9 @@
 #include "core/sharedstate.h"
 #include "platform/placement.h"
 #include "platform/textentry.h"
-#include "printing/usagestickers.h"
 #include "printing/choicegroup.h"
 #include "printing/labelgrid.h"
+#include "printing/usagestickers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,7 +27,8 @@ std::array<bool, 12> stickerSelection(int item) {
     return on;
 }
 
-TLabel_drug::TLabel_drug(const QString& productNo, QWidget* parent) : QDialog(parent), m_productNo(productNo) {
+TLabel_drug::TLabel_drug(const QString& productNo, QWidget* parent)
+    : QDialog(parent), m_productNo(productNo) {
     setObjectName(QStringLiteral("TLabel_drug"));
     setWindowTitle(QStringLiteral("พิมพ์ฉลาก ขนาด A 12"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -72,9 +73,8 @@ void TLabel_drug::buildWidgets(bool english) {
     }
     outer->addLayout(sheet);
 
-    auto* printer = new QGroupBox(english ? QStringLiteral(" Set up Printing ")
-                                          : QStringLiteral("  การตั้งค่าเครื่องพิมพ์  "),
-                                  this);
+    auto* printer = new QGroupBox(
+        english ? QStringLiteral(" Set up Printing ") : QStringLiteral("  การตั้งค่าเครื่องพิมพ์  "), this);
     auto* form = new QGridLayout(printer);
     const auto offset = [&](const QString& caption, int row, const char* name) {
         auto* e = new QLineEdit(printer);
@@ -85,15 +85,17 @@ void TLabel_drug::buildWidgets(bool english) {
         return e;
     };
     Edit1 = offset(english ? QStringLiteral("Set Print top") : QStringLiteral("ระยะกั้นบน (Top)"), 0, "Edit1");
-    Edit2 = offset(english ? QStringLiteral("Set Print left") : QStringLiteral("ระยะกั้นซ้าย (Left)"), 1, "Edit2");
+    Edit2 =
+        offset(english ? QStringLiteral("Set Print left") : QStringLiteral("ระยะกั้นซ้าย (Left)"), 1, "Edit2");
     outer->addWidget(printer);
 
-    RadioGroup2 = english ? group(QStringLiteral(" Select Label "),
-                                  {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3")},
-                                  0, "RadioGroup2")
-                          : group(QStringLiteral(" ปริมาณการใช้  "),
-                                  {QStringLiteral("ข้อความ 1"), QStringLiteral("ข้อความ 2"), QStringLiteral("ข้อความ 3")},
-                                  0, "RadioGroup2");
+    RadioGroup2 =
+        english ? group(QStringLiteral(" Select Label "),
+                        {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3")}, 0,
+                        "RadioGroup2")
+                : group(QStringLiteral(" ปริมาณการใช้  "),
+                        {QStringLiteral("ข้อความ 1"), QStringLiteral("ข้อความ 2"), QStringLiteral("ข้อความ 3")},
+                        0, "RadioGroup2");
 
     auto* buttons = new QHBoxLayout;
     BitBtn1 = new QPushButton(QStringLiteral("พิมพ์ "), this);

@@ -22,8 +22,8 @@ public:
     QButtonGroup* RadioGroup2 = nullptr; // usage level
     std::array<QCheckBox*, 12> CheckBoxes{};
     std::array<QLineEdit*, 12> CodeBoxes{};
-    QLineEdit* Edit1 = nullptr; // top offset
-    QLineEdit* Edit2 = nullptr; // left offset
+    QLineEdit* Edit1 = nullptr;     // top offset
+    QLineEdit* Edit2 = nullptr;     // left offset
     QPushButton* BitBtn1 = nullptr; // print
     QPushButton* BitBtn2 = nullptr; // back
 

@@ -40,7 +40,9 @@ QImage barcodeImage(Symbology symbology, const QString& code) {
         return {};
     Report r;
     r.page = PageSetup::custom(40, 20);
-    r.addBand(BandKind::Detail, 20).barcode(QStringLiteral("bars"), {1, 1, 38, 18}, symbology, code).optional();
+    r.addBand(BandKind::Detail, 20)
+        .barcode(QStringLiteral("bars"), {1, 1, 38, 18}, symbology, code)
+        .optional();
     r.setRows(RowSet::single());
     return r.renderPage(0, 96);
 }
@@ -53,8 +55,9 @@ QString labelCodeProblem(Symbology symbology, const QString& code) {
             return QStringLiteral("พิมพ์เฉพาะรหัส EAN 13 เท่านั้น ...");
         // Bars of another code than the stored one would scan as no product, or the wrong one.
         if (!tamra::registers::isValidEan13(code))
-            return english() ? QStringLiteral("Code \"%1\" is no EAN 13 code: its 13th digit is not its check digit. "
-                                              "Choose \"กำหนด\" to print the code with its check digit.")
+            return english() ? QStringLiteral(
+                                   "Code \"%1\" is no EAN 13 code: its 13th digit is not its check digit. "
+                                   "Choose \"กำหนด\" to print the code with its check digit.")
                                    .arg(code)
                              : QStringLiteral("รหัส \"%1\" ไม่ใช่รหัส EAN 13 ที่ถูกต้อง (หลักที่ 13 ไม่ตรงกับหลักตรวจสอบ) "
                                               "เลือก \"กำหนด\" เพื่อพิมพ์รหัสที่มีหลักที่ 13 ถูกต้อง")
@@ -91,7 +94,8 @@ void Tprint_barcode::buildWidgets() {
     auto* product = new QWidget(Pages);
     auto* pl = new QVBoxLayout(product);
     auto* search = new QHBoxLayout;
-    SearchMode = group(search, QStringLiteral("  ค้นหาโดย  "), {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, 1);
+    SearchMode =
+        group(search, QStringLiteral("  ค้นหาโดย  "), {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, 1);
     search->addWidget(new QLabel(QStringLiteral("ต้องการค้นหา"), product));
     Edit3 = new QLineEdit(product);
     Edit3->setObjectName(QStringLiteral("Edit3"));
@@ -128,7 +132,8 @@ void Tprint_barcode::buildWidgets() {
     CheckDigit = group(options, QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"),
                        {QStringLiteral("ไม่กำหนด"), QStringLiteral("กำหนด")}, 0);
     Lines = group(options, QStringLiteral("  พิมพ์เส้น  "), {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0);
-    Names = group(options, QStringLiteral("  พิมพ์ชื่อสินค้า  "), {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0);
+    Names =
+        group(options, QStringLiteral("  พิมพ์ชื่อสินค้า  "), {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0);
     NameAlign = group(options, QStringLiteral("  ตำแหน่งพิมพ์  "),
                       {QStringLiteral("ชิดซ้าย"), QStringLiteral("ตรงกลาง"), QStringLiteral("ชิดขวา")}, 1);
     pl->addLayout(options);
@@ -156,8 +161,16 @@ void Tprint_barcode::buildWidgets() {
     };
     const Stock stocks[] = {
         {"พิมพ์ขนาด A4 ", "กระดาษหรือสติกเกอร์แผ่น ขนาด A4 ", 30, &PositionsA4, {"พิมพ์ A4 EAN13", "พิมพ์ A4 Code128"}},
-        {"พิมพ์ขนาด A9 ", "ป้ายสติกเกอร์อเนกประสงค์ ขนาด A4 / A9", 30, &PositionsA9, {"พิมพ์ A9 EAN13", "พิมพ์ A9 Code128"}},
-        {"พิมพ์ขนาด A10", "ป้ายสติกเกอร์อเนกประสงค์ ขนาด A10", 24, &PositionsA10, {"พิมพ์ A10 EAN13", "พิมพ์ A10 Code128"}},
+        {"พิมพ์ขนาด A9 ",
+         "ป้ายสติกเกอร์อเนกประสงค์ ขนาด A4 / A9",
+         30,
+         &PositionsA9,
+         {"พิมพ์ A9 EAN13", "พิมพ์ A9 Code128"}},
+        {"พิมพ์ขนาด A10",
+         "ป้ายสติกเกอร์อเนกประสงค์ ขนาด A10",
+         24,
+         &PositionsA10,
+         {"พิมพ์ A10 EAN13", "พิมพ์ A10 Code128"}},
     };
     for (const Stock& s : stocks) {
         auto* page = new QWidget(Pages);

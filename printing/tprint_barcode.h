@@ -35,10 +35,10 @@ public:
     ~Tprint_barcode() override;
 
     QTableWidget* DBGrid1 = nullptr;
-    QLineEdit* Edit1 = nullptr;     // code
-    QLineEdit* Edit2 = nullptr;     // name
-    QLineEdit* Edit3 = nullptr;     // search
-    QLineEdit* EditTop = nullptr;   // printer offsets
+    QLineEdit* Edit1 = nullptr;   // code
+    QLineEdit* Edit2 = nullptr;   // name
+    QLineEdit* Edit3 = nullptr;   // search
+    QLineEdit* EditTop = nullptr; // printer offsets
     QLineEdit* EditLeft = nullptr;
     QLabel* Ean13Preview = nullptr;
     QLabel* Code128Preview = nullptr;

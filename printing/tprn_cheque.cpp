@@ -5,8 +5,8 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
-#include "platform/textentry.h"
 #include "platform/report/mask.h"
+#include "platform/textentry.h"
 #include "printing/chequelayout.h"
 #include "printing/choicegroup.h"
 #include "printing/labelgrid.h"
@@ -72,8 +72,9 @@ void Tprn_cheque::buildWidgets() {
     const auto group = [&](const QString& title, const QStringList& items) {
         return choiceGroup(this, outer, title, items, 0);
     };
-    RadioGroup1 = group(QStringLiteral("  ขีดคร่อม  "), {QStringLiteral("ไม่ขีดคร่อม"), QStringLiteral("เส้น 2 เส้น"),
-                                                         QStringLiteral("Co"), QStringLiteral("Payee Only")});
+    RadioGroup1 =
+        group(QStringLiteral("  ขีดคร่อม  "), {QStringLiteral("ไม่ขีดคร่อม"), QStringLiteral("เส้น 2 เส้น"),
+                                             QStringLiteral("Co"), QStringLiteral("Payee Only")});
     RadioGroup2 = group(QStringLiteral("  ขีดหรือผู้ถือ  "), {QStringLiteral("ไม่ขีด"), QStringLiteral("ขีด")});
     RadioGroup3 = group(QStringLiteral("  ตำแหน่งหรือผู้ถือ (เลือกให้ตรงกับธนาคาร)   "),
                         {QStringLiteral("ต่ำ"), QStringLiteral("สูง")});
@@ -111,7 +112,8 @@ void Tprn_cheque::buildWidgets() {
     }
     outer->addLayout(buttons);
 
-    connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this] { Edit1->setFocus(Qt::OtherFocusReason); });
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this,
+            [this] { Edit1->setFocus(Qt::OtherFocusReason); });
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { Edit2->setFocus(Qt::OtherFocusReason); });
     connect(Edit2, &QLineEdit::returnPressed, this, &Tprn_cheque::Edit2Exit);
     Edit2->installEventFilter(this);
@@ -126,7 +128,8 @@ void Tprn_cheque::buildWidgets() {
 }
 
 bool Tprn_cheque::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edit2 && event->type() == QEvent::FocusOut && tamra::ui::leavesFieldWithin(this, Edit2, event))
+    if (watched == Edit2 && event->type() == QEvent::FocusOut &&
+        tamra::ui::leavesFieldWithin(this, Edit2, event))
         Edit2Exit();
     return QWidget::eventFilter(watched, event);
 }
@@ -220,7 +223,8 @@ void Tprn_cheque::SaveOffsetsClick() {
     if (!IsValidNumber(EditTop->text(), this) || !IsValidNumber(EditLeft->text(), this))
         return;
     try {
-        saveChequeOffsets(*m_db, {EditTop->text().trimmed().toDouble(), EditLeft->text().trimmed().toDouble()});
+        saveChequeOffsets(*m_db,
+                          {EditTop->text().trimmed().toDouble(), EditLeft->text().trimmed().toDouble()});
     } catch (const tamra::db::DbError& e) {
         tamra::ui::error(failureMessage(e, kOffsetsNotSaved), this);
         return;

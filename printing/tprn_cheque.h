@@ -26,9 +26,9 @@ public:
     ~Tprn_cheque() override;
 
     QDateEdit* DateTimePicker1 = nullptr;
-    QLineEdit* Edit1 = nullptr; // payee
-    QLineEdit* Edit2 = nullptr; // amount
-    QLabel* Label5 = nullptr;   // amount in words
+    QLineEdit* Edit1 = nullptr;          // payee
+    QLineEdit* Edit2 = nullptr;          // amount
+    QLabel* Label5 = nullptr;            // amount in words
     QButtonGroup* RadioGroup1 = nullptr; // crossing
     QButtonGroup* RadioGroup2 = nullptr; // strike the bearer clause
     QButtonGroup* RadioGroup3 = nullptr; // height of the bearer clause

@@ -10,9 +10,10 @@ using namespace tamra::report;
 
 UsageTexts readUsageTexts(tamra::db::Connection& c, const QString& productNo) {
     UsageTexts t;
-    QSqlQuery q = c.exec(QStringLiteral("SELECT p.pro_name, h.how_type, h.how_to1, h.how_to2, h.how_to3, h.how_to4 "
-                                        "FROM product p LEFT JOIN how h ON h.how_no = p.how_no WHERE p.pro_no = ?"),
-                         {tamra::db::emptyIfNull(productNo)});
+    QSqlQuery q =
+        c.exec(QStringLiteral("SELECT p.pro_name, h.how_type, h.how_to1, h.how_to2, h.how_to3, h.how_to4 "
+                              "FROM product p LEFT JOIN how h ON h.how_no = p.how_no WHERE p.pro_no = ?"),
+               {tamra::db::emptyIfNull(productNo)});
     if (!q.next())
         return t;
     t.name = q.value(0).toString();
@@ -48,8 +49,10 @@ bool Tbarcode_a12::fill() {
     }
     GridValues v;
     const int level = std::clamp(m_values.level, 0, 2);
-    v.texts = {{QStringLiteral("shop"), m_values.shopName}, {QStringLiteral("usageType"), t.type},
-               {QStringLiteral("product"), t.name},     {QStringLiteral("usage"), t.usage[level]},
+    v.texts = {{QStringLiteral("shop"), m_values.shopName},
+               {QStringLiteral("usageType"), t.type},
+               {QStringLiteral("product"), t.name},
+               {QStringLiteral("usage"), t.usage[level]},
                {QStringLiteral("usageLast"), t.usage[3]}};
     v.positions.assign(m_values.stickers.begin(), m_values.stickers.end());
     v.offsetTop = m_values.offsetTop;

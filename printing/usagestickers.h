@@ -13,7 +13,7 @@ namespace tamra::printing {
 struct StickerValues {
     QString productNo;
     QString shopName;
-    int level = 0;                 // the usage text on the fourth line: how_to1, how_to2, how_to3
+    int level = 0; // the usage text on the fourth line: how_to1, how_to2, how_to3
     double offsetTop = 0, offsetLeft = 0;
     std::array<bool, 12> stickers{}; // row by row, two across
     QString connectionString;

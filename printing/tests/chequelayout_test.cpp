@@ -27,9 +27,17 @@ TEST(ChequeTexts, AmountsInFiguresAndWordsAndTheDateDigits) {
     EXPECT_TRUE(chequeWords(2500).endsWith(QStringLiteral("ถ้วน***")));
     EXPECT_TRUE(chequeWords(10.25).contains(QStringLiteral("สตางค์"))) << chequeWords(10.25).toStdString();
     EXPECT_EQ(chequeDateDigits(QDate(2025, 1, 9)), "09012568");
-    for (const auto& [text, ok] : std::vector<std::pair<const char*, bool>>{
-             {"2500", true}, {" 10.25 ", true}, {"999999999.99", true}, {"0.01", true}, {"0", false},
-             {"-1", false}, {"abc", false}, {"", false}, {"1,000", false}, {"1000000000", false}, {"inf", false}})
+    for (const auto& [text, ok] : std::vector<std::pair<const char*, bool>>{{"2500", true},
+                                                                            {" 10.25 ", true},
+                                                                            {"999999999.99", true},
+                                                                            {"0.01", true},
+                                                                            {"0", false},
+                                                                            {"-1", false},
+                                                                            {"abc", false},
+                                                                            {"", false},
+                                                                            {"1,000", false},
+                                                                            {"1000000000", false},
+                                                                            {"inf", false}})
         EXPECT_EQ(chequeAmount(QString::fromLatin1(text)).has_value(), ok) << text;
 }
 
@@ -43,11 +51,12 @@ TEST(ChequeLayouts, CrossingStrikeAndDateAsChosen) {
         double strikeTop;
         double boxLeft3;
     };
-    for (const Case& c : {Case{1, Crossing::None, false, false, false, false, "", 21.2, 131.8},
-                          Case{1, Crossing::Lines, true, false, true, true, "", 21.2, 131.8},
-                          Case{1, Crossing::Company, true, true, true, true, "&CO", 17.7, 131.8},
-                          Case{2, Crossing::PayeeOnly, true, false, true, true, "A/C PAYEE ONLY", 19.8, 132.3},
-                          Case{2, Crossing::Lines, true, true, false, true, "", 16.9, 132.3}}) {
+    for (const Case& c :
+         {Case{1, Crossing::None, false, false, false, false, "", 21.2, 131.8},
+          Case{1, Crossing::Lines, true, false, true, true, "", 21.2, 131.8},
+          Case{1, Crossing::Company, true, true, true, true, "&CO", 17.7, 131.8},
+          Case{2, Crossing::PayeeOnly, true, false, true, true, "A/C PAYEE ONLY", 19.8, 132.3},
+          Case{2, Crossing::Lines, true, true, false, true, "", 16.9, 132.3}}) {
         ChequeValues v = sample();
         v.crossing = c.crossing;
         v.strikeBearer = c.strike;
@@ -65,7 +74,9 @@ TEST(ChequeLayouts, CrossingStrikeAndDateAsChosen) {
             EXPECT_NEAR(p.find("crossBottom")->rect.top() - p.find("crossTop")->rect.top(), 9.3, 1e-9);
             EXPECT_NEAR(p.find("crossTop")->rect.top(), 2 + 2.9, 1e-9);
         }
-        EXPECT_EQ(p.find("crossText") ? p.find("crossText")->text : QString(), QString::fromLatin1(c.crossText)) << label;
+        EXPECT_EQ(p.find("crossText") ? p.find("crossText")->text : QString(),
+                  QString::fromLatin1(c.crossText))
+            << label;
         EXPECT_EQ(p.find("strike") != nullptr, c.strike) << label;
         if (c.strike) {
             EXPECT_NEAR(p.find("strike")->rect.top(), 2 + c.strikeTop, 1e-9) << label;

@@ -96,24 +96,42 @@ TEST_P(BarcodeSheets, LabelsAtTheirPlacesAndTheBlankPositionLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, BarcodeSheets,
-    testing::Values(SheetCase{"Tbarcode_a4_ean13", {215.9, 279.4}, 30, false, 6.9, 126.5, 10.6, 203.7, {29.9, 15.1}, 11, 5.8, 220.4},
-                    SheetCase{"Tbarcode_a4_128", {210, 297}, 30, false, 1.3, 120.9, 1.1, 193.7, {31.8, 13.2}, 10, 17.2, 209.3},
-                    SheetCase{"Tbarcode_a9_ean13", {160, 220}, 30, true, 4.8, 113.2, 2.4, 201.1, {29.9, 14.6}, 9, 19.3, 197.1},
-                    SheetCase{"Tbarcode_a9_128", {160, 220}, 30, true, 4.8, 112.4, 2.4, 201.1, {31.8, 14.6}, 9, 18.8, 197.1},
-                    SheetCase{"Tbarcode_a10_ean13", {160, 220}, 24, true, 6.1, 112.7, 7.7, 202.9, {29.9, 14.3}, 7, 25.4, 194.2},
-                    SheetCase{"Tbarcode_a10_128", {160, 220}, 24, true, 6.1, 112.7, 5.3, 199.8, {31.8, 15.1}, 7, 25.1, 193.9}),
+    testing::Values(
+        SheetCase{"Tbarcode_a4_ean13",
+                  {215.9, 279.4},
+                  30,
+                  false,
+                  6.9,
+                  126.5,
+                  10.6,
+                  203.7,
+                  {29.9, 15.1},
+                  11,
+                  5.8,
+                  220.4},
+        SheetCase{
+            "Tbarcode_a4_128", {210, 297}, 30, false, 1.3, 120.9, 1.1, 193.7, {31.8, 13.2}, 10, 17.2, 209.3},
+        SheetCase{
+            "Tbarcode_a9_ean13", {160, 220}, 30, true, 4.8, 113.2, 2.4, 201.1, {29.9, 14.6}, 9, 19.3, 197.1},
+        SheetCase{
+            "Tbarcode_a9_128", {160, 220}, 30, true, 4.8, 112.4, 2.4, 201.1, {31.8, 14.6}, 9, 18.8, 197.1},
+        SheetCase{
+            "Tbarcode_a10_ean13", {160, 220}, 24, true, 6.1, 112.7, 7.7, 202.9, {29.9, 14.3}, 7, 25.4, 194.2},
+        SheetCase{
+            "Tbarcode_a10_128", {160, 220}, 24, true, 6.1, 112.7, 5.3, 199.8, {31.8, 15.1}, 7, 25.1, 193.9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BarcodeSheet, NameStripsPlacedPerSheetAndAlignedAsChosen) {
     struct Strip {
         const char* sheet;
-        int label;       // 0-based position
+        int label;          // 0-based position
         double topFromBars; // name strip top minus the bars' top
         double fontSize;
     };
-    for (const Strip& s : {Strip{"Tbarcode_a4_ean13", 0, 0, 12}, Strip{"Tbarcode_a4_128", 6, 0, 11},
-                           Strip{"Tbarcode_a10_ean13", 3, 30.2 - 34.9, 12}, Strip{"Tbarcode_a10_ean13", 23, 197.9 - 202.9, 12},
-                           Strip{"Tbarcode_a10_128", 4, -2.1, 12}}) {
+    for (const Strip& s :
+         {Strip{"Tbarcode_a4_ean13", 0, 0, 12}, Strip{"Tbarcode_a4_128", 6, 0, 11},
+          Strip{"Tbarcode_a10_ean13", 3, 30.2 - 34.9, 12}, Strip{"Tbarcode_a10_ean13", 23, 197.9 - 202.9, 12},
+          Strip{"Tbarcode_a10_128", 4, -2.1, 12}}) {
         BarcodeLabelValues v;
         v.code = QString::fromLatin1(s.sheet).endsWith("ean13") ? kEan : kCode128;
         v.name = "x";

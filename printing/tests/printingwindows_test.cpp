@@ -4,7 +4,6 @@
 
 #include "core/modules.h"
 #include "platform/clock.h"
-#include "registers/tref_part_sql.h"
 #include "printing/chequelayout.h"
 #include "printing/labelgrid.h"
 #include "printing/modules.h"
@@ -12,6 +11,7 @@
 #include "printing/tprint_barcode.h"
 #include "printing/tprn_cheque.h"
 #include "printing/usagestickers.h"
+#include "registers/tref_part_sql.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -64,9 +64,10 @@ QButtonGroup* groupOf(QWidget* w, const char* name) {
 } // namespace
 
 TEST_P(PrintingWindows, StickerDialogFillsTheChosenStickersWithTheUsageTexts) {
-    db->c->exec("INSERT INTO how (how_no, how_type, how_to1, how_to2, how_to3, how_to4) VALUES ('H1', ?, ?, ?, ?, ?)",
-                {QStringLiteral("ยาน้ำ"), QStringLiteral("วันละ 1 ครั้ง"), QStringLiteral("วันละ 2 ครั้ง"),
-                 QStringLiteral("วันละ 3 ครั้ง"), QStringLiteral("หลังอาหาร")});
+    db->c->exec(
+        "INSERT INTO how (how_no, how_type, how_to1, how_to2, how_to3, how_to4) VALUES ('H1', ?, ?, ?, ?, ?)",
+        {QStringLiteral("ยาน้ำ"), QStringLiteral("วันละ 1 ครั้ง"), QStringLiteral("วันละ 2 ครั้ง"),
+         QStringLiteral("วันละ 3 ครั้ง"), QStringLiteral("หลังอาหาร")});
     addProduct("P1", QStringLiteral("ยาแก้ไอ"), "H1");
     auto dialog = std::make_unique<TLabel_drug>("P1");
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);

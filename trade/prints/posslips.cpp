@@ -57,8 +57,10 @@ constexpr Caption kDiscount{"ส่วนลด", "Discount"};
 constexpr Caption kTax{"ภาษี", "Tax"};
 constexpr Caption kVat{"ภาษี %1 %", "Vat %1 %"};
 constexpr Caption kTaxId{"เลขประจำตัวผู้เสียภาษี  ", "Tax Id.  "};
-constexpr Caption kNoDocument{"ไม่พบเอกสารเลขที่ %1 ยังไม่ได้พิมพ์", "Document %1 was not found. Nothing was printed."};
-constexpr Caption kCannotRead{"อ่านเอกสารเลขที่ %1 ไม่ได้ ยังไม่ได้พิมพ์", "Document %1 could not be read. Nothing was printed."};
+constexpr Caption kNoDocument{"ไม่พบเอกสารเลขที่ %1 ยังไม่ได้พิมพ์",
+                              "Document %1 was not found. Nothing was printed."};
+constexpr Caption kCannotRead{"อ่านเอกสารเลขที่ %1 ไม่ได้ ยังไม่ได้พิมพ์",
+                              "Document %1 could not be read. Nothing was printed."};
 
 // Header heights of the VAT slips, with the customer's address and without it.
 constexpr double kVatHeader = 266, kVatHeaderNoAddress = 207;
@@ -66,13 +68,17 @@ constexpr double kVatHeader = 266, kVatHeaderNoAddress = 207;
 // Line captions and their amounts: caption right-aligned ending at 145, amount ending at 223.
 void summaryRow(Band& b, const char* name, double y) {
     const QString n = QString::fromLatin1(name);
-    b.text(n + QStringLiteral("Caption"), px(9, y, 136, 20), {}).withFont(eucrosia(12)).withAlign(Align::Right);
+    b.text(n + QStringLiteral("Caption"), px(9, y, 136, 20), {})
+        .withFont(eucrosia(12))
+        .withAlign(Align::Right);
     b.text(n, px(150, y, 73, 20), {}).withFont(eucrosia(12)).withAlign(Align::Right);
 }
 
 void slipNumberAndDate(Band& b, double y) {
     b.text(QStringLiteral("number"), px(100, y, 123, 20), {}).withFont(eucrosia(12)).withAlign(Align::Right);
-    b.text(QStringLiteral("date"), px(100, y + 20, 123, 18), {}).withFont(eucrosia(11)).withAlign(Align::Right);
+    b.text(QStringLiteral("date"), px(100, y + 20, 123, 18), {})
+        .withFont(eucrosia(11))
+        .withAlign(Align::Right);
 }
 
 // Quantity, name and amount across the column: the captions, or the line's fields.
@@ -84,7 +90,8 @@ void lineColumns(Band& b, double top, double height, bool captions, bool underli
     };
     item("qtyCaption", "pro_qty", px(9, top, 30, height)).withFont(f);
     item("itemCaption", "pro_name", px(39, top, 131, height)).withFont(f);
-    Item& amount = item("amountCaption", "price", px(170, top, 53, height)).withFont(f).withAlign(Align::Right);
+    Item& amount =
+        item("amountCaption", "price", px(170, top, 53, height)).withFont(f).withAlign(Align::Right);
     if (!captions)
         amount.withMask(QStringLiteral("###,###,##0.00"));
 }
@@ -153,15 +160,15 @@ void PosSlip::build() {
         Band& t = r.addBand(BandKind::Title, units(164));
         t.image(tamra::documents::LogoItem, px(9, 0, 50, 50), {});
         slipNumberAndDate(t, 0);
-        t.text(QStringLiteral("time"), px(100, 38, 123, 16), {}).withFont(eucrosia(10)).withAlign(Align::Right);
+        t.text(QStringLiteral("time"), px(100, 38, 123, 16), {})
+            .withFont(eucrosia(10))
+            .withAlign(Align::Right);
         t.text(QStringLiteral("officeName"), px(9, 54, 214, 20), {}).withFont(eucrosia(12, true));
         t.text(QStringLiteral("officeAddress"), px(9, 74, 214, 16), {}).withFont(eucrosia(9));
         t.text(QStringLiteral("taxId"), px(9, 90, 214, 16), {}).withFont(eucrosia(9));
         t.hline(QStringLiteral("rule"), units(9), units(108), units(214));
         t.text(QStringLiteral("partnerCaption"), px(9, 112, 40, 18), {}).withFont(eucrosia(11));
-        t.text(QStringLiteral("cust_name"), px(50, 112, 173, 18), {})
-            .withFont(eucrosia(11))
-            .withStretch();
+        t.text(QStringLiteral("cust_name"), px(50, 112, 173, 18), {}).withFont(eucrosia(11)).withStretch();
         t.hline(QStringLiteral("rule"), units(9), units(134), units(214));
         lineColumns(t, 140, 18, true, true); // the column captions close the title band
         break;
@@ -182,22 +189,35 @@ void PosSlip::build() {
         summaryRow(s, "cash", 24);
         summaryRow(s, "change", 44);
         s.hline(QStringLiteral("rule"), units(9), units(70), units(214));
-        s.text(QStringLiteral("notTaxInvoice"), px(9, 76, 214, 20), {}).withFont(eucrosia(12)).withAlign(Align::Center);
+        s.text(QStringLiteral("notTaxInvoice"), px(9, 76, 214, 20), {})
+            .withFont(eucrosia(12))
+            .withAlign(Align::Center);
         break;
     }
     case SlipKind::Vat: {
         r.page = PageSetup::rollPaper(215.9, 279.4).withMargins(5.08, 1.27, 5.08, m_member.newer ? 9.906 : 0);
         Band& h = r.addBand(BandKind::PageHeader, units(kVatHeader));
-        h.text(QStringLiteral("title"), px(9, 0, 214, 20), {}).withFont(eucrosia(12, true)).withAlign(Align::Center);
+        h.text(QStringLiteral("title"), px(9, 0, 214, 20), {})
+            .withFont(eucrosia(12, true))
+            .withAlign(Align::Center);
         h.image(tamra::documents::LogoItem, px(9, 20, 50, 50), {});
         slipNumberAndDate(h, 20);
-        h.text(QStringLiteral("officeName"), px(9, 72, 214, 18), {}).withFont(eucrosia(12, true)).withAlign(Align::Center);
-        h.richText(QStringLiteral("officeAddress"), px(9, 90, 214, 62), {}).withFont(eucrosia(10)).withAlign(Align::Center).withWrap();
-        h.text(QStringLiteral("taxId"), px(9, 152, 214, 16), {}).withFont(eucrosia(10)).withAlign(Align::Center);
+        h.text(QStringLiteral("officeName"), px(9, 72, 214, 18), {})
+            .withFont(eucrosia(12, true))
+            .withAlign(Align::Center);
+        h.richText(QStringLiteral("officeAddress"), px(9, 90, 214, 62), {})
+            .withFont(eucrosia(10))
+            .withAlign(Align::Center)
+            .withWrap();
+        h.text(QStringLiteral("taxId"), px(9, 152, 214, 16), {})
+            .withFont(eucrosia(10))
+            .withAlign(Align::Center);
         h.hline(QStringLiteral("rule"), units(9), units(168), units(214));
         h.text(QStringLiteral("partnerCaption"), px(9, 170, 40, 18), {}).withFont(eucrosia(11));
         h.text(QStringLiteral("cust_name"), px(50, 170, 173, 18), {}).withFont(eucrosia(11));
-        h.richText(QStringLiteral("partnerAddress"), px(9, 188, 214, 61), {}).withFont(eucrosia(10)).withWrap();
+        h.richText(QStringLiteral("partnerAddress"), px(9, 188, 214, 61), {})
+            .withFont(eucrosia(10))
+            .withWrap();
         if (m_member.newer)
             h.text(QStringLiteral("partnerTaxId"), px(9, 249, 214, 16), {}).withFont(eucrosia(10));
         else
@@ -226,7 +246,9 @@ void PosSlip::build() {
             summaryRow(s, "cash", 66);
             summaryRow(s, "change", 86);
             s.hline(QStringLiteral("rule"), units(9), units(110), units(214));
-            s.text(QStringLiteral("notTaxInvoice"), px(9, 116, 214, 20), {}).withFont(eucrosia(12)).withAlign(Align::Center);
+            s.text(QStringLiteral("notTaxInvoice"), px(9, 116, 214, 20), {})
+                .withFont(eucrosia(12))
+                .withAlign(Align::Center);
         } else {
             s.hline(QStringLiteral("rule"), units(9), units(70), units(214));
             if (m_member.newer)
@@ -234,7 +256,9 @@ void PosSlip::build() {
                     .withFont(Font{QStringLiteral("CordiaUPC"), 10})
                     .withWrap();
             else
-                s.text(QStringLiteral("words"), px(9, 74, 214, 18), {}).withFont(eucrosia(10)).withAlign(Align::Center);
+                s.text(QStringLiteral("words"), px(9, 74, 214, 18), {})
+                    .withFont(eucrosia(10))
+                    .withAlign(Align::Center);
             s.hline(QStringLiteral("rule"), units(9), units(m_member.newer ? 132 : 100), units(214));
         }
     }
@@ -261,20 +285,24 @@ bool PosSlip::prepare() {
             return false;
         }
         try {
-            header = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM %1 WHERE inv_no = ?").arg(QLatin1String(dk->table)),
-                                       {tamra::db::emptyIfNull(q.number)});
+            header = RowSet::fromQuery(
+                c, QStringLiteral("SELECT * FROM %1 WHERE inv_no = ?").arg(QLatin1String(dk->table)),
+                {tamra::db::emptyIfNull(q.number)});
             if (header.count() == 0) {
                 tamra::ui::warning(say(kNoDocument).arg(q.number));
                 return false;
             }
-            lines = RowSet::fromQuery(
-                c, QStringLiteral("SELECT * FROM %1 WHERE inv_no = ? ORDER BY auto").arg(QLatin1String(dk->lineTable)),
-                {q.number});
-            partner = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM %1 WHERE cust_no = ?").arg(QLatin1String(dk->partner)),
-                                        {tamra::db::emptyIfNull(firstRowText(header, "cust_no"))});
-            settings = m_member.newer ? RowSet::fromQuery(c, QStringLiteral("SELECT * FROM Sorvigsys"))
-                                      : RowSet::fromQuery(c, QStringLiteral("SELECT * FROM Sorvigsys WHERE of_no = ?"),
-                                                          {firstRowText(header, "of_no").trimmed()});
+            lines = RowSet::fromQuery(c,
+                                      QStringLiteral("SELECT * FROM %1 WHERE inv_no = ? ORDER BY auto")
+                                          .arg(QLatin1String(dk->lineTable)),
+                                      {q.number});
+            partner = RowSet::fromQuery(
+                c, QStringLiteral("SELECT * FROM %1 WHERE cust_no = ?").arg(QLatin1String(dk->partner)),
+                {tamra::db::emptyIfNull(firstRowText(header, "cust_no"))});
+            settings = m_member.newer
+                           ? RowSet::fromQuery(c, QStringLiteral("SELECT * FROM Sorvigsys"))
+                           : RowSet::fromQuery(c, QStringLiteral("SELECT * FROM Sorvigsys WHERE of_no = ?"),
+                                               {firstRowText(header, "of_no").trimmed()});
         } catch (const tamra::db::DbError& e) {
             const QString reason = tamra::db::failureText(e.failure());
             tamra::ui::error(reason.isEmpty() ? say(kCannotRead).arg(q.number) : reason);
@@ -286,7 +314,8 @@ bool PosSlip::prepare() {
 
     r.page.margins.top = firstRowNumber(settings, "prn_top");
     r.page.margins.left = firstRowNumber(settings, "prn_left");
-    tamra::documents::applyLogo(r, set("line4") == QLatin1String("1"), q.appPath + QStringLiteral("logo.bmp"));
+    tamra::documents::applyLogo(r, set("line4") == QLatin1String("1"),
+                                q.appPath + QStringLiteral("logo.bmp"));
 
     const bool purchase = kind == 3 || kind == 4;
     setItemText(r, QStringLiteral("number"), firstRowText(header, "inv_no"));
@@ -327,9 +356,10 @@ bool PosSlip::prepare() {
         QString title = QStringLiteral("ใบเสร็จรับเงิน Vat");
         const int variant = m_member.variant;
         if (kind == 2)
-            title = variant == 0   ? QString()
-                    : variant == 1 ? (english ? QStringLiteral("TAX INVOICE") : QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี"))
-                    : english      ? QStringLiteral("RECEIPT/TAX INVOICE")
+            title = variant == 0 ? QString()
+                    : variant == 1
+                        ? (english ? QStringLiteral("TAX INVOICE") : QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี"))
+                    : english ? QStringLiteral("RECEIPT/TAX INVOICE")
                     : m_member.newer ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี")
                                      : QStringLiteral("ใบกำกับภาษี/ใบเสร็จรับเงิน");
         else if (kind == 1)
@@ -341,15 +371,18 @@ bool PosSlip::prepare() {
         const auto trimmedPart = [](const QString& line, const char* prefix, const QString& v) {
             return appendPart(line, QString::fromUtf8(prefix), v);
         };
-        const auto block = [&](const RowSet& rows, const char* a1, const char* a2, const char* a4, const char* tel) {
+        const auto block = [&](const RowSet& rows, const char* a1, const char* a2, const char* a4,
+                               const char* tel) {
             QString t = firstRowText(rows, a1).trimmed();
             t = trimmedPart(t, "  ", firstRowText(rows, a2));
             t = trimmedPart(t, "  ", firstRowText(rows, a4));
             return trimmedPart(t, " โทร. ", firstRowText(rows, tel));
         };
-        setItemText(r, QStringLiteral("officeAddress"), block(settings, "of_add1", "of_add2", "of_add4", "of_tel"));
-        setItemText(r, QStringLiteral("taxId"), m_member.newer ? (taxId.isEmpty() ? QString() : say(kTaxId) + taxId)
-                                                               : QStringLiteral("เลขประจำตัวผู้เสียภาษี ") + set("of_taxid"));
+        setItemText(r, QStringLiteral("officeAddress"),
+                    block(settings, "of_add1", "of_add2", "of_add4", "of_tel"));
+        setItemText(r, QStringLiteral("taxId"),
+                    m_member.newer ? (taxId.isEmpty() ? QString() : say(kTaxId) + taxId)
+                                   : QStringLiteral("เลขประจำตัวผู้เสียภาษี ") + set("of_taxid"));
         const QString address = block(partner, "cust_add1", "cust_add2", "cust_add4", "cust_tel");
         const bool hasAddress = !address.trimmed().isEmpty();
         setItemText(r, QStringLiteral("partnerAddress"), address);
@@ -379,7 +412,8 @@ bool PosSlip::prepare() {
         setItemText(r, QStringLiteral("grand"), formatFloat(t.grandTotal, QStringLiteral("###,###,##0.00")));
         const QString amount = formatFloat(t.grandTotal, QStringLiteral("########0.00"));
         setItemText(r, QStringLiteral("words"),
-                    QLatin1Char('<') + (english ? BahtTextEnglish(amount) : BahtTextThai(amount)) + QLatin1Char('>'));
+                    QLatin1Char('<') + (english ? BahtTextEnglish(amount) : BahtTextThai(amount)) +
+                        QLatin1Char('>'));
     }
     r.setRows(std::move(lines));
     return true;

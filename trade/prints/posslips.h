@@ -13,6 +13,8 @@
 
 #include "platform/report/report.h"
 
+#include <vector>
+
 namespace tamra::trade {
 
 enum class SlipKind { Detail, Sum, Vat };

@@ -6,8 +6,8 @@
 
 #include "core/documents/printrules.h"
 #include "core/helpers.h"
-#include "platform/clock.h"
 #include "core/sharedstate.h"
+#include "platform/clock.h"
 #include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
@@ -32,7 +32,8 @@ protected:
                 "OF_TEL = '021234567', OF_TAXID = '0105551234567', LINE4 = '0', PRN_TOP = 3, PRN_LEFT = 2, "
                 "TYPE_VAT = '0', OF_NO = '000'",
                 {QStringLiteral("ร้านทดสอบ"), QStringLiteral("1 ถนนหนึ่ง"), QStringLiteral("กรุงเทพ")});
-        c->exec("INSERT INTO customer (cust_no, cust_name, cust_add1, cust_tel, cust_card) VALUES ('C1', 'A', ?, '0811', '3100')",
+        c->exec("INSERT INTO customer (cust_no, cust_name, cust_add1, cust_tel, cust_card) VALUES ('C1', "
+                "'A', ?, '0811', '3100')",
                 {QStringLiteral("2 ซอยสอง")});
         c->exec("INSERT INTO customer (cust_no, cust_name) VALUES ('C2', 'B')");
         c->exec("INSERT INTO supply (cust_no, cust_name, cust_add1) VALUES ('S1', 'Supplier', ?)",
@@ -40,16 +41,20 @@ protected:
     }
     void addDocument(const char* table, const char* number, const char* partner, double taxRate, double total,
                      double discount, double tax, double sumTotal) {
-        c->exec(QStringLiteral("INSERT INTO %1 (inv_no, of_no, inv_date, cust_no, cust_name, tax_rate, total, discount, "
-                               "tax, sum_total) VALUES (?, '000', '05/01/2568', ?, ?, ?, ?, ?, ?, ?)")
+        c->exec(QStringLiteral(
+                    "INSERT INTO %1 (inv_no, of_no, inv_date, cust_no, cust_name, tax_rate, total, discount, "
+                    "tax, sum_total) VALUES (?, '000', '05/01/2568', ?, ?, ?, ?, ?, ?, ?)")
                     .arg(table),
                 {number, partner, QStringLiteral("ลูกค้าหน้าร้าน"), taxRate, total, discount, tax, sumTotal});
     }
-    void addLine(const char* table, const char* number, const QString& name, double qty, double unit, double rate) {
-        c->exec(QStringLiteral("INSERT INTO %1 (inv_no, pro_no, pro_name, pro_qty, unit_price, discount, price, tax_rate) "
-                               "VALUES (?, 'P', ?, ?, ?, 0, ?, ?)")
-                    .arg(table),
-                {number, name, qty, unit, qty * unit, rate});
+    void addLine(const char* table, const char* number, const QString& name, double qty, double unit,
+                 double rate) {
+        c->exec(
+            QStringLiteral(
+                "INSERT INTO %1 (inv_no, pro_no, pro_name, pro_qty, unit_price, discount, price, tax_rate) "
+                "VALUES (?, 'P', ?, ?, ?, 0, ?, ?)")
+                .arg(table),
+            {number, name, qty, unit, qty * unit, rate});
     }
     TradePrintRequest request(const char* number) {
         TradePrintRequest r;
@@ -118,7 +123,8 @@ TEST_P(PosSlips, DetailSlipPrintsTheLinesAndTheStoredTotals) {
     EXPECT_EQ(textOf(e, "secondCaption"), "Discount");
     EXPECT_EQ(textOf(e, "notTaxInvoice"), "< Not TaxInvoice >");
     EXPECT_EQ(textOf(e, "taxId"), "Tax Id.  0105551234567");
-    ASSERT_TRUE(english.report().savePng(0, QCoreApplication::applicationDirPath() + "/slip_detail.png", 200));
+    ASSERT_TRUE(
+        english.report().savePng(0, QCoreApplication::applicationDirPath() + "/slip_detail.png", 200));
 }
 
 TEST_P(PosSlips, DetailSlipOfAVatSaleCarriesTheStoredTaxAndTheSumSlipNoLines) {
@@ -161,11 +167,15 @@ TEST_P(PosSlips, VatSlipsByKindGenerationAndAddress) {
         const char* grand;
     };
     for (const Case& k : {
-             Case{"TfPos_Slip_Detail_Vat", "ABCD2000002", "ใบส่งสินค้า/ใบกำกับภาษี", "ลูกค้า", 266, "ภาษี 10 %", "10.00", "110.00"},
-             Case{"tPos_Slip_Detail_Vat", "ABCD2000002", "ใบกำกับภาษี/ใบเสร็จรับเงิน", "ลูกค้า", 266, "ภาษี 10 %", "10.00", "110.00"},
-             Case{"TfPos_Slip_Detail_Vat", "ABCD2000003", "ใบส่งสินค้า/ใบกำกับภาษี", "ลูกค้า", 207, "ภาษี 7 %", "7.00", "107.00"},
+             Case{"TfPos_Slip_Detail_Vat", "ABCD2000002", "ใบส่งสินค้า/ใบกำกับภาษี", "ลูกค้า", 266, "ภาษี 10 %",
+                  "10.00", "110.00"},
+             Case{"tPos_Slip_Detail_Vat", "ABCD2000002", "ใบกำกับภาษี/ใบเสร็จรับเงิน", "ลูกค้า", 266, "ภาษี 10 %",
+                  "10.00", "110.00"},
+             Case{"TfPos_Slip_Detail_Vat", "ABCD2000003", "ใบส่งสินค้า/ใบกำกับภาษี", "ลูกค้า", 207, "ภาษี 7 %",
+                  "7.00", "107.00"},
              Case{"TfPos_Slip_Detail_Vat", "ABCD1000002", "-----", "ลูกค้า", 266, "ภาษี 0 %", "", "100.00"},
-             Case{"tPos_Slip_Detail_Vat", "PUR04000001", "ใบสั่งซื้อ", "ผู้ขาย", 266, "ภาษี 7 %", "70.00", "1,070.00"},
+             Case{"tPos_Slip_Detail_Vat", "PUR04000001", "ใบสั่งซื้อ", "ผู้ขาย", 266, "ภาษี 7 %", "70.00",
+                  "1,070.00"},
          }) {
         PosSlip slip(*posSlipMember(k.slip), request(k.number));
         const PlacedPage& p = page(slip);
@@ -173,7 +183,8 @@ TEST_P(PosSlips, VatSlipsByKindGenerationAndAddress) {
         EXPECT_EQ(textOf(p, "title"), QString::fromUtf8(k.title)) << label;
         EXPECT_EQ(textOf(p, "partnerCaption"), QString::fromUtf8(k.partnerCaption)) << label;
         // The column captions follow the page header: its height by the address.
-        EXPECT_NEAR(p.find("qtyCaption")->rect.top() - p.find("title")->rect.top(), units(k.headerUnits + 5), 1e-6)
+        EXPECT_NEAR(p.find("qtyCaption")->rect.top() - p.find("title")->rect.top(), units(k.headerUnits + 5),
+                    1e-6)
             << label;
         EXPECT_EQ(textOf(p, "secondCaption"), QString::fromUtf8(k.taxCaption)) << label;
         EXPECT_EQ(textOf(p, "second"), QString::fromUtf8(k.tax)) << label;
@@ -186,15 +197,18 @@ TEST_P(PosSlips, VatSlipsByKindGenerationAndAddress) {
     EXPECT_EQ(textOf(p, "partnerAddress"), QStringLiteral("2 ซอยสอง โทร. 0811"));
     EXPECT_EQ(textOf(p, "partnerTaxId"), QStringLiteral("เลขประจำตัวผู้เสียภาษี  3100"));
     EXPECT_EQ(textOf(p, "words"), "<" + tamra::BahtTextThai("110.00") + ">");
-    ASSERT_TRUE(newer.report().savePng(0, QCoreApplication::applicationDirPath() + "/slip_vat_newer.png", 200));
+    ASSERT_TRUE(
+        newer.report().savePng(0, QCoreApplication::applicationDirPath() + "/slip_vat_newer.png", 200));
     PosSlip older(*posSlipMember("tPos_Slip_Detail_Vat"), request("ABCD2000003"));
     const PlacedPage& o = page(older);
     EXPECT_NEAR(o.find("closingRule")->rect.top() - o.find("title")->rect.top(), units(196), 1e-6);
-    ASSERT_TRUE(older.report().savePng(0, QCoreApplication::applicationDirPath() + "/slip_vat_older.png", 200));
+    ASSERT_TRUE(
+        older.report().savePng(0, QCoreApplication::applicationDirPath() + "/slip_vat_older.png", 200));
 }
 
 TEST_P(PosSlips, ANumberWithoutADocumentPrintsNothingAndSaysWhy) {
-    for (const char* slip : {"TfPos_Slip_Detail", "TfPos_Slip_Sum", "TfPos_Slip_Detail_Vat", "tPos_Slip_Detail_Vat"}) {
+    for (const char* slip :
+         {"TfPos_Slip_Detail", "TfPos_Slip_Sum", "TfPos_Slip_Detail_Vat", "tPos_Slip_Detail_Vat"}) {
         messages.clear();
         EXPECT_TRUE(posSlipBuilt(slip));
         PosSlip p(*posSlipMember(slip), request("ABCD1999999"));
@@ -213,9 +227,10 @@ TEST(PosSlipTotals, VatAddedOrHeldAndNoTaxOnOtherKinds) {
         SlipLine line;
         double subtotal, tax, grand;
     };
-    for (const Case& c : {Case{2, "1", {1, 107, 0, 7}, 100, 7, 107}, Case{2, "0", {1, 100, 0, 7}, 100, 7, 107},
-                          Case{4, "0", {2, 50, 10, 10}, 90, 9, 99}, Case{2, "0", {1, 100, -5, 7}, 100, 7, 107},
-                          Case{1, "0", {1, 100, 0, 7}, 100, 0, 100}, Case{2, "", {1, 100, 0, 7}, 100, 0, 100}}) {
+    for (const Case& c :
+         {Case{2, "1", {1, 107, 0, 7}, 100, 7, 107}, Case{2, "0", {1, 100, 0, 7}, 100, 7, 107},
+          Case{4, "0", {2, 50, 10, 10}, 90, 9, 99}, Case{2, "0", {1, 100, -5, 7}, 100, 7, 107},
+          Case{1, "0", {1, 100, 0, 7}, 100, 0, 100}, Case{2, "", {1, 100, 0, 7}, 100, 0, 100}}) {
         const SlipTotals t = slipTotals(c.kind, QString::fromLatin1(c.typeVat), {c.line});
         EXPECT_NEAR(t.subtotal, c.subtotal, 1e-9) << c.kind << c.typeVat;
         EXPECT_NEAR(t.tax, c.tax, 1e-9) << c.kind << c.typeVat;
