@@ -109,6 +109,7 @@ void Tprint_barcode::buildWidgets() {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setColumnWidth(0, 130);
     pl->addWidget(DBGrid1);
     auto* picked = new QGridLayout;
     Edit1 = new QLineEdit(product);

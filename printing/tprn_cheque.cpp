@@ -1,5 +1,6 @@
 #include "printing/tprn_cheque.h"
 
+#include "core/frames/reportwidgets.h"
 #include "core/helpers.h"
 #include "core/sharedstate.h"
 #include "platform/clock.h"
@@ -51,9 +52,7 @@ Tprn_cheque::~Tprn_cheque() = default;
 void Tprn_cheque::buildWidgets() {
     auto* outer = new QVBoxLayout(this);
     auto* form = new QGridLayout;
-    DateTimePicker1 = new QDateEdit(this);
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DateTimePicker1 = tamra::reportDatePicker(this, "DateTimePicker1");
     Edit1 = new QLineEdit(this);
     Edit1->setMaxLength(100);
     Edit2 = new QLineEdit(this);
