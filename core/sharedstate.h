@@ -59,13 +59,6 @@ struct SharedState {
     QString QuotationPrintNo;
     int QuotationPrintKind = 0;
     QString ServiceSearchKey, ServiceCustomerPickMode, ServiceFormMode;
-    QString UsageLabelProductNo;
-    int UsageLabelLevel = 0;
-    double UsageLabelOffsetTop = 0, UsageLabelOffsetLeft = 0;
-    QString LabelBarcodeText, LabelProductName;
-    std::array<bool, 30> LabelPositionFlags{};
-    double LabelOffsetTop = 0, LabelOffsetLeft = 0;
-    bool LabelPrintBorders = false, LabelPrintName = false, LabelPrintPosition = false;
     double CashReceived = 0, ChangeGiven = 0;
     std::array<double, 6> ReportTotals{};
 

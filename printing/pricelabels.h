@@ -7,7 +7,7 @@
 // The register hands its shown values over when it creates the sheet, then previews it:
 //   Tpbarcode13 sheet({codeBox, nameBox, priceBox});
 //   sheet.preview(this);   // a clear message and no sheet when the values cannot be printed
-#include "platform/report/report.h"
+#include "printing/labelgrid.h"
 
 #include <optional>
 
@@ -24,29 +24,8 @@ std::optional<double> priceFromText(const QString& text);
 // "ราคา  " and the price with "###,###,##0.00".
 QString priceLine(double price);
 
-// Positions of one sheet, millimetres inside the 10 mm margins.
-struct LabelStrip {
-    double lefts[3]; // left edge in each column
-    double top;      // relative to the barcode's top
-    QSizeF size;
-};
-
-struct PriceSheetLayout {
-    tamra::report::Symbology symbology;
-    bool digitsUnderBars;
-    double headingLeft;
-    double columns[3]; // barcode left edges
-    double rows[10];   // barcode tops
-    QSizeF barcodeSize;
-    LabelStrip name; // opaque white, centred, over the top of the bars
-    double nameFontSize;
-    LabelStrip price;
-    bool hasCode; // Code 39: the code printed left of the price
-    LabelStrip code;
-    double lineLeft, lineLength;
-    double lineTops[11];
-    bool opaqueStrips; // code and price strips painted over the bars on a white ground
-};
+// The two sheets are rows of the label sheet table.
+using PriceSheetLayout = LabelGrid;
 
 const PriceSheetLayout& ean13SheetLayout();
 const PriceSheetLayout& code39SheetLayout();

@@ -4,6 +4,7 @@
 #include "core/sharedstate.h"
 #include "platform/messages.h"
 #include "printing/pricelabels.h"
+#include "printing/tlabel_drug.h"
 #include "registers/productrules.h"
 #include "registers/tref_part_fields.h"
 
@@ -179,6 +180,12 @@ void TRef_Part_Sql::BitBtn2Click() {
 
 void TRef_Part_Sql::BitBtn3Click() {
     printLabels(false);
+}
+
+void TRef_Part_Sql::Button9Click() {
+    auto* dialog = new tamra::printing::TLabel_drug(m_record.value(cCode), this);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 void TRef_Part_Sql::printLabels(bool ean13) {

@@ -77,6 +77,7 @@ private slots:
     void BitBtn1Click();       // search page
     void BitBtn2Click();       // EAN-13 labels
     void BitBtn3Click();       // other labels
+    void Button9Click();       // usage stickers (the button is kept hidden)
     void Image1Click();        // help video
     void Button1Click();       // Detail
     void RadioGroup1Click(int key);
@@ -167,6 +168,7 @@ private:
     QGroupBox* RadioGroup2 = nullptr; // the EAN choice
     QRadioButton *EanNo = nullptr, *EanYes = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    QPushButton* Button9 = nullptr; // "พิมพ์ฉลากสินค้า", hidden
     QToolButton* Image1 = nullptr;
     // Search page.
     QLabel* Label101 = nullptr;

@@ -216,6 +216,9 @@ void TRef_Part_Sql::buildWidgets() {
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn3 = new QPushButton(TabSheet1);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    Button9 = new QPushButton(QStringLiteral("พิมพ์ฉลากสินค้า"), TabSheet1);
+    Button9->setObjectName(QStringLiteral("Button9"));
+    Button9->hide();
     Image1 = new QToolButton(TabSheet1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setText(QStringLiteral("▶"));
@@ -297,6 +300,7 @@ void TRef_Part_Sql::buildWidgets() {
     connect(BitBtn1, &QPushButton::clicked, this, &TRef_Part_Sql::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TRef_Part_Sql::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TRef_Part_Sql::BitBtn3Click);
+    connect(Button9, &QPushButton::clicked, this, &TRef_Part_Sql::Button9Click);
     connect(Image1, &QToolButton::clicked, this, &TRef_Part_Sql::Image1Click);
     connect(Button1, &QPushButton::clicked, this, &TRef_Part_Sql::Button1Click);
     connect(m_keyButtons, &QButtonGroup::idClicked, this, &TRef_Part_Sql::RadioGroup1Click);

@@ -1,6 +1,7 @@
 #include "appmodules.h"
 
 #include "core/settingsmodules.h"
+#include "printing/modules.h"
 #include "registers/modules.h"
 #include "service/modules.h"
 #include "reports/modules.h"
@@ -14,6 +15,7 @@ void registerModules() {
     tamra::service::registerModules();
     tamra::trade::registerModules();
     tamra::reports::registerModules();
+    tamra::printing::registerModules();
 }
 
 } // namespace tamra::app

@@ -1,0 +1,7 @@
+#pragma once
+// The menu factories of the printing windows (the barcode label window and the cheque window).
+namespace tamra::printing {
+
+void registerModules();
+
+} // namespace tamra::printing
