@@ -1,6 +1,8 @@
 // The table of trade document members, and the layouts reached by their class names.
 #include "trade/prints/tradelayouts.h"
 
+#include "trade/prints/posslips.h"
+
 #include "core/sharedstate.h"
 #include "trade/prints/tradeprint.h"
 
@@ -84,10 +86,12 @@ TradePrintRequest printRequestFromShared(int docKind, const QString& number) {
 }
 
 bool tradeLayoutBuilt(const QString& className) {
-    return tradeLayout(className) != nullptr;
+    return tradeLayout(className) != nullptr || posSlipBuilt(className);
 }
 
 bool runTradeLayout(const QString& className, const TradePrintRequest& request, QWidget* parent) {
+    if (posSlipBuilt(className))
+        return runPosSlip(className, request, parent);
     const TradeLayout* layout = tradeLayout(className);
     if (!layout)
         return false;

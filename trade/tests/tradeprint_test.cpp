@@ -229,7 +229,9 @@ TEST(TradePrintRules, BuiltLayouts) {
     for (const char* name : kSales)
         EXPECT_TRUE(tradeLayoutBuilt(QLatin1String(name))) << name;
     EXPECT_TRUE(tradeLayoutBuilt("TfprnNOTE8_1_1"));
-    for (const char* name : {"TfPos_Slip_Sum", "TfPos_Slip_Detail", "tPos_Slip_Detail_Vat", "tfprndo8", ""})
+    for (const char* name : {"TfPos_Slip_Sum", "TfPos_Slip_Detail", "TfPos_Slip_Detail_Vat", "tPos_Slip_Detail_Vat"})
+        EXPECT_TRUE(tradeLayoutBuilt(QLatin1String(name))) << name; // the point-of-sale slips
+    for (const char* name : {"tfprndo8", ""})
         EXPECT_FALSE(tradeLayoutBuilt(QLatin1String(name))) << name;
 }
 
@@ -948,7 +950,7 @@ TEST(TradeLayoutsByName, PreviewOrPrint) {
     EXPECT_TRUE(runTradeLayout("TPrnDO9s", r, nullptr));
     r.preview = false;
     EXPECT_TRUE(runTradeLayout("TfPrnDO8", r, nullptr));
-    EXPECT_FALSE(runTradeLayout("TfPos_Slip_Sum", r, nullptr));
+    EXPECT_FALSE(runTradeLayout("TfPrnNoSuchLayout", r, nullptr));
     f.header("ORD05000201", {}, {}, "tmpord"); // a purchase order is always previewed
     r.docKind = 5;
     r.number = "ORD05000201";
