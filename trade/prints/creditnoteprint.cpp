@@ -77,13 +77,7 @@ void buildCreditNote(Report& r, const TradeLayout&, Twins& en) {
         .withMask(kAmount)
         .withAlign(Align::Right);
     fieldAt(d, QStringLiteral("pro_unit"), 494, 0, 50, 22, QStringLiteral("pro_unit"), text).withAlign(Align::Center);
-    fieldAt(d, QStringLiteral("unit_price"), 546, 0, 70, 22, QStringLiteral("unit_price"), figure)
-        .withMask(kMoney)
-        .withAlign(Align::Right);
-    fieldAt(d, QStringLiteral("discount"), 618, 0, 40, 22, QStringLiteral("discount"), figure).withAlign(Align::Center);
-    fieldAt(d, QStringLiteral("price"), 660, 0, 112, 22, QStringLiteral("price"), figure)
-        .withMask(kAmount)
-        .withAlign(Align::Right);
+    priceFields(d, {546, 70, 618, 40, 660, 112}, 22, figure);
     d.beforePrint = [](BandContext& c) {
         const QString ref = c.value(QStringLiteral("inv_ref")).toString().trimmed();
         c.item(QStringLiteral("refNo")).text = ref.isEmpty() ? QString() : dashedNumber(ref);
@@ -95,27 +89,11 @@ void buildCreditNote(Report& r, const TradeLayout&, Twins& en) {
     caption(f, en, QStringLiteral("capTotReason"), 6, 6, 200, 22, QStringLiteral("** เหตุผลในการลดหนี้"),
             QStringLiteral("** Reference"), text);
     textAt(f, QStringLiteral("ref_order"), 6, 28, 450, 44, text).withWrap();
-    struct Total {
-        const char *cap, *thai, *english, *value;
-        double y;
-    };
-    const Total totals[] = {{"capTotOld", "มูลค่าสินค้าตามใบกำกับภาษีเดิม", "Old Value", "totOld", 6},
-                            {"capTotTrue", "มูลค่าที่ถูกต้อง", "True Value", "totTrue", 28},
-                            {"capTotCredit", "มูลค่าใบลดหนี้", "Value credit", "totCredit", 50}};
-    for (const Total& t : totals) {
-        caption(f, en, QLatin1String(t.cap), 470, t.y, 178, 22, QString::fromUtf8(t.thai), QLatin1String(t.english),
-                text);
-        textAt(f, QLatin1String(t.value), 650, t.y, 114, 22, figure).withAlign(Align::Right);
-    }
-    caption(f, en, QStringLiteral("capTotTax"), 470, 72, 60, 22, QStringLiteral("ภาษี"), QStringLiteral("Tax"), text);
-    textAt(f, QStringLiteral("tax_rate"), 532, 72, 40, 22, figure).withAlign(Align::Right);
-    textAt(f, QStringLiteral("capTotPercent"), 574, 72, 20, 22, text, QStringLiteral("%"));
-    textAt(f, QStringLiteral("totTax"), 650, 72, 114, 22, figure).withAlign(Align::Right);
-    f.frame(QStringLiteral("frameWords"), {0, u(100), u(kBandWidth), u(32)});
-    textAt(f, QStringLiteral("words"), 8, 104, 460, 24, eucrosia(14, false, true));
-    caption(f, en, QStringLiteral("capTotGrand"), 470, 104, 178, 24, QStringLiteral("รวมเงินทั้งสิ้น"),
-            QStringLiteral("Grand Total"), eucrosia(14, true));
-    textAt(f, QStringLiteral("totGrand"), 650, 104, 114, 24, cordia(14, true)).withAlign(Align::Right);
+    totalsBlock(f, en, text, figure, eucrosia(14, false, true),
+                {{"capTotOld", "มูลค่าสินค้าตามใบกำกับภาษีเดิม", "Old Value", "totOld"},
+                 {"capTotTrue", "มูลค่าที่ถูกต้อง", "True Value", "totTrue"},
+                 {"capTotCredit", "มูลค่าใบลดหนี้", "Value credit", "totCredit"}},
+                470, 178, 100);
     const char* signThai[] = {"ผู้รับของ", "ผู้คืนของ", "ผู้จัดการ"};
     const char* signEnglish[] = {"Receiver", "Delivered", "Manager"};
     for (int i = 0; i < 3; ++i) {

@@ -72,13 +72,7 @@ void buildOrderPage(Report& r, const TradeLayout& l, Twins& en) {
         .withMask(kAmount)
         .withAlign(newer(l) ? Align::Right : Align::Center);
     fieldAt(d, QStringLiteral("pro_unit"), 492, 0, 64, 20, QStringLiteral("pro_unit"), data).withAlign(Align::Center);
-    fieldAt(d, QStringLiteral("unit_price"), 560, 0, 74, 20, QStringLiteral("unit_price"), figure)
-        .withMask(kMoney)
-        .withAlign(Align::Right);
-    fieldAt(d, QStringLiteral("discount"), 644, 0, 28, 20, QStringLiteral("discount"), figure).withAlign(Align::Center);
-    fieldAt(d, QStringLiteral("price"), 682, 0, 82, 20, QStringLiteral("price"), figure)
-        .withMask(kAmount)
-        .withAlign(Align::Right);
+    priceFields(d, kLetterPrices, 20, figure);
     if (!newer(l)) {
         fieldAt(d, QStringLiteral("attrib"), l.descriptionX, 21, descWidth, 20, QStringLiteral("attrib"), data).hidden();
         fieldAt(d, QStringLiteral("attrib2"), l.descriptionX, 42, descWidth, 20, QStringLiteral("attrib2"), data)
@@ -98,7 +92,7 @@ void buildOrderPage(Report& r, const TradeLayout& l, Twins& en) {
     Band& f = r.addBand(BandKind::PageFooter, u(309));
     f.hline(QStringLiteral("frameFootTop"), 0, 0, u(kBandWidth));
     textAt(f, QStringLiteral("note"), 6, 6, 480, 22, text);
-    totalsBlock(f, en, text, figure, eucrosia(14, false, true));
+    totalsBlock(f, en, text, figure, eucrosia(14, false, true), salesTotalRows(), 520, 120, 146);
     const bool quotation = isQuotation(l);
     signatures(f, en, text, {quotation ? "ผู้เสนอราคา" : "ผู้สั่งซื้อ", "", "", "ผู้จัดการ"},
                {quotation ? "Quotation by" : "Order by", "", "", "Manager"}, {10, 205, 400, 595}, 255, 260);

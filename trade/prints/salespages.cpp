@@ -172,29 +172,42 @@ void partnerBox(Band& h, const TradeLayout& l, Twins& en, const Font& text, cons
     }
 }
 
-// The totals rows and the box of the words and the grand total.
-void totalsBlock(Band& f, Twins& en, const Font& text, const Font& figure, const Font& words) {
-    struct Total {
-        const char *cap, *thai, *english, *value;
-        double y;
-    };
-    const Total totals[] = {{"capTotSub", "รวมเงิน ", "Total", "totSub", 6},
-                            {"capTotDisc", "ส่วนลด", "Disc.", "totDisc", 28},
-                            {"capTotAfter", "ราคาหลังหักส่วนลด", "After discount", "totAfter", 50}};
-    for (const Total& t : totals) {
-        caption(f, en, QLatin1String(t.cap), 520, t.y, 120, 22, QString::fromUtf8(t.thai), QLatin1String(t.english),
-                text);
-        textAt(f, QLatin1String(t.value), 650, t.y, 114, 22, figure).withAlign(Align::Right);
+void priceFields(Band& d, const PriceColumns& c, double height, const Font& figure) {
+    fieldAt(d, QStringLiteral("unit_price"), c.priceX, 0, c.priceWidth, height, QStringLiteral("unit_price"), figure)
+        .withMask(kMoney)
+        .withAlign(Align::Right);
+    fieldAt(d, QStringLiteral("discount"), c.discountX, 0, c.discountWidth, height, QStringLiteral("discount"), figure)
+        .withAlign(Align::Center);
+    fieldAt(d, QStringLiteral("price"), c.amountX, 0, c.amountWidth, height, QStringLiteral("price"), figure)
+        .withMask(kAmount)
+        .withAlign(Align::Right);
+}
+
+const std::vector<TotalRow>& salesTotalRows() {
+    static const std::vector<TotalRow> rows{{"capTotSub", "รวมเงิน ", "Total", "totSub"},
+                                            {"capTotDisc", "ส่วนลด", "Disc.", "totDisc"},
+                                            {"capTotAfter", "ราคาหลังหักส่วนลด", "After discount", "totAfter"}};
+    return rows;
+}
+
+void totalsBlock(Band& f, Twins& en, const Font& text, const Font& figure, const Font& words,
+                 const std::vector<TotalRow>& rows, double captionX, double captionWidth, double wordsY) {
+    double y = 6;
+    for (const TotalRow& t : rows) {
+        caption(f, en, QLatin1String(t.cap), captionX, y, captionWidth, 22, QString::fromUtf8(t.thai),
+                QLatin1String(t.english), text);
+        textAt(f, QLatin1String(t.value), 650, y, 114, 22, figure).withAlign(Align::Right);
+        y += 22;
     }
-    caption(f, en, QStringLiteral("capTotTax"), 520, 72, 50, 22, QStringLiteral("ภาษี"), QStringLiteral("Tax"), text);
-    textAt(f, QStringLiteral("tax_rate"), 572, 72, 40, 22, figure).withAlign(Align::Right);
-    textAt(f, QStringLiteral("capTotPercent"), 614, 72, 20, 22, text, QStringLiteral("%"));
-    textAt(f, QStringLiteral("totTax"), 650, 72, 114, 22, figure).withAlign(Align::Right);
-    f.frame(QStringLiteral("frameWords"), {0, u(146), u(kBandWidth), u(32)});
-    textAt(f, QStringLiteral("words"), 8, 150, 500, 24, words);
-    caption(f, en, QStringLiteral("capTotGrand"), 520, 150, 120, 24, QStringLiteral("รวมเงินทั้งสิ้น"),
+    caption(f, en, QStringLiteral("capTotTax"), captionX, y, 50, 22, QStringLiteral("ภาษี"), QStringLiteral("Tax"), text);
+    textAt(f, QStringLiteral("tax_rate"), captionX + 52, y, 40, 22, figure).withAlign(Align::Right);
+    textAt(f, QStringLiteral("capTotPercent"), captionX + 94, y, 20, 22, text, QStringLiteral("%"));
+    textAt(f, QStringLiteral("totTax"), 650, y, 114, 22, figure).withAlign(Align::Right);
+    f.frame(QStringLiteral("frameWords"), {0, u(wordsY), u(kBandWidth), u(32)});
+    textAt(f, QStringLiteral("words"), 8, wordsY + 4, captionX - 20, 24, words);
+    caption(f, en, QStringLiteral("capTotGrand"), captionX, wordsY + 4, captionWidth, 24, QStringLiteral("รวมเงินทั้งสิ้น"),
             QStringLiteral("Grand Total"), eucrosia(14, true));
-    textAt(f, QStringLiteral("totGrand"), 650, 150, 114, 24, cordia(14, true)).withAlign(Align::Right);
+    textAt(f, QStringLiteral("totGrand"), 650, wordsY + 4, 114, 24, cordia(14, true)).withAlign(Align::Right);
 }
 
 // The acknowledgement and the payment block at the left of the footer.
@@ -261,16 +274,8 @@ void buildFullPage(Report& r, const TradeLayout& l, Twins& en) {
         .withAlign(Align::Center);
     fieldAt(d, QStringLiteral("pro_unit"), cols[3].x, 0, cols[3].w, 20, QStringLiteral("pro_unit"), lineText)
         .withAlign(Align::Center);
-    if (!requisition) {
-        fieldAt(d, QStringLiteral("unit_price"), 560, 0, 74, 20, QStringLiteral("unit_price"), figure)
-            .withMask(kMoney)
-            .withAlign(Align::Right);
-        fieldAt(d, QStringLiteral("discount"), 644, 0, 28, 20, QStringLiteral("discount"), figure)
-            .withAlign(Align::Center);
-        fieldAt(d, QStringLiteral("price"), 682, 0, 82, 20, QStringLiteral("price"), figure)
-            .withMask(kAmount)
-            .withAlign(Align::Right);
-    }
+    if (!requisition)
+        priceFields(d, kLetterPrices, 20, figure);
     // QRBand2BeforePrint: a line with a second description prints its lot and that line under
     // the name on a taller band; without one, neither prints.
     d.beforePrint = [normal, grown](BandContext& c) {
@@ -298,7 +303,8 @@ void buildFullPage(Report& r, const TradeLayout& l, Twins& en) {
     }
     Band& f = r.addBand(BandKind::PageFooter, u(renewed ? 304 : 309));
     f.hline(QStringLiteral("frameFootTop"), 0, 0, u(kBandWidth));
-    totalsBlock(f, en, text, figure, renewed ? eucrosia(12) : eucrosia(14, false, true));
+    totalsBlock(f, en, text, figure, renewed ? eucrosia(12) : eucrosia(14, false, true), salesTotalRows(), 520, 120,
+                146);
     if (p == Patch::Letterhead) // only the totals and the words at the foot
         return;
     caption(f, en, QStringLiteral("ack"), 6, 6, 300, 22, kAck, kAckEnglish, text);
@@ -490,16 +496,8 @@ void buildHalfPage(Report& r, const TradeLayout& l, Twins& en) {
         .withAlign(Align::Center);
     fieldAt(d, QStringLiteral("pro_unit"), cols[3].x, 0, cols[3].w, height, QStringLiteral("pro_unit"), text)
         .withAlign(Align::Center);
-    if (!requisition) {
-        fieldAt(d, QStringLiteral("unit_price"), 547, 0, 74, 21, QStringLiteral("unit_price"), figure)
-            .withMask(kMoney)
-            .withAlign(Align::Right);
-        fieldAt(d, QStringLiteral("discount"), 626, 0, 38, 21, QStringLiteral("discount"), figure)
-            .withAlign(Align::Center);
-        fieldAt(d, QStringLiteral("price"), 669, 0, 105, 21, QStringLiteral("price"), figure)
-            .withMask(kAmount)
-            .withAlign(Align::Right);
-    }
+    if (!requisition)
+        priceFields(d, {547, 74, 626, 38, 669, 105}, 21, figure);
     // QRBand2BeforePrint: the name and the second description in one text; the lot never prints.
     d.beforePrint = [](BandContext& c) {
         c.item(QStringLiteral("description")).text =
