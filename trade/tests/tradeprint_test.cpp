@@ -473,6 +473,23 @@ TEST_P(TradePrint, HalfPageTotals) {
     EXPECT_EQ(text(d, "partnerCard"), "3100");
     EXPECT_EQ(text(d, "signCap1"), QStringLiteral("ผู้ส่งของ"));
     EXPECT_EQ(text(d, "shopContact"), "Tel. 053-111 Email : shop@example.com");
+
+    // English captions of the newer half page; the rules of kind and variant set theirs after.
+    TradePrintValues v = f->values("ABCD2000006", 1);
+    v.english = true;
+    v.haveVat = true;
+    const Document& e = f->layout("TfprnDO9s", v);
+    EXPECT_EQ(text(e, "title"), "TAX INVOICE");
+    EXPECT_EQ(text(e, "capHeadCustTaxId"), "Tax ID.");
+    EXPECT_EQ(text(e, "capTotTax"), "VAT");
+    EXPECT_EQ(text(e, "capColFirst"), "Code");
+    EXPECT_EQ(text(e, "capTotGrand"), "Grand Total");
+    EXPECT_EQ(text(e, "signCap1"), "Delivered By");
+    EXPECT_EQ(text(e, "shopTaxId"), "Tax Id.  0105551234567");
+    v.number = "PUR03000009"; // a kind the title rules leave alone keeps the first English twin
+    v.kind = 3;
+    f->header("PUR03000009", {}, {}, "order0");
+    EXPECT_EQ(text(f->layout("TfprnDO9s", v), "capHeadCustTaxId"), "Tax ID");
 }
 
 // Purchases print from the purchase tables with the supplier as partner.
@@ -700,6 +717,12 @@ TEST_P(TradePrint, RenewedPage) {
         EXPECT_EQ(text(e, "totGrand"), "-250.00") << c.english;
         EXPECT_EQ(text(e, "words"), c.english ? "<" + tamra::BahtTextEnglish("250.00") + ">" : words("250.00"));
     }
+    TradePrintValues english = f->values("ABCD2000021", 1);
+    english.english = true;
+    const Document& en = f->layout("TfPrnDO8new", english);
+    EXPECT_EQ(text(en, "shopTaxIdCaption"), "Tax  ID.");
+    EXPECT_EQ(text(en, "capHeadCustTaxId"), "Tax ID.");
+    EXPECT_EQ(text(en, "title"), "TAX INVOICE");
     // A pre-printed form keeps the shop tax-id caption; a document set hides the boxes.
     f->settings("LINE1 = '0'");
     const Document& form = f->layout("TfPrnDO8new", "ABCD2000021", 0);
