@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
                            "VALUES ('ABCD2000001', '', '01/03/2568', 'C001', ?, 7)"),
             {QStringLiteral("สมชาย ใจดี")});
     for (int i = 0; i < 100; ++i)
-        c->exec(QStringLiteral("INSERT INTO invoice1 (inv_no, pro_no, pro_name, attrib2, pro_qty, pro_unit, "
-                               "unit_price, price, tax_rate, inv_ref) VALUES ('ABCD2000001', ?, ?, ?, 2, ?, 50, 100, "
-                               "7, 'ABCD2000001')"),
+        c->exec(QStringLiteral(
+                    "INSERT INTO invoice1 (inv_no, pro_no, pro_name, attrib2, pro_qty, pro_unit, "
+                    "unit_price, price, tax_rate, inv_ref) VALUES ('ABCD2000001', ?, ?, ?, 2, ?, 50, 100, "
+                    "7, 'ABCD2000001')"),
                 {QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("สินค้าทดสอบ %1").arg(i),
                  i % 5 == 0 ? QStringLiteral("S/N %1").arg(i) : QString(""), QStringLiteral("ชิ้น")});
     QTemporaryDir dir;
@@ -64,8 +65,8 @@ int main(int argc, char** argv) {
         std::sort(ms.begin(), ms.end());
         std::sort(layoutMs.begin(), layoutMs.end());
         worst = std::max(worst, ms[ms.size() / 2]);
-        std::printf("%-16s %6d %10.1f %10.1f %10.1f %10.1f\n", qPrintable(name), pages, first, ms[ms.size() / 2],
-                    ms.back(), layoutMs[layoutMs.size() / 2]);
+        std::printf("%-16s %6d %10.1f %10.1f %10.1f %10.1f\n", qPrintable(name), pages, first,
+                    ms[ms.size() / 2], ms.back(), layoutMs[layoutMs.size() / 2]);
     }
     std::printf("slowest median of any member, 100 lines to PDF: %.1f ms (target under 50 ms)\n", worst);
     return 0;

@@ -11,10 +11,13 @@ const Font kPairEnglish = eucrosia(10);
 constexpr double kWidthMm = 182.4; // the columns side by side
 
 // A Thai caption with its small English caption under it, both named from one stem.
-void pair(Band& b, const QString& stem, double x, double y, double w, const QString& thai, const QString& english,
-          Align align = Align::Left) {
+void pair(Band& b, const QString& stem, double x, double y, double w, const QString& thai,
+          const QString& english, Align align = Align::Left) {
     b.text(stem, {x, y, w, 5.5}, thai).withFont(kPairThai).withAlign(align).withClip(false);
-    b.text(stem + QStringLiteral("En"), {x, y + 5, w, 3.8}, english).withFont(kPairEnglish).withAlign(align).withClip(false);
+    b.text(stem + QStringLiteral("En"), {x, y + 5, w, 3.8}, english)
+        .withFont(kPairEnglish)
+        .withAlign(align)
+        .withClip(false);
 }
 
 Item& at(Band& b, const QString& name, const QRectF& mm, const Font& f, const QString& text = {}) {
@@ -60,9 +63,11 @@ void buildBilingualPage(Report& r, const TradeLayout& l) {
     at(h, QStringLiteral("shopTaxId"), {u(39), 33, 170, 5}, small);
 
     h.frame(QStringLiteral("frameCust"), {0, 40, kWidthMm, 24});
-    pair(h, QStringLiteral("capHeadCust"), 2, 41, 24, QStringLiteral("ลูกค้า"), QStringLiteral("CUSTOMER  NAME"));
+    pair(h, QStringLiteral("capHeadCust"), 2, 41, 24, QStringLiteral("ลูกค้า"),
+         QStringLiteral("CUSTOMER  NAME"));
     at(h, QStringLiteral("cust_name"), {27, 42, 98, 6}, text).withStretch();
-    pair(h, QStringLiteral("capHeadCustNo"), 128, 41, 24, QStringLiteral("รหัสลูกค้า"), QStringLiteral("CUSTOMER NO."));
+    pair(h, QStringLiteral("capHeadCustNo"), 128, 41, 24, QStringLiteral("รหัสลูกค้า"),
+         QStringLiteral("CUSTOMER NO."));
     at(h, QStringLiteral("cust_no"), {153, 42, 28, 6}, text);
     pair(h, QStringLiteral("capHeadAddress"), 2, 52, 24, QStringLiteral("ที่อยู่"), QStringLiteral("ADDRESS"));
     at(h, QStringLiteral("partnerLine"), {27, 53, 154, 6}, small);
@@ -94,11 +99,15 @@ void buildBilingualPage(Report& r, const TradeLayout& l) {
     double x = 0;
     for (const BilingualColumn& c : cols) {
         const QString name = QLatin1String(c.name);
-        pair(h, QStringLiteral("capCol") + name, x, 86.5, c.width, QString::fromUtf8(c.thai), QLatin1String(c.english),
-             Align::Center);
+        pair(h, QStringLiteral("capCol") + name, x, 86.5, c.width, QString::fromUtf8(c.thai),
+             QLatin1String(c.english), Align::Center);
         const QRectF rect(x + 0.5, 0, c.width - 1, 6.1);
         if (name == QLatin1String("lineNo"))
-            d.lineNumber(name, rect).withMask(QStringLiteral("0")).withFont(figure).withAlign(Align::Center).withClip(false);
+            d.lineNumber(name, rect)
+                .withMask(QStringLiteral("0"))
+                .withFont(figure)
+                .withAlign(Align::Center)
+                .withClip(false);
         else if (name == QLatin1String("description"))
             at(d, name, rect, text);
         else if (name == QLatin1String("pro_unit"))
@@ -116,8 +125,9 @@ void buildBilingualPage(Report& r, const TradeLayout& l) {
     }
     // QRBand2BeforePrint: the name and the second description in one text; the lot never prints.
     d.beforePrint = [](BandContext& c) {
-        c.item(QStringLiteral("description")).text =
-            c.value(QStringLiteral("pro_name")).toString() + QLatin1Char(' ') + c.value(QStringLiteral("attrib2")).toString();
+        c.item(QStringLiteral("description")).text = c.value(QStringLiteral("pro_name")).toString() +
+                                                     QLatin1Char(' ') +
+                                                     c.value(QStringLiteral("attrib2")).toString();
         return true;
     };
 
@@ -128,10 +138,13 @@ void buildBilingualPage(Report& r, const TradeLayout& l) {
        QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )"));
     at(f, QStringLiteral("payCash"), {2, 12, 60, 5.5}, text, QStringLiteral("(  ) เงินสด"));
     at(f, QStringLiteral("payCard"), {2, 17.5, 120, 5.5}, text,
-       QStringLiteral("(  ) บัตรเครดิต  ..........................................................................................................................."))
+       QStringLiteral("(  ) บัตรเครดิต  "
+                      "......................................................................................"
+                      "....................................."))
         .withClip(true); // the dotted line ends before the totals
     at(f, QStringLiteral("payCheque"), {2, 23, 122, 5.5}, text,
-       QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................... เลขที่ .................. ลงวันที่ ..................."));
+       QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................... เลขที่ "
+                      ".................. ลงวันที่ ..................."));
     struct Total {
         const char *cap, *caption, *value;
         double y;
@@ -149,7 +162,8 @@ void buildBilingualPage(Report& r, const TradeLayout& l) {
     at(f, QStringLiteral("capTotGrand"), {124, 30.5, 36, 6}, eucrosia(14, true),
        QStringLiteral("รวมเงิน  [ GRAND TOTAL ]"));
     at(f, QStringLiteral("totGrand"), {160, 30.5, 21.5, 6}, cordia(14, true)).withAlign(Align::Right);
-    at(f, QStringLiteral("ack"), {60, 39, 121.5, 6}, text, QStringLiteral("ข้าพเจ้าได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"))
+    at(f, QStringLiteral("ack"), {60, 39, 121.5, 6}, text,
+       QStringLiteral("ข้าพเจ้าได้รับสินค้าตามรายการข้างบนนี้ถูกต้องแล้ว"))
         .withAlign(Align::Right);
     struct Place {
         const char *stem, *line, *thai, *english;
@@ -166,10 +180,13 @@ void buildBilingualPage(Report& r, const TradeLayout& l) {
 
 DocumentTotals prepareBilingualPage(Report& r, const TradeLayout&, const TradeData& d) {
     const int kind = d.kind, variant = d.variant;
-    const auto setText = [&](const char* name, const QString& text) { setItemText(r, QLatin1String(name), text); };
+    const auto setText = [&](const char* name, const QString& text) {
+        setItemText(r, QLatin1String(name), text);
+    };
     // Captions of kind and variant; the other rows (purchases, and a sale as a document set)
     // keep the design.
-    const bool rowSet = (kind == 1 && (variant == 1 || variant == 2)) || (kind == 2 && variant >= 0 && variant <= 2);
+    const bool rowSet =
+        (kind == 1 && (variant == 1 || variant == 2)) || (kind == 2 && variant >= 0 && variant <= 2);
     bool collector = true;
     if (rowSet) {
         static const char* const titles[2][3] = {{"", "ใบส่งของชั่วคราว", "ใบเสร็จรับเงิน"},
@@ -187,8 +204,8 @@ DocumentTotals prepareBilingualPage(Report& r, const TradeLayout&, const TradeDa
         show(r, {"payTitle", "payNote", "payCash", "payCard", "payCheque"}, variant == 2);
         collector = variant != 1;
         if (variant == 0) {
-            for (const char* cap : {"signCapSender", "signCapSenderEn", "signCapCollector", "signCapCollectorEn",
-                                    "signCapReceiver", "signCapReceiverEn"})
+            for (const char* cap : {"signCapSender", "signCapSenderEn", "signCapCollector",
+                                    "signCapCollectorEn", "signCapReceiver", "signCapReceiverEn"})
                 setText(cap, {});
         } else {
             setText("signCapSender", QStringLiteral("ผู้ส่งของ"));
@@ -213,8 +230,9 @@ DocumentTotals prepareBilingualPage(Report& r, const TradeLayout&, const TradeDa
         documentSetRule(r);
         show(r, {"title", "subtitle"}, true);
         show(r, {"payTitle", "payNote", "payCash", "payCard", "payCheque"}, false);
-        show(r, {"ack", "signCapSender", "signCapSenderEn", "signCapCollector", "signCapCollectorEn", "signCapReceiver",
-                 "signCapReceiverEn"},
+        show(r,
+             {"ack", "signCapSender", "signCapSenderEn", "signCapCollector", "signCapCollectorEn",
+              "signCapReceiver", "signCapReceiverEn"},
              false);
     }
     setItemText(r, QStringLiteral("shopTaxId"), shopTaxIdLine(firstRowText(d.shop, "OF_TAXID")));
@@ -226,7 +244,8 @@ DocumentTotals prepareBilingualPage(Report& r, const TradeLayout&, const TradeDa
     setText("partnerLine", appendPart(line, QStringLiteral(" Tel. "), firstRowText(d.partner, "CUST_TEL")));
     logoShift(r, d, {QStringLiteral("shopName")}, u(113), u(39));
 
-    const DocumentTotals t = ComputeDocumentTotals(kind, d.typeVat, firstRowNumber(d.header, "discount"), d.lines, true);
+    const DocumentTotals t =
+        ComputeDocumentTotals(kind, d.typeVat, firstRowNumber(d.header, "discount"), d.lines, true);
     setText("totSub", money(t.Subtotal));
     setText("totDisc", money(t.Discount));
     setText("totAfter", money(t.AfterDiscount));

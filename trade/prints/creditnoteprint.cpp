@@ -23,18 +23,18 @@ void buildCreditNote(Report& r, const TradeLayout&, Twins& en) {
 
     h.frame(QStringLiteral("frameCust"), {0, u(150), u(kBandWidth), u(100)});
     h.vline(QStringLiteral("frameCustDivider"), u(506), u(150), u(100));
-    caption(h, en, QStringLiteral("capHeadCustNo"), 6, 153, 72, 22, QStringLiteral("รหัสลูกค้า"), QStringLiteral("Cust No."),
-            text);
+    caption(h, en, QStringLiteral("capHeadCustNo"), 6, 153, 72, 22, QStringLiteral("รหัสลูกค้า"),
+            QStringLiteral("Cust No."), text);
     textAt(h, QStringLiteral("cust_no"), 80, 153, 88, 22, text);
     textAt(h, QStringLiteral("partnerAttn"), 170, 153, 118, 22, eucrosia(14, true));
     caption(h, en, QStringLiteral("capHeadCustTaxId"), 290, 153, 126, 22, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
             QStringLiteral("Tax ID"), text);
     textAt(h, QStringLiteral("partnerCard"), 420, 153, 84, 22, text);
-    caption(h, en, QStringLiteral("capHeadCustName"), 6, 176, 72, 22, QStringLiteral("ชื่อลูกค้า"), QStringLiteral("Name"),
-            text);
+    caption(h, en, QStringLiteral("capHeadCustName"), 6, 176, 72, 22, QStringLiteral("ชื่อลูกค้า"),
+            QStringLiteral("Name"), text);
     textAt(h, QStringLiteral("cust_name"), 80, 176, 420, 22, text);
-    caption(h, en, QStringLiteral("capHeadAddress"), 6, 199, 72, 22, QStringLiteral("ที่อยู่"), QStringLiteral("Address"),
-            text);
+    caption(h, en, QStringLiteral("capHeadAddress"), 6, 199, 72, 22, QStringLiteral("ที่อยู่"),
+            QStringLiteral("Address"), text);
     textAt(h, QStringLiteral("partnerLine1"), 80, 199, 420, 22, text);
     textAt(h, QStringLiteral("partnerLine2"), 80, 222, 420, 22, text);
     struct Right {
@@ -44,8 +44,8 @@ void buildCreditNote(Report& r, const TradeLayout&, Twins& en) {
                            {"capHeadNo", "เลขที่", "No", "docNo"},
                            {"capHeadSale", "พนักงาน", "Sales", "sale_no"}};
     for (int i = 0; i < 3; ++i) {
-        caption(h, en, QLatin1String(right[i].cap), 512, 153 + 23 * i, 100, 22, QString::fromUtf8(right[i].thai),
-                QLatin1String(right[i].english), text);
+        caption(h, en, QLatin1String(right[i].cap), 512, 153 + 23 * i, 100, 22,
+                QString::fromUtf8(right[i].thai), QLatin1String(right[i].english), text);
         textAt(h, QLatin1String(right[i].value), 615, 153 + 23 * i, 160, 22, text);
     }
 
@@ -65,7 +65,8 @@ void buildCreditNote(Report& r, const TradeLayout&, Twins& en) {
                         {"capColDisc", "ลด%", "Disc %", 618, 40},
                         {"capColAmount", "จำนวนเงิน", "Amount", 660, 112}};
     for (const Col& c : cols)
-        caption(h, en, QLatin1String(c.cap), c.x, 294, c.w, 24, QString::fromUtf8(c.thai), QLatin1String(c.english), text)
+        caption(h, en, QLatin1String(c.cap), c.x, 294, c.w, 24, QString::fromUtf8(c.thai),
+                QLatin1String(c.english), text)
             .withAlign(Align::Center);
 
     Band& d = r.addBand(BandKind::Detail, u(22));
@@ -76,14 +77,9 @@ void buildCreditNote(Report& r, const TradeLayout&, Twins& en) {
     fieldAt(d, QStringLiteral("pro_qty"), 432, 0, 60, 22, QStringLiteral("pro_qty"), figure)
         .withMask(kAmount)
         .withAlign(Align::Right);
-    fieldAt(d, QStringLiteral("pro_unit"), 494, 0, 50, 22, QStringLiteral("pro_unit"), text).withAlign(Align::Center);
-    fieldAt(d, QStringLiteral("unit_price"), 546, 0, 70, 22, QStringLiteral("unit_price"), figure)
-        .withMask(kMoney)
-        .withAlign(Align::Right);
-    fieldAt(d, QStringLiteral("discount"), 618, 0, 40, 22, QStringLiteral("discount"), figure).withAlign(Align::Center);
-    fieldAt(d, QStringLiteral("price"), 660, 0, 112, 22, QStringLiteral("price"), figure)
-        .withMask(kAmount)
-        .withAlign(Align::Right);
+    fieldAt(d, QStringLiteral("pro_unit"), 494, 0, 50, 22, QStringLiteral("pro_unit"), text)
+        .withAlign(Align::Center);
+    priceFields(d, {546, 70, 618, 40, 660, 112}, 22, figure);
     d.beforePrint = [](BandContext& c) {
         const QString ref = c.value(QStringLiteral("inv_ref")).toString().trimmed();
         c.item(QStringLiteral("refNo")).text = ref.isEmpty() ? QString() : dashedNumber(ref);
@@ -95,40 +91,25 @@ void buildCreditNote(Report& r, const TradeLayout&, Twins& en) {
     caption(f, en, QStringLiteral("capTotReason"), 6, 6, 200, 22, QStringLiteral("** เหตุผลในการลดหนี้"),
             QStringLiteral("** Reference"), text);
     textAt(f, QStringLiteral("ref_order"), 6, 28, 450, 44, text).withWrap();
-    struct Total {
-        const char *cap, *thai, *english, *value;
-        double y;
-    };
-    const Total totals[] = {{"capTotOld", "มูลค่าสินค้าตามใบกำกับภาษีเดิม", "Old Value", "totOld", 6},
-                            {"capTotTrue", "มูลค่าที่ถูกต้อง", "True Value", "totTrue", 28},
-                            {"capTotCredit", "มูลค่าใบลดหนี้", "Value credit", "totCredit", 50}};
-    for (const Total& t : totals) {
-        caption(f, en, QLatin1String(t.cap), 470, t.y, 178, 22, QString::fromUtf8(t.thai), QLatin1String(t.english),
-                text);
-        textAt(f, QLatin1String(t.value), 650, t.y, 114, 22, figure).withAlign(Align::Right);
-    }
-    caption(f, en, QStringLiteral("capTotTax"), 470, 72, 60, 22, QStringLiteral("ภาษี"), QStringLiteral("Tax"), text);
-    textAt(f, QStringLiteral("tax_rate"), 532, 72, 40, 22, figure).withAlign(Align::Right);
-    textAt(f, QStringLiteral("capTotPercent"), 574, 72, 20, 22, text, QStringLiteral("%"));
-    textAt(f, QStringLiteral("totTax"), 650, 72, 114, 22, figure).withAlign(Align::Right);
-    f.frame(QStringLiteral("frameWords"), {0, u(100), u(kBandWidth), u(32)});
-    textAt(f, QStringLiteral("words"), 8, 104, 460, 24, eucrosia(14, false, true));
-    caption(f, en, QStringLiteral("capTotGrand"), 470, 104, 178, 24, QStringLiteral("รวมเงินทั้งสิ้น"),
-            QStringLiteral("Grand Total"), eucrosia(14, true));
-    textAt(f, QStringLiteral("totGrand"), 650, 104, 114, 24, cordia(14, true)).withAlign(Align::Right);
+    totalsBlock(f, en, text, figure, eucrosia(14, false, true),
+                {{"capTotOld", "มูลค่าสินค้าตามใบกำกับภาษีเดิม", "Old Value", "totOld"},
+                 {"capTotTrue", "มูลค่าที่ถูกต้อง", "True Value", "totTrue"},
+                 {"capTotCredit", "มูลค่าใบลดหนี้", "Value credit", "totCredit"}},
+                470, 178, 100);
     const char* signThai[] = {"ผู้รับของ", "ผู้คืนของ", "ผู้จัดการ"};
     const char* signEnglish[] = {"Receiver", "Delivered", "Manager"};
     for (int i = 0; i < 3; ++i) {
         const double x = 10 + 258 * i;
         f.frame(QStringLiteral("frameSignBox%1").arg(i + 1), {u(x), u(146), u(240), u(106)});
         f.hline(QStringLiteral("frameSign%1").arg(i + 1), u(x + 20), u(214), u(200));
-        caption(f, en, QStringLiteral("signCap%1").arg(i + 1), x, 220, 240, 22, QString::fromUtf8(signThai[i]),
-                QLatin1String(signEnglish[i]), text)
+        caption(f, en, QStringLiteral("signCap%1").arg(i + 1), x, 220, 240, 22,
+                QString::fromUtf8(signThai[i]), QLatin1String(signEnglish[i]), text)
             .withAlign(Align::Center);
     }
 }
 
-DocumentTotals prepareCreditNote(Report& r, const TradeLayout&, const TradeData& d, tamra::db::Connection& c) {
+DocumentTotals prepareCreditNote(Report& r, const TradeLayout&, const TradeData& d,
+                                 tamra::db::Connection& c) {
     // The former value: every line of each credited invoice, each invoice counted once however
     // its credited lines lie among the others.
     double oldValue = 0;
@@ -163,7 +144,8 @@ DocumentTotals prepareCreditNote(Report& r, const TradeLayout&, const TradeData&
     const double grand = credit + vat;
 
     paperRule(r, d.paper);
-    setItemText(r, QStringLiteral("shopTaxId"), taxIdLine(firstRowText(d.shop, "OF_TAXID"), QStringLiteral("Tax ID "), d.english));
+    setItemText(r, QStringLiteral("shopTaxId"),
+                taxIdLine(firstRowText(d.shop, "OF_TAXID"), QStringLiteral("Tax ID "), d.english));
     setItemText(r, QStringLiteral("partnerLine1"), partnerLine1(d.partner));
     setItemText(r, QStringLiteral("partnerLine2"), partnerLine2(d.partner));
     setItemText(r, QStringLiteral("partnerAttn"), firstRowText(d.partner, "CUST_ATTN").trimmed());

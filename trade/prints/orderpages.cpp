@@ -59,7 +59,8 @@ void buildOrderPage(Report& r, const TradeLayout& l, Twins& en) {
     h.frame(QStringLiteral("frameCols"), {0, u(294), u(kBandWidth), u(47)});
     const std::vector<Col> cols = fullPageColumns(l);
     for (const Col& c : cols)
-        caption(h, en, QLatin1String(c.cap), c.x, 306, c.w, 24, c.thai, c.english, text).withAlign(Align::Center);
+        caption(h, en, QLatin1String(c.cap), c.x, 306, c.w, 24, c.thai, c.english, text)
+            .withAlign(Align::Center);
 
     // The older page prints the lot under the name, and the second description under that; the
     // newer one prints the name only, in a band of fixed height.
@@ -67,21 +68,20 @@ void buildOrderPage(Report& r, const TradeLayout& l, Twins& en) {
     Band& d = r.addBand(BandKind::Detail, u(newer(l) ? fixed : 25));
     firstColumn(d, l, 20, figure);
     const double descWidth = cols[1].w;
-    fieldAt(d, QStringLiteral("pro_name"), l.descriptionX, 0, descWidth, 20, QStringLiteral("pro_name"), data);
+    fieldAt(d, QStringLiteral("pro_name"), l.descriptionX, 0, descWidth, 20, QStringLiteral("pro_name"),
+            data);
     fieldAt(d, QStringLiteral("pro_qty"), 418, 0, 69, 20, QStringLiteral("pro_qty"), figure)
         .withMask(kAmount)
         .withAlign(newer(l) ? Align::Right : Align::Center);
-    fieldAt(d, QStringLiteral("pro_unit"), 492, 0, 64, 20, QStringLiteral("pro_unit"), data).withAlign(Align::Center);
-    fieldAt(d, QStringLiteral("unit_price"), 560, 0, 74, 20, QStringLiteral("unit_price"), figure)
-        .withMask(kMoney)
-        .withAlign(Align::Right);
-    fieldAt(d, QStringLiteral("discount"), 644, 0, 28, 20, QStringLiteral("discount"), figure).withAlign(Align::Center);
-    fieldAt(d, QStringLiteral("price"), 682, 0, 82, 20, QStringLiteral("price"), figure)
-        .withMask(kAmount)
-        .withAlign(Align::Right);
+    fieldAt(d, QStringLiteral("pro_unit"), 492, 0, 64, 20, QStringLiteral("pro_unit"), data)
+        .withAlign(Align::Center);
+    priceFields(d, kLetterPrices, 20, figure);
     if (!newer(l)) {
-        fieldAt(d, QStringLiteral("attrib"), l.descriptionX, 21, descWidth, 20, QStringLiteral("attrib"), data).hidden();
-        fieldAt(d, QStringLiteral("attrib2"), l.descriptionX, 42, descWidth, 20, QStringLiteral("attrib2"), data)
+        fieldAt(d, QStringLiteral("attrib"), l.descriptionX, 21, descWidth, 20, QStringLiteral("attrib"),
+                data)
+            .hidden();
+        fieldAt(d, QStringLiteral("attrib2"), l.descriptionX, 42, descWidth, 20, QStringLiteral("attrib2"),
+                data)
             .hidden();
         // QRBand2BeforePrint: a lot alone prints on a band of two lines, with a second
         // description on one of three.
@@ -98,7 +98,7 @@ void buildOrderPage(Report& r, const TradeLayout& l, Twins& en) {
     Band& f = r.addBand(BandKind::PageFooter, u(309));
     f.hline(QStringLiteral("frameFootTop"), 0, 0, u(kBandWidth));
     textAt(f, QStringLiteral("note"), 6, 6, 480, 22, text);
-    totalsBlock(f, en, text, figure, eucrosia(14, false, true));
+    totalsBlock(f, en, text, figure, eucrosia(14, false, true), salesTotalRows(), 520, 120, 146);
     const bool quotation = isQuotation(l);
     signatures(f, en, text, {quotation ? "ผู้เสนอราคา" : "ผู้สั่งซื้อ", "", "", "ผู้จัดการ"},
                {quotation ? "Quotation by" : "Order by", "", "", "Manager"}, {10, 205, 400, 595}, 255, 260);
@@ -113,7 +113,8 @@ DocumentTotals prepareOrderPage(Report& r, const TradeLayout& l, const TradeData
     setItemText(r, QStringLiteral("note"), c.noteIsRemark ? d.remark : c.note);
     setItemText(r, QStringLiteral("capHeadRef"), c.ref);
     setItemText(r, QStringLiteral("signCap1"), c.issuer);
-    setItemText(r, QStringLiteral("signCap4"), d.english ? QStringLiteral("Manager") : QStringLiteral("ผู้จัดการ"));
+    setItemText(r, QStringLiteral("signCap4"),
+                d.english ? QStringLiteral("Manager") : QStringLiteral("ผู้จัดการ"));
 
     // Pre-printed form; then the two middle signature places never print, and the tax part
     // follows the kind.

@@ -56,7 +56,8 @@ std::vector<Col> fullPageColumns(const TradeLayout& l) {
                 {"capColQty", QStringLiteral("จำนวน"), QStringLiteral("Qty"), 548, 69},
                 {"capColUnit", QStringLiteral("หน่วย"), QStringLiteral("Unit"), 682, 64}};
     return {{"capColFirst", firstCaption(l), firstEnglish(l), l.firstX, l.firstWidth},
-            {"capColName", QStringLiteral("รายการ"), QStringLiteral("Description"), l.descriptionX, 416 - l.descriptionX},
+            {"capColName", QStringLiteral("รายการ"), QStringLiteral("Description"), l.descriptionX,
+             416 - l.descriptionX},
             {"capColQty", QStringLiteral("จำนวน"), QStringLiteral("Qty"), 418, 69},
             {"capColUnit", QStringLiteral("หน่วย"), QStringLiteral("Unit"), 492, 64},
             {"capColPrice", QStringLiteral("ราคา/หน่วย"), QStringLiteral("Unit Price"), 560, 74},
@@ -79,8 +80,8 @@ void fullPageTop(Band& h, const TradeLayout& l, Twins& en) {
     textAt(h, QStringLiteral("shopContact"), 10, 100, 764, 20, small);
     if (renewed) {
         // The shop's tax id under its own caption, which a pre-printed form keeps.
-        caption(h, en, QStringLiteral("shopTaxIdCaption"), 11, 131, 104, 20, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
-                QStringLiteral("Tax  ID."), small);
+        caption(h, en, QStringLiteral("shopTaxIdCaption"), 11, 131, 104, 20,
+                QStringLiteral("เลขประจำตัวผู้เสียภาษี"), QStringLiteral("Tax  ID."), small);
         textAt(h, QStringLiteral("shopTaxId"), 117, 131, 300, 20, small);
     } else {
         textAt(h, QStringLiteral("shopTaxId"), 10, 120, 764, 20, small);
@@ -91,13 +92,15 @@ void fullPageTop(Band& h, const TradeLayout& l, Twins& en) {
 // salesperson, term and due date.
 void renewedHeader(Band& h, Twins& en, const Font& text, const Font& data) {
     h.frame(QStringLiteral("frameNoDate"), {u(605), u(4), u(159), u(55)});
-    caption(h, en, QStringLiteral("capHeadNo"), 610, 8, 60, 22, QStringLiteral("เลขที่"), QStringLiteral("No."), text);
+    caption(h, en, QStringLiteral("capHeadNo"), 610, 8, 60, 22, QStringLiteral("เลขที่"), QStringLiteral("No."),
+            text);
     textAt(h, QStringLiteral("docNo"), 668, 8, 92, 22, data).withAlign(Align::Right);
-    caption(h, en, QStringLiteral("capHeadDate"), 610, 32, 60, 22, QStringLiteral("วันที่"), QStringLiteral("Date"), text);
+    caption(h, en, QStringLiteral("capHeadDate"), 610, 32, 60, 22, QStringLiteral("วันที่"),
+            QStringLiteral("Date"), text);
     textAt(h, QStringLiteral("inv_date"), 668, 32, 92, 22, data).withAlign(Align::Right);
     h.frame(QStringLiteral("frameCust"), {u(6), u(152), u(760), u(105)});
-    caption(h, en, QStringLiteral("capHeadCustNo"), 10, 155, 62, 22, QStringLiteral("รหัสลูกค้า"), QStringLiteral("Cust No"),
-            text);
+    caption(h, en, QStringLiteral("capHeadCustNo"), 10, 155, 62, 22, QStringLiteral("รหัสลูกค้า"),
+            QStringLiteral("Cust No"), text);
     textAt(h, QStringLiteral("cust_no"), 73, 155, 60, 22, data);
     textAt(h, QStringLiteral("partnerAttn"), 135, 157, 110, 20, eucrosia(11, true));
     caption(h, en, QStringLiteral("capHeadCustTaxId"), 237, 155, 126, 22, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
@@ -107,10 +110,11 @@ void renewedHeader(Band& h, Twins& en, const Font& text, const Font& data) {
     caption(h, en, QStringLiteral("capHeadCustName"), 10, 178, 62, 22, QStringLiteral("ชื่อลูกค้า"),
             QStringLiteral("Cust Name"), text);
     textAt(h, QStringLiteral("partnerName"), 73, 178, 538, 22, data).withStretch();
-    caption(h, en, QStringLiteral("capHeadAddress"), 10, 201, 46, 22, QStringLiteral("ที่อยู่"), QStringLiteral("Address"),
-            text);
+    caption(h, en, QStringLiteral("capHeadAddress"), 10, 201, 46, 22, QStringLiteral("ที่อยู่"),
+            QStringLiteral("Address"), text);
     textAt(h, QStringLiteral("partnerLine"), 58, 201, 703, 22, eucrosia(12));
-    caption(h, en, QStringLiteral("capHeadRef"), 10, 226, 46, 22, QStringLiteral("อ้างถึง"), QStringLiteral("Ref."), text);
+    caption(h, en, QStringLiteral("capHeadRef"), 10, 226, 46, 22, QStringLiteral("อ้างถึง"),
+            QStringLiteral("Ref."), text);
     textAt(h, QStringLiteral("ref_order"), 59, 226, 500, 22, data);
     struct Box {
         const char *frame, *cap, *thai, *english, *value;
@@ -151,8 +155,8 @@ void partnerBox(Band& h, const TradeLayout& l, Twins& en, const Font& text, cons
             QStringLiteral("Address"), text);
     textAt(h, QStringLiteral("partnerLine1"), 80, rows[2], 420, 22, data);
     textAt(h, QStringLiteral("partnerLine2"), 80, rows[3], 420, 22, data);
-    caption(h, en, QStringLiteral("capHeadRef"), 6, rows[4], 72, 22, QStringLiteral("อ้างถึง"), QStringLiteral("Ref."),
-            text);
+    caption(h, en, QStringLiteral("capHeadRef"), 6, rows[4], 72, 22, QStringLiteral("อ้างถึง"),
+            QStringLiteral("Ref."), text);
     textAt(h, QStringLiteral("ref_order"), 80, rows[4], 420, 22, data);
     struct Right {
         const char *cap, *thai, *english, *value;
@@ -172,29 +176,45 @@ void partnerBox(Band& h, const TradeLayout& l, Twins& en, const Font& text, cons
     }
 }
 
-// The totals rows and the box of the words and the grand total.
-void totalsBlock(Band& f, Twins& en, const Font& text, const Font& figure, const Font& words) {
-    struct Total {
-        const char *cap, *thai, *english, *value;
-        double y;
-    };
-    const Total totals[] = {{"capTotSub", "รวมเงิน ", "Total", "totSub", 6},
-                            {"capTotDisc", "ส่วนลด", "Disc.", "totDisc", 28},
-                            {"capTotAfter", "ราคาหลังหักส่วนลด", "After discount", "totAfter", 50}};
-    for (const Total& t : totals) {
-        caption(f, en, QLatin1String(t.cap), 520, t.y, 120, 22, QString::fromUtf8(t.thai), QLatin1String(t.english),
-                text);
-        textAt(f, QLatin1String(t.value), 650, t.y, 114, 22, figure).withAlign(Align::Right);
+void priceFields(Band& d, const PriceColumns& c, double height, const Font& figure) {
+    fieldAt(d, QStringLiteral("unit_price"), c.priceX, 0, c.priceWidth, height, QStringLiteral("unit_price"),
+            figure)
+        .withMask(kMoney)
+        .withAlign(Align::Right);
+    fieldAt(d, QStringLiteral("discount"), c.discountX, 0, c.discountWidth, height,
+            QStringLiteral("discount"), figure)
+        .withAlign(Align::Center);
+    fieldAt(d, QStringLiteral("price"), c.amountX, 0, c.amountWidth, height, QStringLiteral("price"), figure)
+        .withMask(kAmount)
+        .withAlign(Align::Right);
+}
+
+const std::vector<TotalRow>& salesTotalRows() {
+    static const std::vector<TotalRow> rows{{"capTotSub", "รวมเงิน ", "Total", "totSub"},
+                                            {"capTotDisc", "ส่วนลด", "Disc.", "totDisc"},
+                                            {"capTotAfter", "ราคาหลังหักส่วนลด", "After discount", "totAfter"}};
+    return rows;
+}
+
+void totalsBlock(Band& f, Twins& en, const Font& text, const Font& figure, const Font& words,
+                 const std::vector<TotalRow>& rows, double captionX, double captionWidth, double wordsY) {
+    double y = 6;
+    for (const TotalRow& t : rows) {
+        caption(f, en, QLatin1String(t.cap), captionX, y, captionWidth, 22, QString::fromUtf8(t.thai),
+                QLatin1String(t.english), text);
+        textAt(f, QLatin1String(t.value), 650, y, 114, 22, figure).withAlign(Align::Right);
+        y += 22;
     }
-    caption(f, en, QStringLiteral("capTotTax"), 520, 72, 50, 22, QStringLiteral("ภาษี"), QStringLiteral("Tax"), text);
-    textAt(f, QStringLiteral("tax_rate"), 572, 72, 40, 22, figure).withAlign(Align::Right);
-    textAt(f, QStringLiteral("capTotPercent"), 614, 72, 20, 22, text, QStringLiteral("%"));
-    textAt(f, QStringLiteral("totTax"), 650, 72, 114, 22, figure).withAlign(Align::Right);
-    f.frame(QStringLiteral("frameWords"), {0, u(146), u(kBandWidth), u(32)});
-    textAt(f, QStringLiteral("words"), 8, 150, 500, 24, words);
-    caption(f, en, QStringLiteral("capTotGrand"), 520, 150, 120, 24, QStringLiteral("รวมเงินทั้งสิ้น"),
-            QStringLiteral("Grand Total"), eucrosia(14, true));
-    textAt(f, QStringLiteral("totGrand"), 650, 150, 114, 24, cordia(14, true)).withAlign(Align::Right);
+    caption(f, en, QStringLiteral("capTotTax"), captionX, y, 50, 22, QStringLiteral("ภาษี"),
+            QStringLiteral("Tax"), text);
+    textAt(f, QStringLiteral("tax_rate"), captionX + 52, y, 40, 22, figure).withAlign(Align::Right);
+    textAt(f, QStringLiteral("capTotPercent"), captionX + 94, y, 20, 22, text, QStringLiteral("%"));
+    textAt(f, QStringLiteral("totTax"), 650, y, 114, 22, figure).withAlign(Align::Right);
+    f.frame(QStringLiteral("frameWords"), {0, u(wordsY), u(kBandWidth), u(32)});
+    textAt(f, QStringLiteral("words"), 8, wordsY + 4, captionX - 20, 24, words);
+    caption(f, en, QStringLiteral("capTotGrand"), captionX, wordsY + 4, captionWidth, 24,
+            QStringLiteral("รวมเงินทั้งสิ้น"), QStringLiteral("Grand Total"), eucrosia(14, true));
+    textAt(f, QStringLiteral("totGrand"), 650, wordsY + 4, 114, 24, cordia(14, true)).withAlign(Align::Right);
 }
 
 // The acknowledgement and the payment block at the left of the footer.
@@ -203,25 +223,33 @@ void paymentBlock(Band& f, Twins& en, const Font& text, const Font& small) {
             QStringLiteral("Being paid for"), text);
     textAt(f, QStringLiteral("payNote"), 110, 32, 400, 22, small,
            QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )"));
-    caption(f, en, QStringLiteral("payCash"), 6, 56, 200, 22, QStringLiteral("(  ) เงินสด"), QStringLiteral("() Cash"),
-            text);
+    caption(f, en, QStringLiteral("payCash"), 6, 56, 200, 22, QStringLiteral("(  ) เงินสด"),
+            QStringLiteral("() Cash"), text);
     caption(f, en, QStringLiteral("payCard"), 6, 80, 500, 22,
-            QStringLiteral("(  ) บัตรเครดิต ........................................................................................"),
-            QStringLiteral("() Credit Card ........................................................................................"),
+            QStringLiteral(
+                "(  ) บัตรเครดิต "
+                "........................................................................................"),
+            QStringLiteral(
+                "() Credit Card "
+                "........................................................................................"),
             text);
     caption(f, en, QStringLiteral("payCheque"), 6, 104, 500, 22,
-            QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ ลงวันที่ ................"),
-            QStringLiteral("() Cashier Cheque ........................................................................................"),
+            QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ "
+                           "................ ลงวันที่ ................"),
+            QStringLiteral(
+                "() Cashier Cheque "
+                "........................................................................................"),
             text);
 }
 
 // Four signature places, each a caption under its line.
 void signatures(Band& f, Twins& en, const Font& text, const std::array<const char*, 4>& thai,
-                const std::array<const char*, 4>& english, const std::array<double, 4>& x, double lineY, double capY) {
+                const std::array<const char*, 4>& english, const std::array<double, 4>& x, double lineY,
+                double capY) {
     for (int i = 0; i < 4; ++i) {
         f.hline(QStringLiteral("frameSign%1").arg(i + 1), u(x[i]), u(lineY), u(170));
-        caption(f, en, QStringLiteral("signCap%1").arg(i + 1), x[i], capY, 170, 22, QString::fromUtf8(thai[i]),
-                QLatin1String(english[i]), text)
+        caption(f, en, QStringLiteral("signCap%1").arg(i + 1), x[i], capY, 170, 22,
+                QString::fromUtf8(thai[i]), QLatin1String(english[i]), text)
             .withAlign(Align::Center);
     }
 }
@@ -243,7 +271,8 @@ void buildFullPage(Report& r, const TradeLayout& l, Twins& en) {
     h.frame(QStringLiteral("frameCols"), {0, u(colsY), u(kBandWidth), u(47)});
     const std::vector<Col> cols = fullPageColumns(l);
     for (const Col& c : cols)
-        caption(h, en, QLatin1String(c.cap), c.x, colsY + 12, c.w, 24, c.thai, c.english, text).withAlign(Align::Center);
+        caption(h, en, QLatin1String(c.cap), c.x, colsY + 12, c.w, 24, c.thai, c.english, text)
+            .withAlign(Align::Center);
 
     // One document line; a second description line grows it (see below).
     const double normal = !newer(l) ? 25 : p == Patch::Plain14 ? 22 : 20;
@@ -252,25 +281,21 @@ void buildFullPage(Report& r, const TradeLayout& l, Twins& en) {
     const double descWidth = cols[1].w;
     Band& d = r.addBand(BandKind::Detail, u(normal));
     firstColumn(d, l, 20, figure);
-    fieldAt(d, QStringLiteral("pro_name"), l.descriptionX, 0, descWidth, 20, QStringLiteral("pro_name"), lineText);
-    fieldAt(d, QStringLiteral("attrib"), l.descriptionX, 21, descWidth, 20, QStringLiteral("attrib"), lineText).hidden();
-    fieldAt(d, QStringLiteral("attrib2"), l.descriptionX, 42, descWidth, 20, QStringLiteral("attrib2"), lineText)
+    fieldAt(d, QStringLiteral("pro_name"), l.descriptionX, 0, descWidth, 20, QStringLiteral("pro_name"),
+            lineText);
+    fieldAt(d, QStringLiteral("attrib"), l.descriptionX, 21, descWidth, 20, QStringLiteral("attrib"),
+            lineText)
+        .hidden();
+    fieldAt(d, QStringLiteral("attrib2"), l.descriptionX, 42, descWidth, 20, QStringLiteral("attrib2"),
+            lineText)
         .hidden();
     fieldAt(d, QStringLiteral("pro_qty"), cols[2].x, 0, cols[2].w, 20, QStringLiteral("pro_qty"), figure)
         .withMask(kAmount)
         .withAlign(Align::Center);
     fieldAt(d, QStringLiteral("pro_unit"), cols[3].x, 0, cols[3].w, 20, QStringLiteral("pro_unit"), lineText)
         .withAlign(Align::Center);
-    if (!requisition) {
-        fieldAt(d, QStringLiteral("unit_price"), 560, 0, 74, 20, QStringLiteral("unit_price"), figure)
-            .withMask(kMoney)
-            .withAlign(Align::Right);
-        fieldAt(d, QStringLiteral("discount"), 644, 0, 28, 20, QStringLiteral("discount"), figure)
-            .withAlign(Align::Center);
-        fieldAt(d, QStringLiteral("price"), 682, 0, 82, 20, QStringLiteral("price"), figure)
-            .withMask(kAmount)
-            .withAlign(Align::Right);
-    }
+    if (!requisition)
+        priceFields(d, kLetterPrices, 20, figure);
     // QRBand2BeforePrint: a line with a second description prints its lot and that line under
     // the name on a taller band; without one, neither prints.
     d.beforePrint = [normal, grown](BandContext& c) {
@@ -281,8 +306,7 @@ void buildFullPage(Report& r, const TradeLayout& l, Twins& en) {
         return true;
     };
 
-    const std::array<const char*, 4> signThai{"ผู้รับของ", "ผู้ส่งของ", "ผู้รับเงิน",
-                                              renewed ? "ผู้มีอำนาจ" : "ผู้จัดการ"};
+    const std::array<const char*, 4> signThai{"ผู้รับของ", "ผู้ส่งของ", "ผู้รับเงิน", renewed ? "ผู้มีอำนาจ" : "ผู้จัดการ"};
     const std::array<const char*, 4> signEnglish{"Receiver", "Delivered By", "Collector",
                                                  renewed ? "Authorized" : "Manager"};
     if (requisition) {
@@ -298,7 +322,8 @@ void buildFullPage(Report& r, const TradeLayout& l, Twins& en) {
     }
     Band& f = r.addBand(BandKind::PageFooter, u(renewed ? 304 : 309));
     f.hline(QStringLiteral("frameFootTop"), 0, 0, u(kBandWidth));
-    totalsBlock(f, en, text, figure, renewed ? eucrosia(12) : eucrosia(14, false, true));
+    totalsBlock(f, en, text, figure, renewed ? eucrosia(12) : eucrosia(14, false, true), salesTotalRows(),
+                520, 120, 146);
     if (p == Patch::Letterhead) // only the totals and the words at the foot
         return;
     caption(f, en, QStringLiteral("ack"), 6, 6, 300, 22, kAck, kAckEnglish, text);
@@ -318,7 +343,8 @@ namespace {
 
 // The requisition on the Letter page: one title whatever the kind and variant.
 void prepareFullRequisition(Report& r, const TradeData& d) {
-    setItemText(r, QStringLiteral("title"), d.english ? QStringLiteral("REQUISITION") : QStringLiteral("ใบเบิกสินค้า"));
+    setItemText(r, QStringLiteral("title"),
+                d.english ? QStringLiteral("REQUISITION") : QStringLiteral("ใบเบิกสินค้า"));
     setItemText(r, QStringLiteral("subtitle"), QString());
     if (d.english)
         setItemText(r, QStringLiteral("capHeadCustName"), QStringLiteral("Name"));
@@ -347,25 +373,31 @@ DocumentTotals prepareFullPage(Report& r, const TradeLayout& l, const TradeData&
         }
         // The renewed page signs for the authority on a delivery note, for the manager otherwise.
         if (renewed && ((kind == 1 && variant == 2) || (kind == 2 && (variant == 1 || variant == 2))))
-            setItemText(r, QStringLiteral("signCap4"), d.english ? QStringLiteral("Manager") : QStringLiteral("ผู้จัดการ"));
+            setItemText(r, QStringLiteral("signCap4"),
+                        d.english ? QStringLiteral("Manager") : QStringLiteral("ผู้จัดการ"));
         if (kind == 3 || kind == 4)
             setItemText(r, QStringLiteral("capHeadCustName"), QStringLiteral("ผู้ขาย"));
         if (kind == 2) {
-            setItemText(r, QStringLiteral("capTotTax"), !newer(l) ? QStringLiteral("ภาษี [VAT]")
-                                                       : d.english ? QStringLiteral("Tax")
-                                                                   : QStringLiteral("ภาษี"));
+            setItemText(r, QStringLiteral("capTotTax"),
+                        !newer(l)   ? QStringLiteral("ภาษี [VAT]")
+                        : d.english ? QStringLiteral("Tax")
+                                    : QStringLiteral("ภาษี"));
             show(r, {"capTotTax", "tax_rate", "capTotPercent"}, true);
         }
         if (variant == 1) {
-            show(r, {"ack", "signCap1", "signCap2", "signCap4", "frameSign1", "frameSign2", "frameSign4"}, true);
-            show(r, {"signCap3", "frameSign3", "payTitle", "payNote", "payCash", "payCard", "payCheque"}, false);
+            show(r, {"ack", "signCap1", "signCap2", "signCap4", "frameSign1", "frameSign2", "frameSign4"},
+                 true);
+            show(r, {"signCap3", "frameSign3", "payTitle", "payNote", "payCash", "payCard", "payCheque"},
+                 false);
         } else if (variant == 2) {
-            show(r, {"ack", "signCap1", "signCap2", "signCap3", "signCap4", "frameSign1", "frameSign2", "frameSign3",
-                     "frameSign4", "payTitle", "payNote", "payCash", "payCard", "payCheque"},
+            show(r,
+                 {"ack", "signCap1", "signCap2", "signCap3", "signCap4", "frameSign1", "frameSign2",
+                  "frameSign3", "frameSign4", "payTitle", "payNote", "payCash", "payCard", "payCheque"},
                  true);
         } else if (variant == 0 && kind == 2) {
-            show(r, {"ack", "payTitle", "payNote", "payCash", "payCard", "payCheque", "signCap1", "signCap2",
-                     "signCap3", "signCap4"},
+            show(r,
+                 {"ack", "payTitle", "payNote", "payCash", "payCard", "payCheque", "signCap1", "signCap2",
+                  "signCap3", "signCap4"},
                  false);
         }
         if (d.english)
@@ -381,8 +413,9 @@ DocumentTotals prepareFullPage(Report& r, const TradeLayout& l, const TradeData&
 
     // Shop tax id and partner block.
     setItemText(r, QStringLiteral("shopTaxId"),
-                renewed ? firstRowText(d.shop, "OF_TAXID").trimmed()
-                        : taxIdLine(firstRowText(d.shop, "OF_TAXID"), QStringLiteral("Tax Id.  "), d.english));
+                renewed
+                    ? firstRowText(d.shop, "OF_TAXID").trimmed()
+                    : taxIdLine(firstRowText(d.shop, "OF_TAXID"), QStringLiteral("Tax Id.  "), d.english));
     const QString line1 = partnerLine1(d.partner), line2 = partnerLine2(d.partner);
     setItemText(r, QStringLiteral("partnerLine1"), line1);
     setItemText(r, QStringLiteral("partnerLine2"), line2);
@@ -421,20 +454,22 @@ void buildHalfPage(Report& r, const TradeLayout& l, Twins& en) {
     textAt(h, QStringLiteral("shopAddress"), 63, 24, 400, 18, text);
     textAt(h, QStringLiteral("shopContact"), 63, 42, 400, 18, text);
     textAt(h, QStringLiteral("shopTaxId"), 11, 60, 400, 18, text);
-    textAt(h, QStringLiteral("title"), 470, 0, 308, 26, eucrosia(14, true, true), QStringLiteral("ใบส่งของชั่วคราว"))
+    textAt(h, QStringLiteral("title"), 470, 0, 308, 26, eucrosia(14, true, true),
+           QStringLiteral("ใบส่งของชั่วคราว"))
         .withAlign(Align::Right);
-    caption(h, en, QStringLiteral("capHeadNo"), 580, 26, 60, 18, QStringLiteral("เลขที่"), QStringLiteral("No."), text);
+    caption(h, en, QStringLiteral("capHeadNo"), 580, 26, 60, 18, QStringLiteral("เลขที่"),
+            QStringLiteral("No."), text);
     textAt(h, QStringLiteral("docNo"), 640, 26, 138, 18, text);
-    caption(h, en, QStringLiteral("capHeadDate"), 580, 44, 60, 18, QStringLiteral("วันที่"), QStringLiteral("Date"),
-            text);
+    caption(h, en, QStringLiteral("capHeadDate"), 580, 44, 60, 18, QStringLiteral("วันที่"),
+            QStringLiteral("Date"), text);
     textAt(h, QStringLiteral("inv_date"), 640, 44, 138, 18, text);
     if (newer(l) && !requisition)
         textAt(h, QStringLiteral("refLine"), 470, 62, 308, 18, text).withAlign(Align::Right);
     h.hline(QStringLiteral("frameHeadTop"), 0, u(82), u(kBandWidth));
     if (requisition) {
         // The requester and the department or address the goods go to.
-        caption(h, en, QStringLiteral("capHeadCustName"), 4, 84, 60, 20, QStringLiteral("ผู้เบิก"), QStringLiteral("Name"),
-                text);
+        caption(h, en, QStringLiteral("capHeadCustName"), 4, 84, 60, 20, QStringLiteral("ผู้เบิก"),
+                QStringLiteral("Name"), text);
         textAt(h, QStringLiteral("cust_name"), 66, 84, 700, 20, text);
         caption(h, en, QStringLiteral("capHeadAddress"), 4, 104, 60, 20, QStringLiteral("สังกัด"),
                 QStringLiteral("Address"), text);
@@ -444,16 +479,18 @@ void buildHalfPage(Report& r, const TradeLayout& l, Twins& en) {
                 QStringLiteral("Cust Name"), text);
         textAt(h, QStringLiteral("cust_name"), 66, 84, newer(l) ? 300 : 536, 20, text);
         if (newer(l)) {
-            caption(h, en, QStringLiteral("capHeadCustTaxId"), 370, 84, 110, 20, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
-                    l.first == FirstColumn::Code ? QStringLiteral("Tax ID") : QStringLiteral("Tax ID."), text);
+            caption(h, en, QStringLiteral("capHeadCustTaxId"), 370, 84, 110, 20,
+                    QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
+                    l.first == FirstColumn::Code ? QStringLiteral("Tax ID") : QStringLiteral("Tax ID."),
+                    text);
             textAt(h, QStringLiteral("partnerCard"), 480, 84, 122, 20, text);
         }
         h.vline(QStringLiteral("frameHeadDivider"), u(606), u(82), u(44));
-        caption(h, en, QStringLiteral("capHeadTerm"), 612, 84, 76, 20, QStringLiteral("กำหนดชำระเงิน"), QStringLiteral("Term"),
-                text);
+        caption(h, en, QStringLiteral("capHeadTerm"), 612, 84, 76, 20, QStringLiteral("กำหนดชำระเงิน"),
+                QStringLiteral("Term"), text);
         textAt(h, QStringLiteral("cust_cre"), 690, 84, 88, 20, text);
-        caption(h, en, QStringLiteral("capHeadAddress"), 4, 104, 60, 20, QStringLiteral("ที่อยู่"), QStringLiteral("Address"),
-                text);
+        caption(h, en, QStringLiteral("capHeadAddress"), 4, 104, 60, 20, QStringLiteral("ที่อยู่"),
+                QStringLiteral("Address"), text);
         textAt(h, QStringLiteral("partnerLine"), 66, 104, 536, 20, text);
         caption(h, en, QStringLiteral("capHeadDue"), 612, 104, 76, 20, QStringLiteral("วันครบกำหนด"),
                 QStringLiteral("Due Date"), text);
@@ -466,19 +503,22 @@ void buildHalfPage(Report& r, const TradeLayout& l, Twins& en) {
         QString thai, english;
         double x, w;
     };
-    std::vector<Col> cols{{"capColFirst", firstCaption(l), firstEnglish(l), l.firstX, l.firstWidth},
-                          {"capColName", QStringLiteral("รายการ"), QStringLiteral("Description"), l.descriptionX, descWidth}};
+    std::vector<Col> cols{
+        {"capColFirst", firstCaption(l), firstEnglish(l), l.firstX, l.firstWidth},
+        {"capColName", QStringLiteral("รายการ"), QStringLiteral("Description"), l.descriptionX, descWidth}};
     if (requisition)
         cols.insert(cols.end(), {{"capColQty", QStringLiteral("จำนวน"), QStringLiteral("Qty"), 516, 85},
                                  {"capColUnit", QStringLiteral("หน่วย"), QStringLiteral("Unit"), 682, 85}});
     else
-        cols.insert(cols.end(), {{"capColQty", QStringLiteral("จำนวน"), QStringLiteral("Qty"), 395, 75},
-                                 {"capColUnit", QStringLiteral("หน่วย"), QStringLiteral("Unit"), 476, 66},
-                                 {"capColPrice", QStringLiteral("ราคา/หน่วย"), QStringLiteral("Unit Price"), 547, 74},
-                                 {"capColDisc", QStringLiteral("ลด %"), QStringLiteral("Disc %."), 626, 38},
-                                 {"capColAmount", QStringLiteral("จำนวนเงิน"), QStringLiteral("Amount"), 669, 105}});
+        cols.insert(cols.end(),
+                    {{"capColQty", QStringLiteral("จำนวน"), QStringLiteral("Qty"), 395, 75},
+                     {"capColUnit", QStringLiteral("หน่วย"), QStringLiteral("Unit"), 476, 66},
+                     {"capColPrice", QStringLiteral("ราคา/หน่วย"), QStringLiteral("Unit Price"), 547, 74},
+                     {"capColDisc", QStringLiteral("ลด %"), QStringLiteral("Disc %."), 626, 38},
+                     {"capColAmount", QStringLiteral("จำนวนเงิน"), QStringLiteral("Amount"), 669, 105}});
     for (const Col& c : cols)
-        caption(h, en, QLatin1String(c.cap), c.x, 130, c.w, 20, c.thai, c.english, text).withAlign(Align::Center);
+        caption(h, en, QLatin1String(c.cap), c.x, 130, c.w, 20, c.thai, c.english, text)
+            .withAlign(Align::Center);
     h.hline(QStringLiteral("frameHeadBottom"), 0, u(154), u(kBandWidth));
 
     const double height = requisition ? 20 : 21;
@@ -490,28 +530,21 @@ void buildHalfPage(Report& r, const TradeLayout& l, Twins& en) {
         .withAlign(Align::Center);
     fieldAt(d, QStringLiteral("pro_unit"), cols[3].x, 0, cols[3].w, height, QStringLiteral("pro_unit"), text)
         .withAlign(Align::Center);
-    if (!requisition) {
-        fieldAt(d, QStringLiteral("unit_price"), 547, 0, 74, 21, QStringLiteral("unit_price"), figure)
-            .withMask(kMoney)
-            .withAlign(Align::Right);
-        fieldAt(d, QStringLiteral("discount"), 626, 0, 38, 21, QStringLiteral("discount"), figure)
-            .withAlign(Align::Center);
-        fieldAt(d, QStringLiteral("price"), 669, 0, 105, 21, QStringLiteral("price"), figure)
-            .withMask(kAmount)
-            .withAlign(Align::Right);
-    }
+    if (!requisition)
+        priceFields(d, {547, 74, 626, 38, 669, 105}, 21, figure);
     // QRBand2BeforePrint: the name and the second description in one text; the lot never prints.
     d.beforePrint = [](BandContext& c) {
-        c.item(QStringLiteral("description")).text =
-            c.value(QStringLiteral("pro_name")).toString() + QLatin1Char(' ') + c.value(QStringLiteral("attrib2")).toString();
+        c.item(QStringLiteral("description")).text = c.value(QStringLiteral("pro_name")).toString() +
+                                                     QLatin1Char(' ') +
+                                                     c.value(QStringLiteral("attrib2")).toString();
         return true;
     };
 
     Band& f = r.addBand(BandKind::PageFooter, u(newer(l) && !requisition ? 81 : 89));
     f.hline(QStringLiteral("frameFootTop"), 0, 0, u(kBandWidth));
     if (requisition) {
-        caption(f, en, QStringLiteral("signCap1"), 10, 30, 80, 20, QStringLiteral("เจ้าหน้าที่"), QStringLiteral("Officer"),
-                text);
+        caption(f, en, QStringLiteral("signCap1"), 10, 30, 80, 20, QStringLiteral("เจ้าหน้าที่"),
+                QStringLiteral("Officer"), text);
         f.hline(QStringLiteral("frameSign1"), u(92), u(48), u(220));
         caption(f, en, QStringLiteral("signCap2"), 400, 30, 80, 20, QStringLiteral("ผู้เบิก"),
                 QStringLiteral("Predecessor"), text);
@@ -527,11 +560,12 @@ void buildHalfPage(Report& r, const TradeLayout& l, Twins& en) {
                             {"capTotNet", "ราคาสุทธิ", "Total", "totNet", 242, 50, 70},
                             {"capTotGrand", "รวมทั้งสิ้น", "Grand Total", "totGrand", 547, 80, 147}};
     for (const Total& t : totals) {
-        caption(f, en, QLatin1String(t.cap), t.x, 4, t.cw, 20, QString::fromUtf8(t.thai), QLatin1String(t.english),
-                text);
+        caption(f, en, QLatin1String(t.cap), t.x, 4, t.cw, 20, QString::fromUtf8(t.thai),
+                QLatin1String(t.english), text);
         textAt(f, QLatin1String(t.value), t.x + t.cw, 4, t.vw, 20, figure).withAlign(Align::Right);
     }
-    caption(f, en, QStringLiteral("capTotTax"), 367, 4, 55, 20, QStringLiteral("ภาษี"), QStringLiteral("Tax"), text);
+    caption(f, en, QStringLiteral("capTotTax"), 367, 4, 55, 20, QStringLiteral("ภาษี"), QStringLiteral("Tax"),
+            text);
     textAt(f, QStringLiteral("tax_rate"), 422, 4, 25, 20, figure).withAlign(Align::Right);
     textAt(f, QStringLiteral("capTotPercent"), 448, 4, 14, 20, text, QStringLiteral("%"));
     textAt(f, QStringLiteral("totTax"), 462, 4, 80, 20, figure).withAlign(Align::Right);
@@ -571,8 +605,10 @@ void prepareHalfRequisition(Report& r, const TradeData& d) {
     }
     if (signatures) {
         const bool english = en && !thaiSignatures;
-        setItemText(r, QStringLiteral("signCap1"), english ? QStringLiteral("Officer") : QStringLiteral("เจ้าหน้าที่"));
-        setItemText(r, QStringLiteral("signCap2"), english ? QStringLiteral("Predecessor") : QStringLiteral("ผู้เบิก"));
+        setItemText(r, QStringLiteral("signCap1"),
+                    english ? QStringLiteral("Officer") : QStringLiteral("เจ้าหน้าที่"));
+        setItemText(r, QStringLiteral("signCap2"),
+                    english ? QStringLiteral("Predecessor") : QStringLiteral("ผู้เบิก"));
     }
     paperRule(r, d.paper);
     if (variant == 0) {
@@ -591,7 +627,8 @@ DocumentTotals prepareHalfPage(Report& r, const TradeLayout& l, const TradeData&
         setItemText(r, QStringLiteral("shopTaxId"),
                     taxIdLine(firstRowText(d.shop, "OF_TAXID"), QStringLiteral("Tax Id.  "), en));
         setItemText(r, QStringLiteral("partnerLine"), halfPartnerLine(d.partner));
-        logoShift(r, d, {QStringLiteral("shopName"), QStringLiteral("shopAddress"), QStringLiteral("shopContact")},
+        logoShift(r, d,
+                  {QStringLiteral("shopName"), QStringLiteral("shopAddress"), QStringLiteral("shopContact")},
                   u(63), u(11));
         return {};
     }
@@ -603,14 +640,17 @@ DocumentTotals prepareHalfPage(Report& r, const TradeLayout& l, const TradeData&
     if (title.set)
         setItemText(r, QStringLiteral("title"), title.title);
     if (kind == 1 || kind == 2) {
-        setItemText(r, QStringLiteral("capHeadCustName"), en ? QStringLiteral("Cust Name") : QStringLiteral("ชื่อลูกค้า"));
+        setItemText(r, QStringLiteral("capHeadCustName"),
+                    en ? QStringLiteral("Cust Name") : QStringLiteral("ชื่อลูกค้า"));
         if (en)
             setItemText(r, QStringLiteral("capHeadCustTaxId"), QStringLiteral("Tax ID."));
         if (variant == 1 || variant == 2) {
-            setItemText(r, QStringLiteral("signCap1"), en            ? QStringLiteral("Delivered By")
-                                                       : variant == 1 ? QStringLiteral("ผู้ส่งของ")
-                                                                      : QStringLiteral("ผู้รับเงิน"));
-            setItemText(r, QStringLiteral("signCap2"), en ? QStringLiteral("Receiver") : QStringLiteral("ผู้รับของ"));
+            setItemText(r, QStringLiteral("signCap1"),
+                        en             ? QStringLiteral("Delivered By")
+                        : variant == 1 ? QStringLiteral("ผู้ส่งของ")
+                                       : QStringLiteral("ผู้รับเงิน"));
+            setItemText(r, QStringLiteral("signCap2"),
+                        en ? QStringLiteral("Receiver") : QStringLiteral("ผู้รับของ"));
         }
     } else if (kind == 3 || kind == 4) {
         setItemText(r, QStringLiteral("capHeadCustName"), QStringLiteral("ผู้ขาย"));
@@ -650,7 +690,8 @@ DocumentTotals prepareHalfPage(Report& r, const TradeLayout& l, const TradeData&
     }
 
     // Discount part; the net amount and the customer's discount percent never print.
-    const bool discountFlag = firstRowNumber(d.header, "cust_disc") > 0 || firstRowNumber(d.header, "discount") > 0;
+    const bool discountFlag =
+        firstRowNumber(d.header, "cust_disc") > 0 || firstRowNumber(d.header, "discount") > 0;
     if (discountFlag) {
         setItemText(r, QStringLiteral("totDisc"), money(t.Discount));
         const bool hiddenByTax = newer(l) && taxFlag;
@@ -663,7 +704,8 @@ DocumentTotals prepareHalfPage(Report& r, const TradeLayout& l, const TradeData&
     setItemText(r, QStringLiteral("totSub"), money(t.Subtotal));
     setItemText(r, QStringLiteral("totGrand"), money(t.GrandTotal));
     setItemText(r, QStringLiteral("words"), wordsLine(t.GrandTotal, en));
-    setItemText(r, QStringLiteral("shopTaxId"), taxIdLine(firstRowText(d.shop, "OF_TAXID"), QStringLiteral("Tax Id.  "), en));
+    setItemText(r, QStringLiteral("shopTaxId"),
+                taxIdLine(firstRowText(d.shop, "OF_TAXID"), QStringLiteral("Tax Id.  "), en));
 
     // Partner block: one address line; the newer generation adds the branch text, the tax id
     // and the reference.
@@ -671,12 +713,14 @@ DocumentTotals prepareHalfPage(Report& r, const TradeLayout& l, const TradeData&
     if (newer(l)) {
         line += QStringLiteral("  (") + firstRowText(d.partner, "CUST_ATTN").trimmed() + QLatin1Char(')');
         setItemText(r, QStringLiteral("partnerCard"), firstRowText(d.partner, "CUST_CARD").trimmed());
-        setItemText(r, QStringLiteral("refLine"), QStringLiteral("Ref. ") + firstRowText(d.header, "ref_order"));
+        setItemText(r, QStringLiteral("refLine"),
+                    QStringLiteral("Ref. ") + firstRowText(d.header, "ref_order"));
     }
     setItemText(r, QStringLiteral("partnerLine"), line);
 
-    logoShift(r, d, {QStringLiteral("shopName"), QStringLiteral("shopAddress"), QStringLiteral("shopContact")}, u(63),
-              u(11));
+    logoShift(r, d,
+              {QStringLiteral("shopName"), QStringLiteral("shopAddress"), QStringLiteral("shopContact")},
+              u(63), u(11));
     return t;
 }
 

@@ -36,7 +36,8 @@ enum class Patch {
     Letterhead,  // for paper with the shop's letterhead: no top block, totals only at the foot
     Requisition, // a goods requisition: items and quantities, no prices or totals
     Renewed,     // rearranged header, its own titles, fixed-point totals
-    PurchaseOrder, Quotation, // the pages of the kinds that move no stock
+    PurchaseOrder, // the purchase order's page (a kind that moves no stock)
+    Quotation,     // the quotation's page
 };
 
 // One member's differences from its family's design. Positions are layout units (1/96 inch).

@@ -96,8 +96,21 @@ std::vector<Col> fullPageColumns(const TradeLayout& l);
 void fullPageTop(Band& h, const TradeLayout& l, Twins& en);
 // The Letter page's partner box, its captions by the member.
 void partnerBox(Band& h, const TradeLayout& l, Twins& en, const Font& text, const Font& data);
-// The totals rows and the box of the words and the grand total.
-void totalsBlock(Band& f, Twins& en, const Font& text, const Font& figure, const Font& words);
+// The unit price, the line discount percent and the line amount of a detail line (layout units).
+struct PriceColumns {
+    double priceX, priceWidth, discountX, discountWidth, amountX, amountWidth;
+};
+void priceFields(Band& d, const PriceColumns& c, double height, const Font& figure);
+inline constexpr PriceColumns kLetterPrices{560, 74, 644, 28, 682, 82};
+// The totals rows at the right of a footer, each a caption and its figure, then the tax row
+// (caption, rate, "%" and figure), and the box of the words and the grand total at wordsY.
+struct TotalRow {
+    const char *cap, *thai, *english, *value;
+};
+void totalsBlock(Band& f, Twins& en, const Font& text, const Font& figure, const Font& words,
+                 const std::vector<TotalRow>& rows, double captionX, double captionWidth, double wordsY);
+// The sales totals: sum, discount and the amount after the discount.
+const std::vector<TotalRow>& salesTotalRows();
 // Four signature places, each a caption under its line.
 void signatures(Band& f, Twins& en, const Font& text, const std::array<const char*, 4>& thai,
                 const std::array<const char*, 4>& english, const std::array<double, 4>& x, double lineY,

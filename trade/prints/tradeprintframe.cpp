@@ -79,7 +79,8 @@ void logoShift(Report& r, const TradeData& d, const QStringList& lines, double w
 }
 
 QString partnerLine1(const RowSet& p) {
-    return appendPart(firstRowText(p, "CUST_ADD1").trimmed(), QStringLiteral(" "), firstRowText(p, "CUST_ADD2"));
+    return appendPart(firstRowText(p, "CUST_ADD1").trimmed(), QStringLiteral(" "),
+                      firstRowText(p, "CUST_ADD2"));
 }
 
 QString partnerLine2(const RowSet& p) {
@@ -161,8 +162,8 @@ DocumentTotals fixedPointTotals(int kind, const QString& typeVat, double headerD
 
 } // namespace
 
-DocumentTotals ComputeDocumentTotals(int kind, const QString& typeVat, double headerDiscount, const RowSet& lines,
-                                     bool withAfterDiscount, TotalsMoney money) {
+DocumentTotals ComputeDocumentTotals(int kind, const QString& typeVat, double headerDiscount,
+                                     const RowSet& lines, bool withAfterDiscount, TotalsMoney money) {
     if (money == TotalsMoney::FixedPoint)
         return fixedPointTotals(kind, typeVat, headerDiscount, lines, withAfterDiscount);
     const bool vatKind = kind == 2 || kind == 4;
@@ -210,7 +211,8 @@ QString wordsLine(double amount, bool english) {
 namespace {
 
 QString taxInvoiceTitle(Generation g, int variant, bool full) {
-    const QString base = variant == 1 ? QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี");
+    const QString base =
+        variant == 1 ? QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี");
     return g == Generation::Older || full ? base : base + QStringLiteral("อย่างย่อ");
 }
 
@@ -253,7 +255,8 @@ Title halfPageTitle(Generation g, bool english, int kind, int variant, bool full
         return {true, QString(), QString()};
     if (kind == 2 && (variant == 1 || variant == 2)) {
         if (en)
-            return {true, variant == 1 ? QStringLiteral("TAX INVOICE") : QStringLiteral("RECEIPT/TAX INVOICE"),
+            return {true,
+                    variant == 1 ? QStringLiteral("TAX INVOICE") : QStringLiteral("RECEIPT/TAX INVOICE"),
                     QString()};
         return {true, taxInvoiceTitle(g, variant, fullTaxTitle), QString()};
     }
@@ -269,7 +272,8 @@ Title renewedPageTitle(bool english, int kind, int variant, bool fullTaxTitle) {
     if (kind == 2 && variant == 0)
         return {true, QString(), QString()};
     if (kind == 2 && (variant == 1 || variant == 2)) {
-        const QString sub = variant == 1 ? QStringLiteral("TAX INVOICE") : QStringLiteral("RECEIPT/TAX INVOICE");
+        const QString sub =
+            variant == 1 ? QStringLiteral("TAX INVOICE") : QStringLiteral("RECEIPT/TAX INVOICE");
         if (english)
             return {true, sub, QString()};
         return {true, taxInvoiceTitle(Generation::Newer, variant, fullTaxTitle), sub};
@@ -297,8 +301,9 @@ KindTables tablesOf(int kind) {
 // The settings row of the document's branch, and the first row when no row is that branch's.
 RowSet settingsRow(tamra::db::Connection& c, const QString& officeNo, bool ofBranch) {
     if (ofBranch) {
-        RowSet row = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM Sorvigsys WHERE OF_NO = ? ORDER BY OF_ID"),
-                                       {officeNo.trimmed()});
+        RowSet row =
+            RowSet::fromQuery(c, QStringLiteral("SELECT * FROM Sorvigsys WHERE OF_NO = ? ORDER BY OF_ID"),
+                              {officeNo.trimmed()});
         if (row.count() > 0)
             return row;
     }
@@ -376,7 +381,8 @@ bool TradeDocument::prepare(Report& r) {
     d.appPath = v.appPath;
     d.haveVat = v.haveVat;
     // The older generation and the bilingual pages print their Thai captions in any language.
-    d.english = v.english && l.family != TradeFamily::Bilingual && (l.generation == Generation::Newer || credit);
+    d.english =
+        v.english && l.family != TradeFamily::Bilingual && (l.generation == Generation::Newer || credit);
 
     // English captions before anything else; the rules of kind and variant set theirs later.
     if (d.english)
@@ -388,18 +394,20 @@ bool TradeDocument::prepare(Report& r) {
         throw tamra::db::DbError(m_db->lastError());
     tamra::db::Connection& c = *m_db;
     const KindTables t = tablesOf(d.kind);
-    d.header = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM ") + t.header + QStringLiteral(" WHERE inv_no = ?"),
-                                 {v.number});
+    d.header = RowSet::fromQuery(
+        c, QStringLiteral("SELECT * FROM ") + t.header + QStringLiteral(" WHERE inv_no = ?"), {v.number});
     if (d.header.count() == 0) {
         tamra::ui::warning(QStringLiteral("ไม่พบเอกสารเลขที่ %1 จึงไม่มีอะไรพิมพ์").arg(v.number.trimmed()));
         return false;
     }
     d.lines = RowSet::fromQuery(c,
-                                QStringLiteral("SELECT * FROM ") + t.lines + QStringLiteral(" WHERE inv_no = ? ORDER BY ") +
+                                QStringLiteral("SELECT * FROM ") + t.lines +
+                                    QStringLiteral(" WHERE inv_no = ? ORDER BY ") +
                                     (credit ? QStringLiteral("inv_ref, auto") : QStringLiteral("auto")),
                                 {v.number});
-    d.partner = RowSet::fromQuery(c, QStringLiteral("SELECT * FROM ") + t.partner + QStringLiteral(" WHERE cust_no = ?"),
-                                  {firstRowText(d.header, "cust_no")});
+    d.partner = RowSet::fromQuery(
+        c, QStringLiteral("SELECT * FROM ") + t.partner + QStringLiteral(" WHERE cust_no = ?"),
+        {firstRowText(d.header, "cust_no")});
     d.shop = settingsRow(c, firstRowText(d.header, "of_no"), credit || l.generation == Generation::Older);
     d.typeVat = firstRowText(d.shop, "TYPE_VAT");
     d.paper = firstRowText(d.shop, "LINE1");
@@ -416,14 +424,16 @@ bool TradeDocument::prepare(Report& r) {
         const double v = firstRowNumber(d.shop, column);
         return renewed ? std::nearbyint(v * 10000.0) / 10000.0 : v;
     };
-    r.page.margins = printMargins(offset("PRN_TOP"), offset("PRN_LEFT"),
-                                  l.family == TradeFamily::HalfPage ? BottomRule::HalfLetter : BottomRule::Letter,
-                                  {0, 0, 0, l.family == TradeFamily::Bilingual ? 0 : 5.08});
+    r.page.margins =
+        printMargins(offset("PRN_TOP"), offset("PRN_LEFT"),
+                     l.family == TradeFamily::HalfPage ? BottomRule::HalfLetter : BottomRule::Letter,
+                     {0, 0, 0, l.family == TradeFamily::Bilingual ? 0 : 5.08});
     keepOnPaper(r);
 
     headerValues(r, d.header);
     setItemText(r, QStringLiteral("docNo"), dashedNumber(v.number));
-    officeBlock(r, d.shop, l.family == TradeFamily::HalfPage ? QStringLiteral("Tel. ") : QStringLiteral(" Tel. "));
+    officeBlock(r, d.shop,
+                l.family == TradeFamily::HalfPage ? QStringLiteral("Tel. ") : QStringLiteral(" Tel. "));
 
     switch (l.family) {
     case TradeFamily::FullPage:
@@ -468,7 +478,8 @@ TradeOutput& tradePrinter() {
     return printer;
 }
 
-bool printTradeDocument(const TradeLayout& layout, const TradePrintValues& values, bool preview, QWidget* parent) {
+bool printTradeDocument(const TradeLayout& layout, const TradePrintValues& values, bool preview,
+                        QWidget* parent) {
     // The member lives for this one preview or print: the preview keeps its own copy of the
     // pages, so the member and its connection are released here whatever the settings say.
     TradeDocument doc(layout, values);

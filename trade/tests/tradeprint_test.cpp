@@ -3,9 +3,9 @@
 #include "core/documents/printrules.h"
 #include "core/helpers.h"
 #include "core/sharedstate.h"
+#include "tests/support/testsupport.h"
 #include "trade/prints/tradelayouts.h"
 #include "trade/prints/tradeprint.h"
-#include "tests/support/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,10 +39,12 @@ public:
         c = db->connect();
         c->exec("UPDATE Sorvigsys SET OF_NO = '000', OF_NAME = ?, OF_ADD1 = ?, OF_ADD2 = '', OF_ADD4 = ?, "
                 "OF_ZIP = '50000', OF_TEL = '053-111', OF_FAX = '', OF_EMAIL = 'shop@example.com', "
-                "OF_TAXID = '0105551234567', LINE1 = '1', LINE4 = '0', VIEW1 = '0', HIDE_DATE = '1', PRN_TOP = 0, "
+                "OF_TAXID = '0105551234567', LINE1 = '1', LINE4 = '0', VIEW1 = '0', HIDE_DATE = '1', PRN_TOP "
+                "= 0, "
                 "PRN_LEFT = 5.08, TYPE_VAT = '0'",
                 {QStringLiteral("ร้านช่างดี"), QStringLiteral("12 ถนนช้างคลาน"), QStringLiteral("เชียงใหม่")});
-        c->exec("INSERT INTO customer (cust_no, cust_name, cust_card, cust_attn, cust_add1, cust_add2, cust_add4, "
+        c->exec("INSERT INTO customer (cust_no, cust_name, cust_card, cust_attn, cust_add1, cust_add2, "
+                "cust_add4, "
                 "cust_zip, cust_tel, cust_fax) VALUES ('C001', ?, '3100', ?, ?, '', ?, '50200', '081-1', '')",
                 {QStringLiteral("สมชาย ใจดี"), QStringLiteral("สำนักงานใหญ่"), QStringLiteral("99 หมู่ 2"),
                  QStringLiteral("เชียงใหม่")});
@@ -53,9 +55,12 @@ public:
     void header(const QString& no, const QString& extra = {}, const QVariantList& params = {},
                 const QString& table = QStringLiteral("invoice")) {
         c->exec("INSERT INTO " + table +
-                    " (inv_no, of_no, inv_date, due_date, cust_no, cust_name, sale_no, cust_cre, ref_order, tax_rate, "
-                    "discount, cust_disc) VALUES (?, '000', '01/03/2568', '31/03/2568', ?, ?, 'E01', '30', 'PO-9', ?, 0, 0)",
-                {no, table == "order0" ? "S001" : "C001", QStringLiteral("คุณสมชาย"), no[4] == '2' || no[4] == '4' ? 7 : 0});
+                    " (inv_no, of_no, inv_date, due_date, cust_no, cust_name, sale_no, cust_cre, ref_order, "
+                    "tax_rate, "
+                    "discount, cust_disc) VALUES (?, '000', '01/03/2568', '31/03/2568', ?, ?, 'E01', '30', "
+                    "'PO-9', ?, 0, 0)",
+                {no, table == "order0" ? "S001" : "C001", QStringLiteral("คุณสมชาย"),
+                 no[4] == '2' || no[4] == '4' ? 7 : 0});
         if (!extra.isEmpty())
             c->exec("UPDATE " + table + " SET " + extra + " WHERE inv_no = ?", QVariantList(params) << no);
     }
@@ -64,12 +69,15 @@ public:
               const QString& ref = {}) {
         const double gross = qty * price;
         c->exec("INSERT INTO " + table +
-                    " (inv_no, pro_no, pro_name, attrib, attrib2, pro_qty, pro_unit, unit_price, discount, price, "
+                    " (inv_no, pro_no, pro_name, attrib, attrib2, pro_qty, pro_unit, unit_price, discount, "
+                    "price, "
                     "tax_rate) VALUES (?, ?, ?, 'LOT-1', ?, ?, ?, ?, ?, ?, ?)",
-                {no, product, QStringLiteral("สินค้า ") + product, QString(attrib2.isNull() ? "" : attrib2), qty,
-                 QStringLiteral("ชิ้น"), price, discount, gross - gross * std::max(0.0, discount) / 100, rate});
+                {no, product, QStringLiteral("สินค้า ") + product, QString(attrib2.isNull() ? "" : attrib2),
+                 qty, QStringLiteral("ชิ้น"), price, discount, gross - gross * std::max(0.0, discount) / 100,
+                 rate});
         if (!ref.isEmpty())
-            c->exec("UPDATE " + table + " SET inv_ref = ?, inv_date = '01/03/2568' WHERE inv_no = ? AND pro_no = ?",
+            c->exec("UPDATE " + table +
+                        " SET inv_ref = ?, inv_date = '01/03/2568' WHERE inv_no = ? AND pro_no = ?",
                     {ref, no, product});
     }
     void settings(const QString& set, const QVariantList& params = {}) {
@@ -113,7 +121,7 @@ bool shown(const Document& d, const QString& name) {
     return !d.pages.empty() && d.pages[0].find(name) != nullptr;
 }
 
-const char* const kSales[] = {"TPrnDO8", "TPrnDO9", "TfPrnDO8", "TfPrnDO9",
+const char* const kSales[] = {"TPrnDO8",  "TPrnDO9",  "TfPrnDO8",  "TfPrnDO9",
                               "TPrnDO9s", "TPrnDO4s", "TfprnDO9s", "TfprnDO4s"};
 
 } // namespace
@@ -133,20 +141,47 @@ TEST(TradePrintRules, DocumentTotals) {
     const Case cases[] = {
         {"VAT included", 2, "1", 0, lineRows({{1, 107.0, 0, 7}}), true, {100, 0, 100, 7, 107}},
         {"VAT added", 2, "0", 0, lineRows({{1, 100.0, 0, 7}}), true, {100, 0, 100, 7, 107}},
-        {"header discount of a sale", 1, "0", 50, lineRows({{2, 300.0, 0, 0}, {1, 400.0, 0, 0}}), true,
+        {"header discount of a sale",
+         1,
+         "0",
+         50,
+         lineRows({{2, 300.0, 0, 0}, {1, 400.0, 0, 0}}),
+         true,
          {1000, 50, 950, 0, 950}},
-        {"VAT kind ignores the header discount", 2, "0", 30, lineRows({{1, 100.0, 0, 7}}), true, {100, 0, 100, 7, 107}},
-        {"line discount; none when 0 or negative", 1, "0", 0,
-         lineRows({{-1, 50.0, 10, 0}, {1, 10.0, 0, 0}, {1, 10.0, -5, 0}}), true, {-25, 0, -25, 0, -25}},
-        {"rate per line, none at 0", 4, "0", 0, lineRows({{1, 100.0, 0, 7}, {1, 100.0, 0, 0}}), true,
+        {"VAT kind ignores the header discount",
+         2,
+         "0",
+         30,
+         lineRows({{1, 100.0, 0, 7}}),
+         true,
+         {100, 0, 100, 7, 107}},
+        {"line discount; none when 0 or negative",
+         1,
+         "0",
+         0,
+         lineRows({{-1, 50.0, 10, 0}, {1, 10.0, 0, 0}, {1, 10.0, -5, 0}}),
+         true,
+         {-25, 0, -25, 0, -25}},
+        {"rate per line, none at 0",
+         4,
+         "0",
+         0,
+         lineRows({{1, 100.0, 0, 7}, {1, 100.0, 0, 0}}),
+         true,
          {200, 0, 200, 7, 207}},
         {"unknown VAT mode: no tax", 2, "2", 0, lineRows({{1, 100.0, 0, 7}}), true, {100, 0, 100, 0, 100}},
-        {"half page leaves the amount after discount 0", 2, "0", 0, lineRows({{1, 100.0, 0, 7}}), false,
+        {"half page leaves the amount after discount 0",
+         2,
+         "0",
+         0,
+         lineRows({{1, 100.0, 0, 7}}),
+         false,
          {100, 0, 0, 7, 107}},
         {"other kinds add nothing", 7, "0", 10, lineRows({{1, 100.0, 0, 7}}), true, {0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const DocumentTotals t = ComputeDocumentTotals(c.kind, c.typeVat, c.headerDiscount, c.lines, c.afterDiscount);
+        const DocumentTotals t =
+            ComputeDocumentTotals(c.kind, c.typeVat, c.headerDiscount, c.lines, c.afterDiscount);
         EXPECT_NEAR(t.Subtotal, c.expected.Subtotal, 1e-9) << c.what;
         EXPECT_NEAR(t.Discount, c.expected.Discount, 1e-9) << c.what;
         EXPECT_NEAR(t.AfterDiscount, c.expected.AfterDiscount, 1e-9) << c.what;
@@ -173,8 +208,8 @@ TEST(TradePrintRules, FixedPointTotals) {
         2, "0", 0, lineRows({{1, 0.0001, 0, 50}, {1, 0.0003, 0, 50}}), true, TotalsMoney::FixedPoint);
     EXPECT_EQ(halves.TaxTotal, 0.0002);
     // A line discount rounded to the ten-thousandth: 3 x 33.3333 less 10 % = 89.9999 (89.99991).
-    const DocumentTotals sale = ComputeDocumentTotals(1, "0", 12.5, lineRows({{3, 33.3333, 10, 0}, {-1, 10, 0, 0}}),
-                                                      true, TotalsMoney::FixedPoint);
+    const DocumentTotals sale = ComputeDocumentTotals(
+        1, "0", 12.5, lineRows({{3, 33.3333, 10, 0}, {-1, 10, 0, 0}}), true, TotalsMoney::FixedPoint);
     EXPECT_EQ(sale.Subtotal, 79.9999);
     EXPECT_EQ(sale.GrandTotal, 67.4999);
 }
@@ -296,7 +331,8 @@ TEST_P(TradePrint, FullPageTaxInvoice) {
     EXPECT_EQ(text(e, "payTitle"), "Being paid for");
     EXPECT_FALSE(shown(e, "payNote"));
     EXPECT_EQ(text(e, "shopTaxId"), "Tax Id.  0105551234567");
-    EXPECT_TRUE(text(e, "words").startsWith("<") && text(e, "words").contains("Baht")) << text(e, "words").toStdString();
+    EXPECT_TRUE(text(e, "words").startsWith("<") && text(e, "words").contains("Baht"))
+        << text(e, "words").toStdString();
     EXPECT_EQ(e.pages[0].texts("lineNo"), QStringList({"1", "2"}));
     // The older generation keeps its Thai captions.
     EXPECT_EQ(text(f->layout("TPrnDO9", v), "capColFirst"), QStringLiteral("ลำดับที่"));
@@ -447,9 +483,12 @@ TEST_P(TradePrint, HalfPageTotals) {
         {"TPrnDO9s", "ABCD2000006", 1, false, "100.00", "", "7.00", "107.00", false, true, true, true},
         {"TPrnDO9s", "ABCD2000006", 0, false, "100.00", "", "7.00", "107.00", false, false, true, false},
         // A VAT-registered business: the newer half page never prints the discount.
-        {"TfprnDO9s", "ABCD1000004", 1, true, "500.00", "<absent>", "<absent>", "480.00", false, false, false, false},
-        {"TfprnDO4s", "ABCD2000006", 2, true, "100.00", "<absent>", "7.00", "107.00", false, true, true, true},
-        {"TfprnDO4s", "ABCD1000004", 2, false, "500.00", "20.00", "<absent>", "480.00", true, false, false, false},
+        {"TfprnDO9s", "ABCD1000004", 1, true, "500.00", "<absent>", "<absent>", "480.00", false, false, false,
+         false},
+        {"TfprnDO4s", "ABCD2000006", 2, true, "100.00", "<absent>", "7.00", "107.00", false, true, true,
+         true},
+        {"TfprnDO4s", "ABCD1000004", 2, false, "500.00", "20.00", "<absent>", "480.00", true, false, false,
+         false},
     };
     for (const Case& c : cases) {
         TradePrintValues v = f->values(c.number, c.variant);
@@ -475,6 +514,23 @@ TEST_P(TradePrint, HalfPageTotals) {
     EXPECT_EQ(text(d, "partnerCard"), "3100");
     EXPECT_EQ(text(d, "signCap1"), QStringLiteral("ผู้ส่งของ"));
     EXPECT_EQ(text(d, "shopContact"), "Tel. 053-111 Email : shop@example.com");
+
+    // English captions of the newer half page; the rules of kind and variant set theirs after.
+    TradePrintValues v = f->values("ABCD2000006", 1);
+    v.english = true;
+    v.haveVat = true;
+    const Document& e = f->layout("TfprnDO9s", v);
+    EXPECT_EQ(text(e, "title"), "TAX INVOICE");
+    EXPECT_EQ(text(e, "capHeadCustTaxId"), "Tax ID.");
+    EXPECT_EQ(text(e, "capTotTax"), "VAT");
+    EXPECT_EQ(text(e, "capColFirst"), "Code");
+    EXPECT_EQ(text(e, "capTotGrand"), "Grand Total");
+    EXPECT_EQ(text(e, "signCap1"), "Delivered By");
+    EXPECT_EQ(text(e, "shopTaxId"), "Tax Id.  0105551234567");
+    v.number = "PUR03000009"; // a kind the title rules leave alone keeps the first English twin
+    v.kind = 3;
+    f->header("PUR03000009", {}, {}, "order0");
+    EXPECT_EQ(text(f->layout("TfprnDO9s", v), "capHeadCustTaxId"), "Tax ID");
 }
 
 // Purchases print from the purchase tables with the supplier as partner.
@@ -496,7 +552,8 @@ TEST_P(TradePrint, PurchaseFromPurchaseTables) {
 // The older generation reads its branch's settings row, the first row when its branch has none;
 // the newer one reads the first row.
 TEST_P(TradePrint, SettingsRowOfTheBranch) {
-    f->c->exec("INSERT INTO Sorvigsys (OF_ID, OF_NO, OF_NAME, LINE1, LINE4, TYPE_VAT) VALUES (2, '02', ?, '1', '0', '1')",
+    f->c->exec("INSERT INTO Sorvigsys (OF_ID, OF_NO, OF_NAME, LINE1, LINE4, TYPE_VAT) VALUES (2, '02', ?, "
+               "'1', '0', '1')",
                {QStringLiteral("สาขาสอง")});
     f->header("ABCD2000010", "of_no = ' 02'");
     f->line("ABCD2000010", "P1", 1, 107, 0, 7);
@@ -548,7 +605,8 @@ TEST_P(TradePrint, LogoSwitchAndMissingLogo) {
     for (const char* name : {"TfPrnDO8", "TPrnDO4s"}) {
         const Document& with = f->layout(name, "ABCD1000013");
         ASSERT_TRUE(shown(with, "logo")) << name;
-        EXPECT_GT(with.pages[0].find("shopName")->rect.left(), with.pages[0].find("logo")->rect.right()) << name;
+        EXPECT_GT(with.pages[0].find("shopName")->rect.left(), with.pages[0].find("logo")->rect.right())
+            << name;
     }
     EXPECT_EQ(messages.shown.size(), 1u);
 }
@@ -615,8 +673,8 @@ TEST_P(TradePrint, CreditNote) {
     EXPECT_EQ(text(e, "title"), "Credit Note / Tax Invoice");
     EXPECT_EQ(text(e, "capLineDate"), "Date");
     EXPECT_EQ(text(e, "signCap2"), "Delivered");
-    for (const char* hidden : {"frameCust", "frameSignBox1", "capHeadCustNo", "capColRef", "capTotOld", "capTotTax",
-                               "capTotPercent", "capTotReason"})
+    for (const char* hidden : {"frameCust", "frameSignBox1", "capHeadCustNo", "capColRef", "capTotOld",
+                               "capTotTax", "capTotPercent", "capTotReason"})
         EXPECT_FALSE(shown(e, hidden)) << hidden;
     EXPECT_EQ(text(e, "totGrand"), tamra::documents::moneyText(-309 * 1.07));
     EXPECT_EQ(text(e, "shopTaxId"), "Tax ID 0105551234567");
@@ -650,7 +708,8 @@ TEST_P(TradePrint, LetterPagePatches) {
     for (int variant : {1, 0}) {
         const Document& h = f->layout("TfPrnDO8head", "ABCD2000020", variant);
         ASSERT_TRUE(h.ok());
-        for (const char* absent : {"logo", "title", "subtitle", "shopName", "shopTaxId", "ack", "payTitle", "signCap1"})
+        for (const char* absent :
+             {"logo", "title", "subtitle", "shopName", "shopTaxId", "ack", "payTitle", "signCap1"})
             EXPECT_FALSE(shown(h, absent)) << absent;
         EXPECT_EQ(shown(h, "capHeadNo") && shown(h, "frameCust") && shown(h, "capTotSub"), variant == 1);
         EXPECT_EQ(shown(h, "capTotPercent"), variant == 1);
@@ -700,13 +759,21 @@ TEST_P(TradePrint, RenewedPage) {
         EXPECT_EQ(text(e, "subtitle"), QString::fromUtf8(c.subtitle)) << c.english;
         EXPECT_EQ(text(e, "signCap4"), QString::fromUtf8(c.fourth)) << c.english;
         EXPECT_EQ(text(e, "totGrand"), "-250.00") << c.english;
-        EXPECT_EQ(text(e, "words"), c.english ? "<" + tamra::BahtTextEnglish("250.00") + ">" : words("250.00"));
+        EXPECT_EQ(text(e, "words"),
+                  c.english ? "<" + tamra::BahtTextEnglish("250.00") + ">" : words("250.00"));
     }
+    TradePrintValues english = f->values("ABCD2000021", 1);
+    english.english = true;
+    const Document& en = f->layout("TfPrnDO8new", english);
+    EXPECT_EQ(text(en, "shopTaxIdCaption"), "Tax  ID.");
+    EXPECT_EQ(text(en, "capHeadCustTaxId"), "Tax ID.");
+    EXPECT_EQ(text(en, "title"), "TAX INVOICE");
     // A pre-printed form keeps the shop tax-id caption; a document set hides the boxes.
     f->settings("LINE1 = '0'");
     const Document& form = f->layout("TfPrnDO8new", "ABCD2000021", 0);
     EXPECT_TRUE(shown(form, "shopTaxIdCaption"));
-    for (const char* hidden : {"frameNoDate", "frameSale", "frameDue", "capHeadCustTaxId", "title", "ack", "signCap4"})
+    for (const char* hidden :
+         {"frameNoDate", "frameSale", "frameDue", "capHeadCustTaxId", "title", "ack", "signCap4"})
         EXPECT_FALSE(shown(form, hidden)) << hidden;
 }
 
@@ -733,8 +800,8 @@ TEST_P(TradePrint, Requisitions) {
         TradePrintValues v = f->values(c.number, c.variant);
         v.english = c.english;
         const Document& d = f->layout("TfPrnSTORE9s", v);
-        const std::string what = std::string(c.number) + " v" + std::to_string(c.variant) + " en" +
-                                 std::to_string(c.english);
+        const std::string what =
+            std::string(c.number) + " v" + std::to_string(c.variant) + " en" + std::to_string(c.english);
         ASSERT_TRUE(d.ok()) << what;
         EXPECT_EQ(text(d, "title"), QString::fromUtf8(c.title)) << what;
         EXPECT_EQ(text(d, "capHeadCustName"), QString::fromUtf8(c.partner)) << what;
@@ -756,8 +823,8 @@ TEST_P(TradePrint, Requisitions) {
     EXPECT_TRUE(shown(d, "frameSign2") && shown(d, "frameSign4"));
     for (const char* name : {"TfPrnSTORE8", "TfPrnSTORE9s"}) {
         const Document& e = f->layout(name, "ABCD1000030", 1);
-        for (const char* absent : {"unit_price", "price", "totSub", "totGrand", "words", "capTotSub", "due_date",
-                                   "cust_cre", "signCap3", "frameSign3"})
+        for (const char* absent : {"unit_price", "price", "totSub", "totGrand", "words", "capTotSub",
+                                   "due_date", "cust_cre", "signCap3", "frameSign3"})
             EXPECT_FALSE(shown(e, absent)) << name << " " << absent;
     }
 }
@@ -784,16 +851,16 @@ TEST_P(TradePrint, OrderAndQuotation) {
          "ผู้สั่งซื้อ", "540.00", "20.00", "520.00", "", "520.00", false, false},
         {"TfPrnORD3", "ORD05000001", false, false, "ใบสั่งซื้อ", "", "*** ", "Ref.", "ผู้สั่งซื้อ", "540.00", "20.00",
          "520.00", "", "520.00", false, false},
-        {"TfPrnORD3", "ORD06000002", true, false, "Purchase Order", "VAT", "", "Ref.", "Order by", "1,000.00", "",
-         "1,000.00", "70.00", "1,070.00", true, true},
+        {"TfPrnORD3", "ORD06000002", true, false, "Purchase Order", "VAT", "", "Ref.", "Order by", "1,000.00",
+         "", "1,000.00", "70.00", "1,070.00", true, true},
         {"TPrnORD3", "ORD06000002", false, false, "ใบสั่งซื้อ", "ภาษี [VAT]", "*** จัดส่งสินค้าตามรายการข้างบนนี้",
          "อ้างถึง", "ผู้สั่งซื้อ", "1,000.00", "", "1,000.00", "70.00", "1,070.00", true, true},
         {"TfPrnQUO3", "QUO08000003", false, false, "ใบเสนอราคา", "", "ราคานี้ยืนยัน 15 วัน", "Ref.", "ผู้เสนอราคา",
          "100.00", "", "100.00", "7.00", "107.00", true, false},
-        {"TfPrnQUO3", "QUO08000003", true, true, "Quotation", "Vat", "ราคานี้ยืนยัน 15 วัน", "Ref.", "Quotation by",
+        {"TfPrnQUO3", "QUO08000003", true, true, "Quotation", "Vat", "ราคานี้ยืนยัน 15 วัน", "Ref.",
+         "Quotation by", "100.00", "", "100.00", "7.00", "107.00", true, true},
+        {"TPrnQUO3", "QUO08000003", false, false, "ใบเสนอราคา", "ภาษี [VAT]", "", "อ้างถึง", "ผู้เสนอราคา",
          "100.00", "", "100.00", "7.00", "107.00", true, true},
-        {"TPrnQUO3", "QUO08000003", false, false, "ใบเสนอราคา", "ภาษี [VAT]", "", "อ้างถึง", "ผู้เสนอราคา", "100.00",
-         "", "100.00", "7.00", "107.00", true, true},
     };
     for (const Case& c : cases) {
         TradePrintValues v = f->values(c.number, 1);
@@ -809,7 +876,9 @@ TEST_P(TradePrint, OrderAndQuotation) {
         EXPECT_EQ(text(d, "capHeadRef"), QString::fromUtf8(c.ref)) << what;
         EXPECT_EQ(text(d, "signCap1"), QString::fromUtf8(c.issuer)) << what;
         EXPECT_EQ(text(d, "signCap4"), c.english ? "Manager" : QStringLiteral("ผู้จัดการ")) << what;
-        EXPECT_FALSE(shown(d, "signCap2") || shown(d, "frameSign3") || shown(d, "payTitle") || shown(d, "ack")) << what;
+        EXPECT_FALSE(shown(d, "signCap2") || shown(d, "frameSign3") || shown(d, "payTitle") ||
+                     shown(d, "ack"))
+            << what;
         EXPECT_EQ(text(d, "totSub"), c.sub) << what;
         EXPECT_EQ(text(d, "totDisc"), c.disc) << what;
         EXPECT_EQ(text(d, "totAfter"), c.after) << what;
@@ -857,14 +926,14 @@ TEST_P(TradePrint, BilingualPages) {
     const Case cases[] = {
         {"ABCD2000040", "1", 1, "ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", "อัตราภาษี", "ภาษี  [ VAT ]", true, true,
          false, true, false, false, true, true, true},
-        {"ABCD1000041", "1", 2, "ใบเสร็จรับเงิน", "RECEIPT", "", "", false, false, true, true, true, true, true, true,
-         true},
-        {"ABCD2000040", "1", 0, "", "", "<absent>", "<absent>", true, true, false, false, false, false, false, false,
-         false},
-        {"ABCD1000041", "1", 0, "ใบส่งของชั่วคราว", "", "<absent>", "<absent>", true, true, false, false, false, false,
-         false, false, false},
-        {"ABCD2000040", "0", 1, "ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", "<absent>", "<absent>", true, true, false,
-         true, false, false, true, false, false},
+        {"ABCD1000041", "1", 2, "ใบเสร็จรับเงิน", "RECEIPT", "", "", false, false, true, true, true, true, true,
+         true, true},
+        {"ABCD2000040", "1", 0, "", "", "<absent>", "<absent>", true, true, false, false, false, false, false,
+         false, false},
+        {"ABCD1000041", "1", 0, "ใบส่งของชั่วคราว", "", "<absent>", "<absent>", true, true, false, false, false,
+         false, false, false, false},
+        {"ABCD2000040", "0", 1, "ใบส่งสินค้าและใบกำกับภาษี", "TAX INVOICE", "<absent>", "<absent>", true, true,
+         false, true, false, false, true, false, false},
     };
     for (const char* layout : {"TPrnDO2", "TfPrnDO1"})
         for (const Case& c : cases) {
@@ -872,8 +941,8 @@ TEST_P(TradePrint, BilingualPages) {
             TradePrintValues v = f->values(c.number, c.variant);
             v.english = true; // changes nothing here
             const Document& d = f->layout(layout, v);
-            const std::string what = std::string(layout) + " " + c.number + " paper " + c.paper + " v" +
-                                     std::to_string(c.variant);
+            const std::string what =
+                std::string(layout) + " " + c.number + " paper " + c.paper + " v" + std::to_string(c.variant);
             ASSERT_TRUE(d.ok()) << what;
             EXPECT_EQ(text(d, "title"), QString::fromUtf8(c.title)) << what;
             EXPECT_EQ(text(d, "subtitle"), QString::fromUtf8(c.subtitle)) << what;
@@ -886,9 +955,11 @@ TEST_P(TradePrint, BilingualPages) {
             EXPECT_EQ(shown(d, "signCapCollector"), c.collector) << what;
             EXPECT_EQ(shown(d, "frameSignCollector"), c.collectorLine) << what;
             EXPECT_EQ(shown(d, "signCapReceiver"), c.receiver) << what;
-            EXPECT_EQ(shown(d, "frameCust") && shown(d, "frameTerms") && shown(d, "frameSignReceiver"), c.frames)
+            EXPECT_EQ(shown(d, "frameCust") && shown(d, "frameTerms") && shown(d, "frameSignReceiver"),
+                      c.frames)
                 << what;
-            EXPECT_EQ(shown(d, "capHeadCust") && shown(d, "capHeadCustEn") && shown(d, "capColpro_qtyEn"), c.capHead)
+            EXPECT_EQ(shown(d, "capHeadCust") && shown(d, "capHeadCustEn") && shown(d, "capColpro_qtyEn"),
+                      c.capHead)
                 << what;
             EXPECT_EQ(shown(d, "ack"), c.variant != 0) << what;
             EXPECT_TRUE(shown(d, "shopName") && shown(d, "shopTaxId") && shown(d, "totGrand")) << what;
@@ -933,11 +1004,13 @@ TEST(TradeLayoutsByName, PreviewOrPrint) {
     std::vector<QString> calls;
     TradeOutput savedPreview = tradePreviewer(), savedPrint = tradePrinter();
     tradePreviewer() = [&](TradeDocument& d, QWidget*) {
-        calls.push_back(QStringLiteral("preview ") + QLatin1String(d.layout().name) + " " + text(d.pageModel(), "title"));
+        calls.push_back(QStringLiteral("preview ") + QLatin1String(d.layout().name) + " " +
+                        text(d.pageModel(), "title"));
         return d.pageModel().ok();
     };
     tradePrinter() = [&](TradeDocument& d, QWidget*) {
-        calls.push_back(QStringLiteral("print ") + QLatin1String(d.layout().name) + " " + text(d.pageModel(), "title"));
+        calls.push_back(QStringLiteral("print ") + QLatin1String(d.layout().name) + " " +
+                        text(d.pageModel(), "title"));
         return d.pageModel().ok();
     };
     tamra::shared().PrintVariant = 2;
