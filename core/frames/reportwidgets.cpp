@@ -3,6 +3,7 @@
 #include "core/frames/reportframe.h"
 #include "core/helpers.h"
 #include "platform/messages.h"
+#include "platform/report/mask.h"
 #include "platform/report/report.h"
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QEvent>
@@ -18,6 +21,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 
@@ -314,6 +318,40 @@ void fitResultColumns(QTableView* grid, const std::vector<ReportColumn>& columns
     }
 }
 
+TotalsPanel::TotalsPanel(QWidget* parent, const QStringList& names, const QString& mask)
+    : QGroupBox(parent), m_mask(mask) {
+    setObjectName(QStringLiteral("TotalsPanel"));
+    auto* row = new QHBoxLayout(this);
+    for (const QString& name : names) {
+        auto* caption = new QLabel(this);
+        caption->setObjectName(name + QStringLiteral("Caption"));
+        auto* value = new QLabel(tamra::report::formatFloat(0, m_mask), this);
+        value->setObjectName(name);
+        value->setMinimumWidth(110);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        row->addWidget(caption);
+        row->addWidget(value);
+        m_captions.push_back(caption);
+        m_values.push_back(value);
+    }
+    row->addStretch();
+}
+
+void TotalsPanel::setCaption(int i, const QString& caption) {
+    m_captions.at(size_t(i))->setText(caption);
+}
+
+void TotalsPanel::setShown(int i, bool shown) {
+    m_captions.at(size_t(i))->setVisible(shown);
+    m_values.at(size_t(i))->setVisible(shown);
+}
+
+void TotalsPanel::setValue(int i, double value) {
+    m_values.at(size_t(i))->setText(tamra::report::formatFloat(value, m_mask));
+}
+
 void whiteBands(tamra::report::Report& r) {
     for (auto& band : r.bands())
         for (tamra::report::Item& it : band->items)
@@ -326,6 +364,69 @@ void setReportRows(tamra::report::Report& r, const ResultModel& result) {
         rows.append(result.row(i));
     r.setRows(std::move(rows));
     whiteBands(r);
+}
+
+} // namespace tamra
+
+namespace tamra {
+
+namespace {
+
+constexpr int kProgressEvery = 250;
+const char* const kCancelled = "layout cancelled";
+
+struct LayoutCancelled final : std::exception {
+    const char* what() const noexcept override { return kCancelled; }
+};
+
+} // namespace
+
+bool layoutWithProgress(tamra::report::Report& r, const std::function<bool(int, int)>& step) {
+    using tamra::report::BandKind;
+    const int rows = r.rows().count();
+    int last = -1;
+    std::vector<std::pair<tamra::report::Band*, tamra::report::BeforePrint>> kept;
+    for (auto& band : r.bands()) {
+        if (band->kind != BandKind::Detail)
+            continue;
+        kept.emplace_back(band.get(), band->beforePrint);
+        tamra::report::BeforePrint inner = band->beforePrint;
+        band->beforePrint = [inner, &last, rows, &step](tamra::report::BandContext& c) {
+            if (c.row != last) {
+                last = c.row;
+                if (c.row % kProgressEvery == 0 && step && !step(c.row, rows))
+                    throw LayoutCancelled();
+            }
+            return inner ? inner(c) : true;
+        };
+    }
+    const bool ok = r.layout().ok();
+    for (auto& [band, hook] : kept)
+        band->beforePrint = hook;
+    return ok;
+}
+
+bool layoutCancelled(const tamra::report::Report& r) {
+    auto& report = const_cast<tamra::report::Report&>(r);
+    return report.layout().error == QLatin1String(kCancelled);
+}
+
+QWidget* previewWithProgress(tamra::report::Report& r, QWidget* parent) {
+    QProgressDialog progress(QStringLiteral("กำลังจัดหน้ารายงาน..."), QStringLiteral("ยกเลิก"), 0,
+                             std::max(1, r.rows().count()), parent);
+    progress.setObjectName(QStringLiteral("LayoutProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const bool ok = layoutWithProgress(r, [&progress](int done, int) {
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    progress.close();
+    if (!ok && layoutCancelled(r))
+        return nullptr;
+    return r.openPreview(parent);
 }
 
 } // namespace tamra

@@ -2,12 +2,15 @@
 // Controls and print steps the report windows share: the date boxes, the buttons, the result
 // grid, and handing what the grid has read to a banded layout.
 #include <QDate>
+#include <QGroupBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
 class QAbstractItemModel;
+class QLabel;
 class QDateEdit;
 class QDateTimeEdit;
 class QPushButton;
@@ -49,6 +52,22 @@ QPushButton* reportButton(QWidget* parent, const char* name, const QString& capt
 // width when stretch is set.
 QTableView* resultGrid(QWidget* parent, const char* name, QAbstractItemModel* model, bool stretch = true);
 
+// The totals under a grid: a caption and a sunken value label per total, in a row; the value
+// label is named by its name, the caption by its name + "Caption". Values show with the mask.
+class TotalsPanel : public QGroupBox {
+public:
+    TotalsPanel(QWidget* parent, const QStringList& names, const QString& mask = QStringLiteral("###,###,##0.00"));
+    void setCaption(int i, const QString& caption);
+    void setShown(int i, bool shown);
+    void setValue(int i, double value);
+    QLabel* valueLabel(int i) const { return m_values.at(i); }
+    int count() const { return int(m_values.size()); }
+
+private:
+    QString m_mask;
+    std::vector<QLabel*> m_captions, m_values;
+};
+
 // Job numbers, dates, times, codes, counts and amounts keep the width their text needs (or their
 // title's, when wider); names and other texts share what is left of the grid's width.
 void fitResultColumns(QTableView* grid, const std::vector<ReportColumn>& columns);
@@ -57,5 +76,16 @@ void fitResultColumns(QTableView* grid, const std::vector<ReportColumn>& columns
 void whiteBands(tamra::report::Report& r);
 // The rows the result has read, handed to the layout, and its items on white.
 void setReportRows(tamra::report::Report& r, const ResultModel& result);
+
+// Lays the report out (Report::layout), calling step(rowsLaidOut, rows) every few hundred rows
+// of its detail; a step that returns false stops the layout there: false then, and the report
+// keeps no pages. False as well when the layout failed for another reason.
+bool layoutWithProgress(tamra::report::Report& r, const std::function<bool(int, int)>& step);
+// Whether the report's last layout was stopped by its step.
+bool layoutCancelled(const tamra::report::Report& r);
+// The preview of a long report: laid out under a progress box with "ยกเลิก" (shown once the
+// layout takes longer than a moment), then opened as Report::openPreview does. A layout the user
+// cancelled opens nothing and says nothing; a failed one says why. nullptr when nothing opened.
+QWidget* previewWithProgress(tamra::report::Report& r, QWidget* parent);
 
 } // namespace tamra

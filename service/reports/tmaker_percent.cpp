@@ -194,7 +194,7 @@ void Tmaker_percent::firstActivation() {
         if (q.next())
             m_category = q.value(0).toString().trimmed();
     } catch (const tamra::db::DbError& e) {
-        tamra::ui::error(e.message(), this);
+        failure(e);
     }
     m_report->setEnabled(false);
     m_export->setEnabled(false);
@@ -215,8 +215,8 @@ void Tmaker_percent::ProcessClick() {
     m_technicians->setCurrentIndex(m_technicians->count() > 0 ? 0 : -1);
     m_sumUnits = m_commissionUnits = 0;
     for (int r = 0; r < m_result->rowsRead(); ++r) {
-        m_sumUnits += std::llround(m_result->value(r, "SUM").toDouble() * 10000.0);
-        m_commissionUnits += std::llround(m_result->value(r, "FOR_MAKER").toDouble() * 10000.0);
+        m_sumUnits += reportMoneyUnits(m_result->value(r, "SUM"));
+        m_commissionUnits += reportMoneyUnits(m_result->value(r, "FOR_MAKER"));
     }
     m_commissionLabel->setText(formatFloat(commissionTotal(), QStringLiteral("##,###,##0.00")));
     if (m_found)
