@@ -5,6 +5,7 @@
 #include "reports/trbuy_sale_lod.h"
 #include "reports/trbuy_sale_name.h"
 #include "reports/trep_profit.h"
+#include "reports/trpro.h"
 #include "reports/ttbuy_sale.h"
 
 namespace tamra::reports {
@@ -17,6 +18,7 @@ void registerModules() {
     registerFactory(QStringLiteral("mmt_buy_sale"), [](QWidget*) -> QWidget* { return new Ttbuy_sale; });
     registerFactory(QStringLiteral("mmana_in_out"), [](QWidget*) -> QWidget* { return new Tprofit; });
     registerFactory(QStringLiteral("mmrep_profit"), [](QWidget*) -> QWidget* { return new Trep_profit; });
+    registerFactory(QStringLiteral("N39"), [](QWidget*) -> QWidget* { return new TrPro; });
 }
 
 } // namespace tamra::reports

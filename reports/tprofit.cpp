@@ -2,6 +2,7 @@
 
 #include "core/frames/reportwidgets.h"
 #include "platform/clock.h"
+#include "platform/placement.h"
 #include "platform/report/mask.h"
 
 #include <QComboBox>
@@ -36,9 +37,7 @@ Tprofit::Tprofit(QWidget* parent) : ReportFrame(parent) {
     m_from = reportDatePicker(this, "DateTimePicker1");
     m_to = reportDatePicker(this, "DateTimePicker2");
     followFromDate(m_from, m_to);
-    m_branch = new QComboBox(this);
-    m_branch->setObjectName(QStringLiteral("ComboBox1"));
-    m_branch->setEditable(true);
+    m_branch = branchBox(this);
     m_process = reportButton(this, "ProcessButton", QStringLiteral("&ประมวลผล"));
     m_close = reportButton(this, "CloseButton", QStringLiteral("เ&ลิก"));
 
@@ -73,6 +72,7 @@ Tprofit::Tprofit(QWidget* parent) : ReportFrame(parent) {
     connect(m_close, &QPushButton::clicked, this, &Tprofit::closeWindow);
     m_from->setDate(tamra::clock::today());
     m_to->setDate(tamra::clock::today());
+    tamra::ui::place(this, tamra::ui::Placement::FrameCentred);
 }
 
 void Tprofit::firstActivation() {

@@ -40,7 +40,9 @@ ReportQuery tradeLinesQuery(tamra::db::DbKind kind, const QString& select, const
     using namespace tamra::sql;
     ReportQuery q;
     q.sql = QStringLiteral("SELECT ") + select + QStringLiteral(" FROM ") + headerTable(f.side) +
-            QStringLiteral(" h INNER JOIN ") + lineTable(f.side) + QStringLiteral(" l ON h.inv_no = l.inv_no WHERE ");
+            QStringLiteral(" h INNER JOIN ") + lineTable(f.side) + QStringLiteral(" l ON h.inv_no = l.inv_no") +
+            (f.withProduct ? QStringLiteral(" INNER JOIN product p ON p.pro_no = l.pro_no") : QString()) +
+            QStringLiteral(" WHERE ");
     // The day range first, which the date index answers; then the moments on the end days.
     const QString day = dateKey(kind, QStringLiteral("h.inv_date"));
     q.sql += day + QStringLiteral(" BETWEEN ? AND ?");

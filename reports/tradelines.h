@@ -36,6 +36,7 @@ struct TradeLinesFilter {
     QString personText;    // Code: sale_no equals it; Name: sale_name begins with it
     QString productPattern; // not empty: pro_name LIKE it, as typed
     QString lotPrefix;      // not empty: attrib begins with it
+    bool withProduct = false; // the product register joined as "p" on the line's pro_no
 };
 
 // The computed fields of every line list, "h" the header and "l" the line:

@@ -119,37 +119,19 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget* parent) : ReportFrame(parent) {
     setWindowTitle(QStringLiteral("รายการขาย-จำหน่าย"));
     m_result = new ResultModel(this);
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
-    auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
+    auto label = [this](const char* name, const QString& caption) { return captionLabel(this, name, caption); };
     m_from = reportDatePicker(this, "DateTimePicker1");
     m_to = reportDatePicker(this, "DateTimePicker2");
-    m_branch = new QComboBox(this);
-    m_branch->setObjectName(QStringLiteral("ComboBox1"));
-    m_branch->setEditable(true);
-    m_branch->setMinimumWidth(120);
+    m_branch = branchBox(this);
 
-    auto* serialBox = new QGroupBox(this);
-    serialBox->setObjectName(QStringLiteral("SerialBox"));
-    auto* sl = new QHBoxLayout(serialBox);
     m_serial = new QButtonGroup(this);
-    const char* serialNames[] = {"SerialAll", "SerialOne"};
-    const char* serialCaptions[] = {"ทั้งหมด", "เฉพาะ S/N 2"};
-    for (int i = 0; i < 2; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(serialCaptions[i]), serialBox);
-        r->setObjectName(QString::fromLatin1(serialNames[i]));
-        m_serial->addButton(r, i);
-        sl->addWidget(r);
-    }
-    m_serial->button(0)->setChecked(true);
+    auto* serialBox = choiceBox(this, "SerialBox", QString(), m_serial, {{"SerialAll", "ทั้งหมด"}, {"SerialOne", "เฉพาะ S/N 2"}});
     m_serialText = new QLineEdit(serialBox);
     m_serialText->setObjectName(QStringLiteral("SerialText"));
     m_serialText->setMaxLength(40);
     m_serialText->setMinimumWidth(160);
     m_serialText->hide();
-    sl->addWidget(m_serialText);
+    serialBox->layout()->addWidget(m_serialText);
 
     m_process = button("ProcessButton", QStringLiteral("&ประมวลผล"));
     for (int i = 0; i < 5; ++i)

@@ -41,14 +41,6 @@ const std::vector<C> kLayout = {
     {"mbalance", "ส่วนต่าง", "ส่วนต่าง", "mbalance", 175, 20.9, true, false, C::None},
 };
 
-QRadioButton* radio(QWidget* box, QButtonGroup* group, const char* name, const char* caption, int id) {
-    auto* r = new QRadioButton(QString::fromUtf8(caption), box);
-    r->setObjectName(QString::fromLatin1(name));
-    group->addButton(r, id);
-    box->layout()->addWidget(r);
-    return r;
-}
-
 } // namespace
 
 ReportQuery ProfitQuery(tamra::db::DbKind kind, const ProfitSearch& s) {
@@ -91,32 +83,21 @@ Trep_profit::Trep_profit(QWidget* parent) : ReportFrame(parent) {
     m_result->setColumns(columns);
     m_from = reportDatePicker(this, "DateTimePicker1");
     m_to = reportDatePicker(this, "DateTimePicker2");
-    m_branch = new QComboBox(this);
-    m_branch->setObjectName(QStringLiteral("ComboBox1"));
-    m_branch->setEditable(true);
+    m_branch = branchBox(this);
     m_process = reportButton(this, "ProcessButton", QStringLiteral("&ประมวลผล"));
     m_report = reportButton(this, "ReportButton", QStringLiteral("รายงาน"));
     m_export = reportButton(this, "ExportButton", QStringLiteral("Export CSV"));
     m_close = reportButton(this, "CloseButton", QStringLiteral("เ&ลิก"));
 
-    auto group = [this](const char* name, const char* caption) {
-        auto* box = new QGroupBox(QString::fromUtf8(caption), this);
-        box->setObjectName(QString::fromLatin1(name));
-        new QHBoxLayout(box);
-        return box;
-    };
-    auto* productBox = group("ProductBox", " สินค้า ");
     m_product = new QButtonGroup(this);
-    radio(productBox, m_product, "ProductAll", "สินค้าทั้งหมด", 0)->setChecked(true);
-    radio(productBox, m_product, "ProductOne", "ที่กำหนด", 1);
-    auto* lotBox = group("LotBox", " Lot No.-S/N ");
+    auto* productBox = choiceBox(this, "ProductBox", QStringLiteral(" สินค้า "), m_product,
+                                 {{"ProductAll", "สินค้าทั้งหมด"}, {"ProductOne", "ที่กำหนด"}});
     m_lot = new QButtonGroup(this);
-    radio(lotBox, m_lot, "LotAll", "ทั้งหมด", 0)->setChecked(true);
-    radio(lotBox, m_lot, "LotOne", "ที่กำหนด", 1);
-    auto* orderBox = group("OrderBox", " จัดเรียงโดย ");
+    auto* lotBox = choiceBox(this, "LotBox", QStringLiteral(" Lot No.-S/N "), m_lot,
+                             {{"LotAll", "ทั้งหมด"}, {"LotOne", "ที่กำหนด"}});
     m_order = new QButtonGroup(this);
-    radio(orderBox, m_order, "OrderDocument", "ใบสำคัญ", 0)->setChecked(true);
-    radio(orderBox, m_order, "OrderProduct", "สินค้า", 1);
+    auto* orderBox = choiceBox(this, "OrderBox", QStringLiteral(" จัดเรียงโดย "), m_order,
+                               {{"OrderDocument", "ใบสำคัญ"}, {"OrderProduct", "สินค้า"}});
     m_productText = new QLineEdit(this);
     m_productText->setObjectName(QStringLiteral("ProductText"));
     m_productText->setMaxLength(50);

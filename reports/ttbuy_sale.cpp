@@ -82,10 +82,7 @@ Ttbuy_sale::Ttbuy_sale(QWidget* parent) : ReportFrame(parent) {
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
     m_from = reportDatePicker(this, "DateTimePicker1");
     m_to = reportDatePicker(this, "DateTimePicker2");
-    m_branch = new QComboBox(this);
-    m_branch->setObjectName(QStringLiteral("ComboBox1"));
-    m_branch->setEditable(true);
-    m_branch->setMinimumWidth(120);
+    m_branch = branchBox(this);
     m_process = button("ProcessButton", QStringLiteral("&ประมวลผล"));
     m_export = button("ExportButton", QStringLiteral("Export  CSV"));
     // Sending on line has nowhere to send to: the button stays out of sight.

@@ -57,19 +57,12 @@ PeriodLinesReport::PeriodLinesReport(const PeriodLinesTwin& twin, QWidget* paren
         return e;
     };
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
-    auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
+    auto label = [this](const char* name, const QString& caption) { return captionLabel(this, name, caption); };
     m_from = reportDatePicker(this, "DateTimePicker1");
     m_to = reportDatePicker(this, "DateTimePicker2");
     m_fromTime = timeBox("FromTime", QTime(0, 0, 0));
     m_toTime = timeBox("ToTime", QTime(23, 59, 59));
-    m_branch = new QComboBox(this);
-    m_branch->setObjectName(QStringLiteral("ComboBox1"));
-    m_branch->setEditable(true);
-    m_branch->setMinimumWidth(120);
+    m_branch = branchBox(this);
 
     m_personBox = new QGroupBox(QString::fromUtf8(twin.personBoxCaption), this);
     m_personBox->setObjectName(named(twin.personPrefix, "Box"));
@@ -390,7 +383,7 @@ std::unique_ptr<Report> buildLinesLayout(const LinesLayout& L, const ResultModel
     const bool en = L.english;
     auto r = std::make_unique<Report>();
     r->title = L.title;
-    r->page = PageSetup::letter().withMargins(10, 10, 10, 10);
+    r->page = PageSetup::letter().withMargins(L.top, L.left, L.bottom, L.right);
     r->page.landscape = L.landscape;
     const double width = r->page.printable().width();
     const Font head{QStringLiteral("Angsana New"), 18, true};
@@ -488,7 +481,7 @@ std::unique_ptr<Report> buildLinesLayout(const LinesLayout& L, const ResultModel
     f.hline("foot_line", 0, 0.5, width);
     f.pageNumber("page", {width - 40, 1, 40, 6}, pick(en, "หน้า %1", "Page %1")).withFont(body).withAlign(Align::Right);
 
-    setReportRows(*r, rows);
+    setReportRows(*r, rows, L.keep);
     return r;
 }
 

@@ -97,6 +97,7 @@ struct PeriodRowItem {
 // under one caption when totals is empty.
 struct LinesLayout {
     QString title;
+    double top = 10, left = 10, bottom = 10, right = 10; // margins, mm
     bool landscape = false;
     bool summary = false;        // no detail lines: the document rows stand for them
     bool documentRowsInDetail = false; // the document rows print under the detail lines as well
@@ -111,6 +112,7 @@ struct LinesLayout {
     };
     std::vector<Total> totals;
     QString sumCaption; // the caption of the column sums
+    std::function<bool(int)> keep; // the result's rows printed (every row when empty)
 };
 // Fields of the document row (PeriodLayoutColumn::Field) and its further items print in summary
 // mode only. The rows are the result's whole read rows.

@@ -21,7 +21,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QProgressDialog>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTableView>
 
@@ -254,6 +257,37 @@ QDate monthEdge(const QDate& date, bool last) {
     return last ? first.addMonths(1).addDays(-1) : first;
 }
 
+QComboBox* branchBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("ComboBox1"));
+    box->setEditable(true);
+    box->setMinimumWidth(120);
+    return box;
+}
+
+QLabel* captionLabel(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QGroupBox* choiceBox(QWidget* parent, const char* name, const QString& caption, QButtonGroup* group,
+                     std::initializer_list<Choice> choices) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* row = new QHBoxLayout(box);
+    int id = 0;
+    for (const Choice& c : choices) {
+        auto* r = new QRadioButton(QString::fromUtf8(c.caption), box);
+        r->setObjectName(QString::fromLatin1(c.name));
+        group->addButton(r, id++);
+        row->addWidget(r);
+    }
+    if (QAbstractButton* first = group->button(0))
+        first->setChecked(true);
+    return box;
+}
+
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -358,10 +392,11 @@ void whiteBands(tamra::report::Report& r) {
             it.fill = Qt::white;
 }
 
-void setReportRows(tamra::report::Report& r, const ResultModel& result) {
+void setReportRows(tamra::report::Report& r, const ResultModel& result, const std::function<bool(int)>& keep) {
     tamra::report::RowSet rows(result.fields());
     for (int i = 0; i < result.rowsRead(); ++i)
-        rows.append(result.row(i));
+        if (!keep || keep(i))
+            rows.append(result.row(i));
     r.setRows(std::move(rows));
     whiteBands(r);
 }

@@ -7,9 +7,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAbstractItemModel;
+class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QDateEdit;
 class QDateTimeEdit;
@@ -46,6 +49,19 @@ void followFromDate(QDateEdit* from, QDateEdit* to);
 // The first (or last) day of the month a date lies in.
 QDate monthEdge(const QDate& date, bool last);
 
+// The branch list box ("ComboBox1"): it takes typed text (ReportFrame::fillBranchList fills it).
+QComboBox* branchBox(QWidget* parent);
+// A label with its object name.
+QLabel* captionLabel(QWidget* parent, const char* name, const QString& caption);
+// A box of radio buttons in a row, one per choice (object name, caption), their ids 0, 1, ...
+// in the group in that order; the first one checked.
+struct Choice {
+    const char* name;
+    const char* caption;
+};
+QGroupBox* choiceBox(QWidget* parent, const char* name, const QString& caption, QButtonGroup* group,
+                     std::initializer_list<Choice> choices);
+
 // A push button that Enter in a field never presses by itself.
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption);
 // A read-only grid of whole rows, one at a time, without row numbers; its columns share the
@@ -74,8 +90,9 @@ void fitResultColumns(QTableView* grid, const std::vector<ReportColumn>& columns
 
 // Every item of the layout on white (the bands' own colours are for the screen only).
 void whiteBands(tamra::report::Report& r);
-// The rows the result has read, handed to the layout, and its items on white.
-void setReportRows(tamra::report::Report& r, const ResultModel& result);
+// The rows the result has read (those keep says yes to, when given), handed to the layout, and
+// its items on white.
+void setReportRows(tamra::report::Report& r, const ResultModel& result, const std::function<bool(int)>& keep = {});
 
 // Lays the report out (Report::layout), calling step(rowsLaidOut, rows) every few hundred rows
 // of its detail; a step that returns false stops the layout there: false then, and the report

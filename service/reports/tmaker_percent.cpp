@@ -100,17 +100,6 @@ Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
 
     auto picker = [this](const char* name) { return reportDatePicker(this, name); };
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
-    auto radios = [this](QGroupBox* box, QButtonGroup* group, const char* prefix, std::initializer_list<const char*> texts) {
-        auto* l = new QHBoxLayout(box);
-        int i = 0;
-        for (const char* t : texts) {
-            auto* r = new QRadioButton(QString::fromUtf8(t), box);
-            r->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(i));
-            group->addButton(r, i++);
-            l->addWidget(r);
-        }
-        group->button(0)->setChecked(true);
-    };
     m_from = picker("DateTimePicker1");
     m_to = picker("DateTimePicker2");
     m_fromCaption = new QLabel(makerFromCaption(QString()), this);
@@ -120,12 +109,11 @@ Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
     m_export = button("ExportButton", QStringLiteral("&Export CSV"));
     m_close = button("CloseButton", QStringLiteral("เ&ลิก"));
 
-    auto* showBox = new QGroupBox(QStringLiteral("แสดง"), this);
     m_show = new QButtonGroup(this);
-    radios(showBox, m_show, "Show", {"0. ทั้งหมด", "1. เฉพาะราย"});
-    auto* orderBox = new QGroupBox(QStringLiteral("  จัดเรียงโดย  "), this);
+    auto* showBox = choiceBox(this, "ShowBox", QStringLiteral("แสดง"), m_show, {{"Show0", "0. ทั้งหมด"}, {"Show1", "1. เฉพาะราย"}});
     m_order = new QButtonGroup(this);
-    radios(orderBox, m_order, "Order", {"เลขบิล", "วันที่", "ชื่อช่าง", "% ช่าง"});
+    auto* orderBox = choiceBox(this, "OrderBox", QStringLiteral("  จัดเรียงโดย  "), m_order,
+                               {{"Order0", "เลขบิล"}, {"Order1", "วันที่"}, {"Order2", "ชื่อช่าง"}, {"Order3", "% ช่าง"}});
 
     auto* panel = new QGroupBox(QStringLiteral("ชื่อช่างที่ต้องการให้แสดง"), this);
     panel->setObjectName(QStringLiteral("TechnicianPanel"));
