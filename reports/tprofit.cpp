@@ -60,10 +60,7 @@ Tprofit::Tprofit(QWidget* parent) : ReportFrame(parent) {
         grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), this), 3 + i, 0);
         grid->addWidget(m_values[i], 3 + i, 1);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_process);
-    buttons->addStretch();
-    buttons->addWidget(m_close);
+    auto* buttons = buttonRow({m_process}, {m_close});
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(grid);
     lay->addLayout(buttons);

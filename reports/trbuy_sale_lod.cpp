@@ -154,13 +154,8 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget* parent) : ReportFrame(parent) {
     top->addWidget(m_branch, 0, 5);
     top->addWidget(serialBox, 1, 0, 1, 6);
     top->setColumnStretch(6, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_process);
-    for (QPushButton* b : m_reports)
-        buttons->addWidget(b);
-    buttons->addWidget(m_export);
-    buttons->addStretch();
-    buttons->addWidget(m_close[0]);
+    auto* buttons = buttonRow({m_process, m_reports[0], m_reports[1], m_reports[2], m_reports[3], m_reports[4], m_export},
+                              {m_close[0]});
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_totalsPanel, 1);
     bottom->addWidget(m_close[1]);

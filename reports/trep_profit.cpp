@@ -130,10 +130,7 @@ Trep_profit::Trep_profit(QWidget* parent) : ReportFrame(parent) {
     top->addWidget(m_lotText, 2, 3, 1, 3);
     top->addWidget(orderBox, 3, 0, 1, 2);
     top->setColumnStretch(6, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_process, m_report, m_export, m_close})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    auto* buttons = buttonRow({m_process, m_report, m_export, m_close});
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("รวมส่วนต่าง"), this));

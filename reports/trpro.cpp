@@ -125,12 +125,7 @@ TrPro::TrPro(QWidget* parent) : ReportFrame(parent) {
     top->addWidget(orderBox, 1, 0, 1, 2);
     top->addWidget(filterBox, 1, 2, 1, 4);
     top->setColumnStretch(6, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_process);
-    for (QPushButton* b : m_reports)
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(m_close);
+    auto* buttons = buttonRow({m_process, m_reports[0], m_reports[1], m_reports[2]}, {m_close});
     auto* totals = new QHBoxLayout;
     const char* totalNames[] = {"QtyTotal", "VatTotal", "AmountTotal"};
     const char* totalCaptions[] = {"จำนวน / หน่วย :", "ภาษี :", "รวมเงิน"};

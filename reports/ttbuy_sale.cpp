@@ -115,11 +115,7 @@ Ttbuy_sale::Ttbuy_sale(QWidget* parent) : ReportFrame(parent) {
     top->addWidget(new QLabel(QStringLiteral("ต้องการดู สนง / สาขา"), this), 0, 4);
     top->addWidget(m_branch, 0, 5);
     top->setColumnStretch(6, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_process, m_export, m_online})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(m_close[0]);
+    auto* buttons = buttonRow({m_process, m_export, m_online}, {m_close[0]});
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_panels[0]);
     bottom->addWidget(m_panels[1]);

@@ -4,7 +4,22 @@
 // the stored "dd/mm/yyyy" texts, the branch filter, a result read a screenful at a time into a
 // grid, and the export of a result to a CSV file under the application folder.
 //
-// Nothing here knows a business table; the windows built on it give their own SQL.
+// What a report window takes from here:
+// - fillBranchList / branchFilterOf: the branch list of a header table and the filter it gives,
+//   kept by the window (nothing shared is written);
+// - runInto, then readTotals (totalsQuery: one aggregate over the rows' own statement, so the
+//   totals obey exactly the rows' filters) and readScalar for any further figure;
+// - readWhole before a print or an export of a result shown a screenful at a time;
+// - readSetting for HAVE_VAT or TYPE_VAT of the settings row, read into the window;
+// - exportCsv (the shared single-quoted form) or exportQuotedCsv (writeQuotedCsv); neither says
+//   success unless a file was written;
+// - failure: every refusal said in plain words, never the database's own text;
+// - reportMoneyUnits for totals kept in ten-thousandths of a baht.
+// The controls (date boxes, branch box, choice boxes, totals panel) and the long preview with
+// progress and cancel are in reportwidgets.h; the period lines window and the banded lines layout
+// in reportframe_lines.h.
+//
+// Nothing here knows a business table beyond the branch lists; the windows give their own SQL.
 #include "platform/db.h"
 #include "platform/rowreader.h"
 

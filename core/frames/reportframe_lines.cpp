@@ -113,13 +113,7 @@ PeriodLinesReport::PeriodLinesReport(const PeriodLinesTwin& twin, QWidget* paren
     top->addWidget(m_branch, 1, 1);
     top->addWidget(m_personBox, 1, 2, 1, 6);
     top->setColumnStretch(8, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_process);
-    for (QPushButton* b : m_reports)
-        buttons->addWidget(b);
-    buttons->addWidget(m_export);
-    buttons->addStretch();
-    buttons->addWidget(m_close);
+    auto* buttons = buttonRow({m_process, m_reports[0], m_reports[1], m_reports[2], m_reports[3], m_export}, {m_close});
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addLayout(buttons);

@@ -288,6 +288,16 @@ QGroupBox* choiceBox(QWidget* parent, const char* name, const QString& caption, 
     return box;
 }
 
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> before, std::initializer_list<QPushButton*> after) {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : before)
+        row->addWidget(b);
+    row->addStretch();
+    for (QPushButton* b : after)
+        row->addWidget(b);
+    return row;
+}
+
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));

@@ -12,6 +12,7 @@
 
 class QAbstractItemModel;
 class QButtonGroup;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QDateEdit;
@@ -61,6 +62,10 @@ struct Choice {
 };
 QGroupBox* choiceBox(QWidget* parent, const char* name, const QString& caption, QButtonGroup* group,
                      std::initializer_list<Choice> choices);
+
+// The buttons' row of a report window: the buttons before the room in order (process, report
+// buttons, export), then the room, then those after it (close).
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> before, std::initializer_list<QPushButton*> after = {});
 
 // A push button that Enter in a field never presses by itself.
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption);
