@@ -41,9 +41,9 @@ void fill(Connection& c) {
                .arg(withSeries(k, kDocuments), pad(k, QStringLiteral("n"), 6), date, series(k, kDocuments)));
     c.exec(QStringLiteral("INSERT INTO invoice1 (inv_no, of_no, cust_no, pro_no, pro_name, attrib, attrib2, pro_qty, "
                           "pro_unit, unit_price, discount, price, tax, total, s_price, v_status) %1"
-                          "SELECT 'I0011' || %2, CASE WHEN (n / 3 + 1) % 2 = 0 THEN '001' ELSE '002' END, 'C0001', "
+                          "SELECT 'I0011' || %2, CASE WHEN ((n - 1) / 3 + 1) % 2 = 0 THEN '001' ELSE '002' END, 'C0001', "
                           "'P' || (n % 500), 'สินค้า ' || (n % 500), 'L1', '', 1, 'ชิ้น', 100, 0, 100, 0, 100, 60, '0' FROM %3")
-               .arg(withSeries(k, 3 * kDocuments), pad(k, QStringLiteral("n / 3 + 1"), 6), series(k, 3 * kDocuments)));
+               .arg(withSeries(k, 3 * kDocuments), pad(k, QStringLiteral("(n - 1) / 3 + 1"), 6), series(k, 3 * kDocuments)));
     tx.commit();
     c.exec(k == DbKind::Postgres ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("ANALYZE"));
 }
