@@ -60,6 +60,18 @@ void line(const char* what, double ours, double client, int rows) {
                 client > 0 ? ours / client : 0.0, rows);
 }
 
+// Shows the window on the range and times its process button, the grid's first screen shown.
+double processMs(QWidget& w, const QDate& from, const QDate& to) {
+    w.show();
+    QApplication::processEvents();
+    child<QDateEdit>(&w, "DateTimePicker1")->setDate(from);
+    child<QDateEdit>(&w, "DateTimePicker2")->setDate(to);
+    return medianMs([&] {
+        child<QAbstractButton>(&w, "ProcessButton")->click();
+        QApplication::processEvents();
+    });
+}
+
 void bench(DbKind kind) {
     auto db = tamra::test::TestDatabase::create(kind);
     auto c = db->connect();
@@ -79,14 +91,7 @@ void bench(DbKind kind) {
     {   // The sales line list of the year.
         tamra::shared().BuySaleListKind = QStringLiteral("1");
         tamra::reports::Trbuy_sale_lod w;
-        w.show();
-        QApplication::processEvents();
-        child<QDateEdit>(&w, "DateTimePicker1")->setDate(from);
-        child<QDateEdit>(&w, "DateTimePicker2")->setDate(to);
-        const double ms = medianMs([&] {
-            child<QAbstractButton>(&w, "ProcessButton")->click();
-            QApplication::processEvents();
-        });
+        const double ms = processMs(w, from, to);
         const tamra::ReportQuery q = w.result().query();
         const double client = clientMs(*db, literal(q.sql, q.params));
         line("line list, one year: grid shown, totals and discounts", ms, client, kDocuments * 3);
@@ -99,16 +104,9 @@ void bench(DbKind kind) {
         std::printf("  %-60s %9.1f ms   (%d rows laid out)\n", "line list layout 5 of the whole year", layout,
                     w.result().rowCount());
     }
-    {   // Sales by salesperson, one salesperson over the year.
+    {   // Sales by salesperson, every salesperson over the year.
         tamra::reports::Trbuy_sale_name w;
-        w.show();
-        QApplication::processEvents();
-        child<QDateEdit>(&w, "DateTimePicker1")->setDate(from);
-        child<QDateEdit>(&w, "DateTimePicker2")->setDate(to);
-        const double ms = medianMs([&] {
-            child<QAbstractButton>(&w, "ProcessButton")->click();
-            QApplication::processEvents();
-        });
+        const double ms = processMs(w, from, to);
         const tamra::ReportQuery q = w.result().query();
         line("sales by salesperson, one year, all: grid shown and totals", ms, clientMs(*db, literal(q.sql, q.params)),
              kDocuments * 3);
