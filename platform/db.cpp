@@ -233,8 +233,7 @@ QString failureText(Failure failure, const QString& file) {
 }
 
 QString statementFailedText() {
-    return englishMessages ? QStringLiteral("The database could not carry this out.")
-                           : QStringLiteral("ฐานข้อมูลทำรายการนี้ไม่สำเร็จ");
+    return englishMessages ? QStringLiteral("Cannot process...") : QStringLiteral("ไม่สามารถดำเนินการได้...");
 }
 
 std::chrono::milliseconds lockWait() {

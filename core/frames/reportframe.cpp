@@ -1,5 +1,6 @@
 #include "reportframe.h"
 
+#include "platform/codepage.h"
 #include "platform/textentry.h"
 
 #include "core/helpers.h"
@@ -9,12 +10,16 @@
 #include "platform/sqldialect.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QSaveFile>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <cmath>
 
 namespace tamra {
 
@@ -34,6 +39,78 @@ QString DateKeyFromDate(const QDate& date) {
 
 QString dateKeyBetween(tamra::db::DbKind kind, const QString& column) {
     return tamra::sql::dateKey(kind, column) + QStringLiteral(" BETWEEN ? AND ?");
+}
+
+QString withoutOrder(const QString& sql) {
+    // The builders write their order last and at the top level; a sub-select's own ORDER BY
+    // would stand inside parentheses.
+    const int at = sql.lastIndexOf(QStringLiteral(" ORDER BY "), -1, Qt::CaseInsensitive);
+    if (at < 0 || sql.indexOf(QLatin1Char(')'), at) >= 0)
+        return sql;
+    return sql.left(at);
+}
+
+ReportQuery totalsQuery(const ReportQuery& rows, const QStringList& fields) {
+    QStringList sums;
+    for (const QString& f : fields)
+        sums << QStringLiteral("COALESCE(SUM(rows_.%1), 0) AS %1").arg(f);
+    return {QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") +
+                withoutOrder(rows.sql) + QStringLiteral(") rows_"),
+            rows.params};
+}
+
+qint64 reportMoneyUnits(const QVariant& amount) {
+    const double v = amount.toDouble() * 10000.0;
+    if (!std::isfinite(v))
+        return 0;
+    return qint64(std::nearbyint(v)); // the default rounding: halves to even
+}
+
+double reportMoneyValue(qint64 units) {
+    return double(units) / 10000.0;
+}
+
+namespace {
+
+QString quotedCsvValue(const QVariant& v) {
+    QString text;
+    if (!v.isNull()) {
+        switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            text = QString::number(v.toDouble(), 'g', 15);
+            break;
+        default:
+            text = v.toString();
+        }
+    }
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QStringLiteral("\";");
+}
+
+} // namespace
+
+bool writeQuotedCsv(const QString& path, const QStringList& names, const std::vector<QVariantList>& rows) {
+    QString text;
+    for (const QString& n : names)
+        text += quotedCsvValue(n);
+    text += QStringLiteral("\r\n");
+    for (const QVariantList& row : rows) {
+        for (int c = 0; c < names.size(); ++c)
+            text += quotedCsvValue(c < row.size() ? row[c] : QVariant());
+        text += QStringLiteral("\r\n");
+    }
+    const QByteArray bytes = codepage::toWindows874(text);
+    if (bytes.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 // ---------------------------------------------------------------- ResultModel
@@ -182,7 +259,7 @@ void ResultModel::fetchMore(const QModelIndex& parent) {
     } catch (const tamra::db::DbError& e) {
         m_atEnd = true; // said once, not again at every scroll
         m_cursor.reset();
-        tamra::ui::error(e.message());
+        tamra::ui::error(reportFailureText(e));
     }
     if (rowsRead() > first) {
         beginInsertRows({}, first, rowsRead() - 1);
@@ -246,31 +323,51 @@ void ReportFrame::showEvent(QShowEvent* e) {
     }
 }
 
+namespace {
+
+// Reads every row left, letting a long read show the grid and the cursor moving on.
+void fetchShowing(ResultModel& model) {
+    QElapsedTimer shown;
+    shown.start();
+    model.fetchAll([&](int) {
+        if (shown.elapsed() > 250) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            shown.restart();
+        }
+    });
+}
+
+} // namespace
+
 bool ReportFrame::runInto(ResultModel& model, const ReportQuery& query, bool readAll) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = true;
     try {
         model.open(readAll ? *m_db : screenfulConnection(), query);
-        if (readAll) {
-            QElapsedTimer shown;
-            shown.start();
-            model.fetchAll([&](int) {
-                // A long read lets the grid and the cursor be seen moving on.
-                if (shown.elapsed() > 250) {
-                    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                    shown.restart();
-                }
-            });
-        }
+        if (readAll)
+            fetchShowing(model);
     } catch (const tamra::db::DbError& e) {
         model.clear();
-        ok = false;
         QApplication::restoreOverrideCursor();
-        tamra::ui::error(e.message(), this);
+        failure(e);
         return false;
     }
     QApplication::restoreOverrideCursor();
-    return ok;
+    return true;
+}
+
+bool ReportFrame::readWhole(ResultModel& model) {
+    if (!model.canFetchMore())
+        return true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        fetchShowing(model);
+    } catch (const tamra::db::DbError& e) {
+        QApplication::restoreOverrideCursor();
+        failure(e);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    return true;
 }
 
 QString ReportFrame::csvPath(const QString& fileName) const {
@@ -288,7 +385,8 @@ bool ReportFrame::exportCsv(const ReportQuery& query, const QString& fileName, b
         ok = ExportDatasetCsv(path, q, this);
     } catch (const tamra::db::DbError& e) {
         QApplication::restoreOverrideCursor();
-        tamra::ui::error(e.message(), this);
+        failure(e);
+        return false;
     }
     if (ok)
         tamra::ui::info(english ? QStringLiteral("Create file ") + path + QStringLiteral(" complete...")
@@ -298,6 +396,101 @@ bool ReportFrame::exportCsv(const ReportQuery& query, const QString& fileName, b
         tamra::ui::warning(english ? QStringLiteral("Cannot process...") : QStringLiteral("ไม่สามารถดำเนินการได้..."),
                            this);
     return ok;
+}
+
+bool ReportFrame::exportQuotedCsv(ResultModel& result, const QString& fileName, const QStringList& names) {
+    const bool english = shared().LangCode == QStringLiteral("1");
+    if (!readWhole(result))
+        return false;
+    if (result.rowsRead() == 0) {
+        tamra::ui::info(english ? QStringLiteral("No Data...") : QStringLiteral("ไม่มีรายการ..."), this);
+        return false;
+    }
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(result.rowsRead()));
+    for (int r = 0; r < result.rowsRead(); ++r)
+        rows.push_back(result.row(r));
+    const QString path = csvPath(fileName);
+    QDir().mkpath(shared().AppPath + QStringLiteral("CSV"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = writeQuotedCsv(path, names.isEmpty() ? result.fields() : names, rows);
+    QApplication::restoreOverrideCursor();
+    if (ok)
+        tamra::ui::info(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."), this);
+    else
+        tamra::ui::warning(QStringLiteral("ไม่สามารถดำเนินการได้..."), this);
+    return ok;
+}
+
+void ReportFrame::fillBranchList(QComboBox* box, BranchSource source, bool english) {
+    box->setEditable(true);
+    box->clear();
+    box->addItem(english ? QStringLiteral("All") : QStringLiteral("ทั้งหมด"));
+    const char* table = source == BranchSource::Sales       ? "invoice"
+                        : source == BranchSource::Purchases ? "order0"
+                                                            : "service";
+    try {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT DISTINCT of_no FROM %1 ORDER BY of_no").arg(QLatin1String(table)));
+        while (q.next()) {
+            const QString no = q.value(0).toString();
+            if (!no.trimmed().isEmpty())
+                box->addItem(no);
+        }
+    } catch (const tamra::db::DbError& e) {
+        failure(e);
+    }
+    box->setCurrentIndex(0);
+}
+
+QString ReportFrame::branchFilterOf(const QComboBox* box) {
+    return BranchFilterFromText(box->currentText());
+}
+
+QString ReportFrame::readSetting(Setting which) {
+    const QString column = which == Setting::TaxSystem ? QStringLiteral("HAVE_VAT") : QStringLiteral("TYPE_VAT");
+    try {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Sorvigsys"));
+        return q.next() ? q.value(0).toString().trimmed() : QString();
+    } catch (const tamra::db::DbError& e) {
+        failure(e);
+        return {};
+    }
+}
+
+std::optional<QVariant> ReportFrame::readScalar(const ReportQuery& query) {
+    try {
+        return db().scalar(query.sql, query.params);
+    } catch (const tamra::db::DbError& e) {
+        failure(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<double>> ReportFrame::readTotals(const ReportQuery& rows, const QStringList& fields) {
+    const ReportQuery q = totalsQuery(rows, fields);
+    try {
+        QSqlQuery r = db().exec(q.sql, q.params);
+        std::vector<double> out(size_t(fields.size()), 0.0);
+        if (r.next())
+            for (int i = 0; i < fields.size(); ++i)
+                out[size_t(i)] = r.value(i).toDouble();
+        return out;
+    } catch (const tamra::db::DbError& e) {
+        failure(e);
+        return std::nullopt;
+    }
+}
+
+QString reportFailureText(const tamra::db::DbError& e) {
+    const QString reason = tamra::db::failureText(e.failure());
+    if (!reason.isEmpty())
+        return reason;
+    return shared().LangCode == QStringLiteral("1") ? QStringLiteral("Cannot process...")
+                                                    : QStringLiteral("ไม่สามารถดำเนินการได้...");
+}
+
+void ReportFrame::failure(const tamra::db::DbError& e) {
+    tamra::ui::error(reportFailureText(e), this);
 }
 
 void ReportFrame::closeWindow() {

@@ -4,7 +4,22 @@
 // the stored "dd/mm/yyyy" texts, the branch filter, a result read a screenful at a time into a
 // grid, and the export of a result to a CSV file under the application folder.
 //
-// Nothing here knows a business table; the windows built on it give their own SQL.
+// What a report window takes from here:
+// - fillBranchList / branchFilterOf: the branch list of a header table and the filter it gives,
+//   kept by the window (nothing shared is written);
+// - runInto, then readTotals (totalsQuery: one aggregate over the rows' own statement, so the
+//   totals obey exactly the rows' filters) and readScalar for any further figure;
+// - readWhole before a print or an export of a result shown a screenful at a time;
+// - readSetting for HAVE_VAT or TYPE_VAT of the settings row, read into the window;
+// - exportCsv (the shared single-quoted form) or exportQuotedCsv (writeQuotedCsv); neither says
+//   success unless a file was written;
+// - failure: every refusal said in plain words, never the database's own text;
+// - reportMoneyUnits for totals kept in ten-thousandths of a baht.
+// The controls (date boxes, branch box, choice boxes, totals panel) and the long preview with
+// progress and cancel are in reportwidgets.h; the period lines window and the banded lines layout
+// in reportframe_lines.h.
+//
+// Nothing here knows a business table beyond the branch lists; the windows give their own SQL.
 #include "platform/db.h"
 #include "platform/rowreader.h"
 
@@ -17,8 +32,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class QComboBox;
 class QTableView;
 
 namespace tamra {
@@ -37,6 +54,32 @@ struct ReportQuery {
     QString sql;
     QVariantList params;
 };
+
+// The totals of a result in one aggregate under the very conditions of its rows: the rows'
+// statement becomes a sub-select (its closing ORDER BY left out, which MS SQL Server refuses
+// there) and each field of fields is summed over it, NULLs as 0, under its own name. The rows'
+// values are bound again in their order.
+ReportQuery totalsQuery(const ReportQuery& rows, const QStringList& fields);
+// The statement without its closing top-level " ORDER BY ..." (as the report builders write it).
+QString withoutOrder(const QString& sql);
+
+// Money added up in ten-thousandths of a baht, each value rounded to the nearest ten-thousandth,
+// halves to even: the fixed-point totals of the reports that ask for them.
+qint64 reportMoneyUnits(const QVariant& amount);
+double reportMoneyValue(qint64 units);
+
+// What a report says of a refused statement: the plain reason of a lock wait given up and the
+// like, else "ไม่สามารถดำเนินการได้..." ("Cannot process..." in English); never the database's text.
+QString reportFailureText(const tamra::db::DbError& e);
+
+// Header tables a branch list is read from.
+enum class BranchSource { Sales, Purchases, Repairs };
+
+// A CSV file of the quoted form: each name and each value in double quotes with the quotes inside
+// doubled, every one followed by ";" (the last one too), CRLF after every line, numbers in their
+// plain text form, NULL as "". The whole file is written in Windows-874 or nothing is: false when
+// the file cannot be created or written, or a text has no Windows-874 form.
+bool writeQuotedCsv(const QString& path, const QStringList& names, const std::vector<QVariantList>& rows);
 
 // Condition that the date key of a "dd/mm/yyyy" column lies between two bound keys, both ends
 // included; the two values go into params in the order from, to.
@@ -112,12 +155,42 @@ public:
     // message and leaves the model empty. The result is read whole when readAll is set, else
     // its first screenful, the rest as the grid scrolls.
     bool runInto(ResultModel& model, const ReportQuery& query, bool readAll = false);
+    // Reads the rest of a result shown a screenful at a time (before a print or an export), with
+    // the busy cursor; a refusal is said and leaves the model empty.
+    bool readWhole(ResultModel& model);
 
     // Writes a result to AppPath + "CSV/" + fileName through ExportDatasetCsv and says how it
     // went: the success text only when a file was written, else the failure text (Thai, or
     // English when english is set). The statement is run again for the export.
     bool exportCsv(const ReportQuery& query, const QString& fileName, bool english);
+    // The same through writeQuotedCsv, over every row of the result (read whole first), under
+    // the given names (the result's own field names when empty). An empty result writes nothing
+    // and says "ไม่มีรายการ...".
+    bool exportQuotedCsv(ResultModel& result, const QString& fileName, const QStringList& names = {});
     QString csvPath(const QString& fileName) const;
+
+    // The branch list: a box that takes typed text, "ทั้งหมด" ("All" when english) first, then the
+    // distinct non-empty branch numbers of the header table in ascending order; the first entry
+    // selected. A refusal is said and leaves the first entry alone.
+    void fillBranchList(QComboBox* box, BranchSource source, bool english);
+    // The branch filter the box's text stands for (BranchFilterFromText): it stays with the
+    // window, nothing shared is written.
+    static QString branchFilterOf(const QComboBox* box);
+
+    // The totals of totalsQuery(rows, fields), one value per field (0 for NULL), on the window's
+    // connection. A refusal is said (failure) and gives nullopt.
+    std::optional<std::vector<double>> readTotals(const ReportQuery& rows, const QStringList& fields);
+    // One column of the first settings row (Sorvigsys), trimmed; "" when there is none or the
+    // read was refused (which is said).
+    enum class Setting { TaxSystem, VatMode }; // HAVE_VAT, TYPE_VAT
+    QString readSetting(Setting which);
+    // One value of a statement (an aggregate), or nullopt after saying the refusal.
+    std::optional<QVariant> readScalar(const ReportQuery& query);
+
+    // Says a refused statement: a lock wait given up or another plain reason as such, anything
+    // else as "ไม่สามารถดำเนินการได้..." (English "Cannot process..."); the database's own text
+    // is never shown.
+    void failure(const tamra::db::DbError& e);
 
     // Closes the window, and its frame window when it has one.
     void closeWindow();

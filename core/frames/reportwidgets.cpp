@@ -3,6 +3,7 @@
 #include "core/frames/reportframe.h"
 #include "core/helpers.h"
 #include "platform/messages.h"
+#include "platform/report/mask.h"
 #include "platform/report/report.h"
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QEvent>
@@ -18,6 +21,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QProgressDialog>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTableView>
 
@@ -250,6 +257,47 @@ QDate monthEdge(const QDate& date, bool last) {
     return last ? first.addMonths(1).addDays(-1) : first;
 }
 
+QComboBox* branchBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("ComboBox1"));
+    box->setEditable(true);
+    box->setMinimumWidth(120);
+    return box;
+}
+
+QLabel* captionLabel(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QGroupBox* choiceBox(QWidget* parent, const char* name, const QString& caption, QButtonGroup* group,
+                     std::initializer_list<Choice> choices) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* row = new QHBoxLayout(box);
+    int id = 0;
+    for (const Choice& c : choices) {
+        auto* r = new QRadioButton(QString::fromUtf8(c.caption), box);
+        r->setObjectName(QString::fromLatin1(c.name));
+        group->addButton(r, id++);
+        row->addWidget(r);
+    }
+    if (QAbstractButton* first = group->button(0))
+        first->setChecked(true);
+    return box;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> before, std::initializer_list<QPushButton*> after) {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : before)
+        row->addWidget(b);
+    row->addStretch();
+    for (QPushButton* b : after)
+        row->addWidget(b);
+    return row;
+}
+
 QPushButton* reportButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -314,18 +362,116 @@ void fitResultColumns(QTableView* grid, const std::vector<ReportColumn>& columns
     }
 }
 
+TotalsPanel::TotalsPanel(QWidget* parent, const QStringList& names, const QString& mask)
+    : QGroupBox(parent), m_mask(mask) {
+    setObjectName(QStringLiteral("TotalsPanel"));
+    auto* row = new QHBoxLayout(this);
+    for (const QString& name : names) {
+        auto* caption = new QLabel(this);
+        caption->setObjectName(name + QStringLiteral("Caption"));
+        auto* value = new QLabel(tamra::report::formatFloat(0, m_mask), this);
+        value->setObjectName(name);
+        value->setMinimumWidth(110);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        row->addWidget(caption);
+        row->addWidget(value);
+        m_captions.push_back(caption);
+        m_values.push_back(value);
+    }
+    row->addStretch();
+}
+
+void TotalsPanel::setCaption(int i, const QString& caption) {
+    m_captions.at(size_t(i))->setText(caption);
+}
+
+void TotalsPanel::setShown(int i, bool shown) {
+    m_captions.at(size_t(i))->setVisible(shown);
+    m_values.at(size_t(i))->setVisible(shown);
+}
+
+void TotalsPanel::setValue(int i, double value) {
+    m_values.at(size_t(i))->setText(tamra::report::formatFloat(value, m_mask));
+}
+
 void whiteBands(tamra::report::Report& r) {
     for (auto& band : r.bands())
         for (tamra::report::Item& it : band->items)
             it.fill = Qt::white;
 }
 
-void setReportRows(tamra::report::Report& r, const ResultModel& result) {
+void setReportRows(tamra::report::Report& r, const ResultModel& result, const std::function<bool(int)>& keep) {
     tamra::report::RowSet rows(result.fields());
     for (int i = 0; i < result.rowsRead(); ++i)
-        rows.append(result.row(i));
+        if (!keep || keep(i))
+            rows.append(result.row(i));
     r.setRows(std::move(rows));
     whiteBands(r);
+}
+
+} // namespace tamra
+
+namespace tamra {
+
+namespace {
+
+constexpr int kProgressEvery = 250;
+const char* const kCancelled = "layout cancelled";
+
+struct LayoutCancelled final : std::exception {
+    const char* what() const noexcept override { return kCancelled; }
+};
+
+} // namespace
+
+bool layoutWithProgress(tamra::report::Report& r, const std::function<bool(int, int)>& step) {
+    using tamra::report::BandKind;
+    const int rows = r.rows().count();
+    int last = -1;
+    std::vector<std::pair<tamra::report::Band*, tamra::report::BeforePrint>> kept;
+    for (auto& band : r.bands()) {
+        if (band->kind != BandKind::Detail)
+            continue;
+        kept.emplace_back(band.get(), band->beforePrint);
+        tamra::report::BeforePrint inner = band->beforePrint;
+        band->beforePrint = [inner, &last, rows, &step](tamra::report::BandContext& c) {
+            if (c.row != last) {
+                last = c.row;
+                if (c.row % kProgressEvery == 0 && step && !step(c.row, rows))
+                    throw LayoutCancelled();
+            }
+            return inner ? inner(c) : true;
+        };
+    }
+    const bool ok = r.layout().ok();
+    for (auto& [band, hook] : kept)
+        band->beforePrint = hook;
+    return ok;
+}
+
+bool layoutCancelled(const tamra::report::Report& r) {
+    auto& report = const_cast<tamra::report::Report&>(r);
+    return report.layout().error == QLatin1String(kCancelled);
+}
+
+QWidget* previewWithProgress(tamra::report::Report& r, QWidget* parent) {
+    QProgressDialog progress(QStringLiteral("กำลังจัดหน้ารายงาน..."), QStringLiteral("ยกเลิก"), 0,
+                             std::max(1, r.rows().count()), parent);
+    progress.setObjectName(QStringLiteral("LayoutProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const bool ok = layoutWithProgress(r, [&progress](int done, int) {
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    progress.close();
+    if (!ok && layoutCancelled(r))
+        return nullptr;
+    return r.openPreview(parent);
 }
 
 } // namespace tamra

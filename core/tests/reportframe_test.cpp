@@ -4,7 +4,10 @@
 #include "core/sharedstate.h"
 #include "tests/support/testsupport.h"
 
+#include <QComboBox>
 #include <QCursor>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDateTime>
 #include <QGuiApplication>
 
@@ -39,6 +42,50 @@ TEST(ReportFrame, DateKeyRangeIsWrittenPerDatabaseKind) {
               QStringLiteral("(substr(d, 7, 4) || substr(d, 4, 2) || substr(d, 1, 2)) BETWEEN ? AND ?"));
     EXPECT_EQ(tamra::dateKeyBetween(DbKind::Postgres, "d"), tamra::dateKeyBetween(DbKind::Sqlite, "d"));
     EXPECT_TRUE(tamra::dateKeyBetween(DbKind::MySql, "d").startsWith(QStringLiteral("CONCAT(SUBSTRING(d, 7, 4)")));
+}
+
+TEST(ReportFrame, TotalsAreOneAggregateOverTheRowsStatementWithoutItsOrder) {
+    const tamra::ReportQuery rows{QStringLiteral("SELECT a.x AS amount, a.y AS vat FROM a WHERE a.d BETWEEN ? AND ? "
+                                                 "AND a.k IN (SELECT k FROM b ORDER BY k) ORDER BY a.no, a.line"),
+                                  {QStringLiteral("1"), QStringLiteral("2")}};
+    const tamra::ReportQuery t = tamra::totalsQuery(rows, {QStringLiteral("amount"), QStringLiteral("vat")});
+    EXPECT_EQ(t.sql, QStringLiteral("SELECT COALESCE(SUM(rows_.amount), 0) AS amount, COALESCE(SUM(rows_.vat), 0) AS vat "
+                                    "FROM (SELECT a.x AS amount, a.y AS vat FROM a WHERE a.d BETWEEN ? AND ? AND a.k IN "
+                                    "(SELECT k FROM b ORDER BY k)) rows_"));
+    EXPECT_EQ(t.params, rows.params);
+    // An order inside parentheses is a sub-select's own and stays.
+    EXPECT_EQ(tamra::withoutOrder(QStringLiteral("SELECT x FROM (SELECT x FROM a ORDER BY x) t")),
+              QStringLiteral("SELECT x FROM (SELECT x FROM a ORDER BY x) t"));
+}
+
+TEST(ReportFrame, MoneyUnitsAreTheNearestTenThousandth) {
+    const struct {
+        double amount;
+        qint64 units;
+    } cases[] = {{1.5, 15000}, {2.00004, 20000}, {-0.00006, -1}, {123.45678, 1234568}, {0.1 + 0.2, 3000}, {0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tamra::reportMoneyUnits(c.amount), c.units) << c.amount;
+    EXPECT_EQ(tamra::reportMoneyUnits(QVariant()), 0); // NULL
+    EXPECT_DOUBLE_EQ(tamra::reportMoneyValue(1234568), 123.4568);
+}
+
+TEST(ReportFrame, QuotedCsvDoublesEmbeddedQuotesAndIsWrittenInWindows874) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const std::vector<QVariantList> rows = {
+        {QStringLiteral("P-0000000000001234"), QStringLiteral("สาย \"USB\" 2 m"), 2.5, QVariant()},
+        {QStringLiteral(""), QStringLiteral("ก"), 1000000.0, 7},
+    };
+    ASSERT_TRUE(tamra::writeQuotedCsv(path, {"pro_no", "pro_name", "pro_qty", "tax"}, rows));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray expected = "\"pro_no\";\"pro_name\";\"pro_qty\";\"tax\";\r\n"
+                          "\"P-0000000000001234\";\"\xca\xd2\xc2 \"\"USB\"\" 2 m\";\"2.5\";\"\";\r\n"
+                          "\"\";\"\xa1\";\"1000000\";\"7\";\r\n";
+    EXPECT_EQ(f.readAll(), expected);
+    // A folder where the file should be: nothing written, and false.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("taken.csv"))));
+    EXPECT_FALSE(tamra::writeQuotedCsv(dir.filePath(QStringLiteral("taken.csv")), {"a"}, rows));
 }
 
 // ---------------------------------------------------------------- on the databases
@@ -109,7 +156,8 @@ TEST_P(ReportFrameOnKind, DateRangeTakesBothEndDaysWhateverTheTimeOfThePickers) 
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_P(ReportFrameOnKind, FailedRunShowsTheDatabasesMessageAndLeavesTheGridEmpty) {
+// The database's own text (driver, table and column names) never reaches the user.
+TEST_P(ReportFrameOnKind, FailedRunShowsAPlainMessageAndLeavesTheGridEmpty) {
     if (!database)
         return;
     tamra::test::ScriptedMessages messages;
@@ -124,7 +172,7 @@ TEST_P(ReportFrameOnKind, FailedRunShowsTheDatabasesMessageAndLeavesTheGridEmpty
         EXPECT_EQ(model.rowCount(), 0);
         EXPECT_FALSE(model.isOpen());
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.last(), tamra::db::statementFailedText()); // never the database's own wording
+        EXPECT_EQ(messages.last(), QStringLiteral("ไม่สามารถดำเนินการได้...")) << messages.last().toStdString();
         // The connection is usable again at once.
         EXPECT_TRUE(frame.runInto(model, {QStringLiteral("SELECT no FROM job"), {}}, readAll));
         EXPECT_EQ(model.rowCount(), 7);
@@ -202,6 +250,41 @@ TEST_P(ReportFrameOnKind, AGridReadAScreenfulAtATimeHoldsNoLockAgainstAnotherWor
     });
     model.fetchAll(); // the rest as they were when the run began, or as they are now
     EXPECT_EQ(model.rowCount(), 507);
+}
+
+TEST_P(ReportFrameOnKind, BranchListAndTotalsOverTheRows) {
+    if (!database)
+        return;
+    tamra::test::ScriptedMessages messages;
+    auto c = database->connect();
+    c->exec(QStringLiteral("CREATE TABLE invoice (inv_no VARCHAR(11), of_no VARCHAR(3), amount DOUBLE PRECISION)"));
+    c->exec(QStringLiteral("INSERT INTO invoice VALUES ('a', '002', 1.25), ('b', '001', 2.5), ('c', '002', NULL), "
+                           "('d', NULL, 4), ('e', '', 8)"));
+    tamra::ReportFrame frame;
+    QComboBox box;
+    frame.fillBranchList(&box, tamra::BranchSource::Sales, false);
+    ASSERT_EQ(box.count(), 3); // no entry for a branch left empty
+    EXPECT_EQ(box.itemText(0), QStringLiteral("ทั้งหมด"));
+    EXPECT_EQ(box.itemText(1), QStringLiteral("001"));
+    EXPECT_EQ(box.itemText(2), QStringLiteral("002"));
+    EXPECT_EQ(tamra::ReportFrame::branchFilterOf(&box), QString());
+    box.setEditText(QStringLiteral(" 002 "));
+    EXPECT_EQ(tamra::ReportFrame::branchFilterOf(&box), QStringLiteral("002"));
+    frame.fillBranchList(&box, tamra::BranchSource::Sales, true);
+    EXPECT_EQ(box.itemText(0), QStringLiteral("All"));
+
+    const tamra::ReportQuery rows{QStringLiteral("SELECT inv_no, amount FROM invoice WHERE of_no = ? ORDER BY inv_no"),
+                                  {QStringLiteral("002")}};
+    const auto totals = frame.readTotals(rows, {QStringLiteral("amount")});
+    ASSERT_TRUE(totals.has_value());
+    EXPECT_DOUBLE_EQ(totals->at(0), 1.25);
+    const auto none = frame.readTotals({QStringLiteral("SELECT amount FROM invoice WHERE of_no = 'x'"), {}},
+                                       {QStringLiteral("amount")});
+    ASSERT_TRUE(none.has_value());
+    EXPECT_DOUBLE_EQ(none->at(0), 0); // no rows: 0, not NULL
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(frame.readTotals({QStringLiteral("SELECT nosuch FROM invoice"), {}}, {QStringLiteral("nosuch")}));
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่สามารถดำเนินการได้..."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReportFrameOnKind, testing::ValuesIn(tamra::test::testedKinds()),

@@ -2,6 +2,7 @@
 #include "core/frames/reportwidgets.h"
 
 #include "core/helpers.h"
+#include "platform/report/report.h"
 #include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -148,3 +149,47 @@ TEST_F(ReportDatePicker, FromMovesToOnItsOwnChangeAndTheCalendarHookRunsWhenItCl
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- long layouts
+
+namespace {
+
+std::unique_ptr<tamra::report::Report> longList(int rows) {
+    auto r = std::make_unique<tamra::report::Report>();
+    r->page = tamra::report::PageSetup::letter();
+    tamra::report::RowSet set({QStringLiteral("no")});
+    for (int i = 0; i < rows; ++i)
+        set.append({i});
+    r->setRows(std::move(set));
+    r->addBand(tamra::report::BandKind::Detail, 6).field(QStringLiteral("no"), {0, 0, 30, 6}, QStringLiteral("no"));
+    return r;
+}
+
+} // namespace
+
+TEST(LayoutProgress, StepsThroughTheRowsAndACancelLeavesNoPages) {
+    auto r = longList(2000);
+    std::vector<int> seen;
+    EXPECT_TRUE(tamra::layoutWithProgress(*r, [&](int done, int total) {
+        EXPECT_EQ(total, 2000);
+        seen.push_back(done);
+        return true;
+    }));
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_EQ(seen.back(), 1750);
+    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_FALSE(r->layout().pages.empty());
+    EXPECT_FALSE(tamra::layoutCancelled(*r));
+
+    auto cancelled = longList(2000);
+    int calls = 0;
+    EXPECT_FALSE(tamra::layoutWithProgress(*cancelled, [&](int done, int) {
+        ++calls;
+        return done < 500;
+    }));
+    EXPECT_EQ(calls, 3); // 0, 250, then 500 says stop
+    EXPECT_TRUE(cancelled->layout().pages.empty());
+    EXPECT_TRUE(tamra::layoutCancelled(*cancelled));
+    // The detail band's own hook is back as it was.
+    EXPECT_FALSE(bool(cancelled->band(tamra::report::BandKind::Detail)->beforePrint));
+}

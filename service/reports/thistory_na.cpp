@@ -270,7 +270,7 @@ void Thistory_na::openList(const tamra::documents::KeyPagedList::Query& query) {
     } catch (const tamra::db::DbError& e) {
         m_list->clear();
         QApplication::restoreOverrideCursor();
-        tamra::ui::error(e.message(), this);
+        failure(e);
         return;
     }
     QApplication::restoreOverrideCursor();

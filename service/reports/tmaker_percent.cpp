@@ -100,17 +100,6 @@ Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
 
     auto picker = [this](const char* name) { return reportDatePicker(this, name); };
     auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
-    auto radios = [this](QGroupBox* box, QButtonGroup* group, const char* prefix, std::initializer_list<const char*> texts) {
-        auto* l = new QHBoxLayout(box);
-        int i = 0;
-        for (const char* t : texts) {
-            auto* r = new QRadioButton(QString::fromUtf8(t), box);
-            r->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(i));
-            group->addButton(r, i++);
-            l->addWidget(r);
-        }
-        group->button(0)->setChecked(true);
-    };
     m_from = picker("DateTimePicker1");
     m_to = picker("DateTimePicker2");
     m_fromCaption = new QLabel(makerFromCaption(QString()), this);
@@ -120,12 +109,11 @@ Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
     m_export = button("ExportButton", QStringLiteral("&Export CSV"));
     m_close = button("CloseButton", QStringLiteral("เ&ลิก"));
 
-    auto* showBox = new QGroupBox(QStringLiteral("แสดง"), this);
     m_show = new QButtonGroup(this);
-    radios(showBox, m_show, "Show", {"0. ทั้งหมด", "1. เฉพาะราย"});
-    auto* orderBox = new QGroupBox(QStringLiteral("  จัดเรียงโดย  "), this);
+    auto* showBox = choiceBox(this, "ShowBox", QStringLiteral("แสดง"), m_show, {{"Show0", "0. ทั้งหมด"}, {"Show1", "1. เฉพาะราย"}});
     m_order = new QButtonGroup(this);
-    radios(orderBox, m_order, "Order", {"เลขบิล", "วันที่", "ชื่อช่าง", "% ช่าง"});
+    auto* orderBox = choiceBox(this, "OrderBox", QStringLiteral("  จัดเรียงโดย  "), m_order,
+                               {{"Order0", "เลขบิล"}, {"Order1", "วันที่"}, {"Order2", "ชื่อช่าง"}, {"Order3", "% ช่าง"}});
 
     auto* panel = new QGroupBox(QStringLiteral("ชื่อช่างที่ต้องการให้แสดง"), this);
     panel->setObjectName(QStringLiteral("TechnicianPanel"));
@@ -194,7 +182,7 @@ void Tmaker_percent::firstActivation() {
         if (q.next())
             m_category = q.value(0).toString().trimmed();
     } catch (const tamra::db::DbError& e) {
-        tamra::ui::error(e.message(), this);
+        failure(e);
     }
     m_report->setEnabled(false);
     m_export->setEnabled(false);
@@ -215,8 +203,8 @@ void Tmaker_percent::ProcessClick() {
     m_technicians->setCurrentIndex(m_technicians->count() > 0 ? 0 : -1);
     m_sumUnits = m_commissionUnits = 0;
     for (int r = 0; r < m_result->rowsRead(); ++r) {
-        m_sumUnits += std::llround(m_result->value(r, "SUM").toDouble() * 10000.0);
-        m_commissionUnits += std::llround(m_result->value(r, "FOR_MAKER").toDouble() * 10000.0);
+        m_sumUnits += reportMoneyUnits(m_result->value(r, "SUM"));
+        m_commissionUnits += reportMoneyUnits(m_result->value(r, "FOR_MAKER"));
     }
     m_commissionLabel->setText(formatFloat(commissionTotal(), QStringLiteral("##,###,##0.00")));
     if (m_found)

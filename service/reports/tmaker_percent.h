@@ -40,8 +40,8 @@ public:
     ~Tmaker_percent() override;
 
     ResultModel& result() { return *m_result; }
-    double sumTotal() const { return double(m_sumUnits) / 10000.0; }
-    double commissionTotal() const { return double(m_commissionUnits) / 10000.0; }
+    double sumTotal() const { return reportMoneyValue(m_sumUnits); }
+    double commissionTotal() const { return reportMoneyValue(m_commissionUnits); }
     std::unique_ptr<tamra::report::Report> buildReport();
 
 protected:

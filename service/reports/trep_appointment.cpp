@@ -161,7 +161,7 @@ void Trep_appointment::rowChanged() {
         if (q.next())
             m_tel->setText(q.value(0).toString());
     } catch (const tamra::db::DbError& e) {
-        tamra::ui::error(e.message(), this);
+        failure(e);
     }
 }
 

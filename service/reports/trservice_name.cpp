@@ -1,52 +1,16 @@
 #include "trservice_name.h"
 
-#include "core/helpers.h"
-#include "core/frames/reportwidgets.h"
-#include "core/sharedstate.h"
-#include "platform/clock.h"
-#include "platform/messages.h"
 #include "platform/placement.h"
-#include "platform/report/mask.h"
-#include "platform/report/report.h"
 #include "platform/sqldialect.h"
-
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
-#include <QTimeEdit>
-#include <QVBoxLayout>
-
-#include <cmath>
 
 namespace tamra::service {
 
-using namespace tamra::report;
-
 namespace {
 
-const QString kMoney = QStringLiteral("###,###,##0.00");
-
-struct GridColumn {
-    const char* field;
-    const char* thai;
-    const char* english;
-    bool money;
-    bool hidden;
-};
+using C = tamra::PeriodLayoutColumn;
 
 // Grid of each twin; the English titles of the cost columns borrow the words of the other twin.
-const GridColumn kNameGrid[] = {
+const std::vector<tamra::PeriodGridColumn> kNameGrid = {
     {"SERV_NO", "เลขใบสำคัญ", "Bill No", false, false},  {"SERV_DATE", "วันที่", "Date", false, false},
     {"Serv_Time", "เวลา", "Time", false, false},         {"CUST_NO", "ลูกค้า", "Cust.", false, false},
     {"CUST_NAME", "ชื่อลูกค้า", "Cust. Name", false, false}, {"MAKER_NO", "รหัสพนักงาน", "Sales", false, false},
@@ -55,7 +19,7 @@ const GridColumn kNameGrid[] = {
     {"Total_Price", "รวม", "Sub Total", true, false},     {"Total_rate_vat", "ภาษี", "Tax", true, false},
     {"TOTAL", "รวมสุทธิ", "Total", true, false},
 };
-const GridColumn kCostGrid[] = {
+const std::vector<tamra::PeriodGridColumn> kCostGrid = {
     {"SERV_NO", "เลขใบสำคัญ", "Bill No", false, false},  {"SERV_DATE", "วันที่", "Date", false, false},
     {"Serv_Time", "เวลา", "Time", false, true},          {"CUST_NO", "ลูกค้า", "Cust.", false, true},
     {"CUST_NAME", "ชื่อลูกค้า", "Cust. Name", false, false}, {"MAKER_NO", "พนักงาน", "Sales", false, false},
@@ -65,12 +29,86 @@ const GridColumn kCostGrid[] = {
     {"Total_all", "รวมส่วนต่าง", "Total", true, false},
 };
 
-qint64 units(const QVariant& v) {
-    return std::llround(v.toDouble() * 10000.0);
-}
+// Layout 1 of Trservice_name: portrait, 195.9 mm between the margins.
+const std::vector<tamra::PeriodLayoutColumn> kName1 = {
+    {"serv_no", "เลขใบสำคัญ", "Bill No.", "SERV_NO", 0, 24, false, false, C::Field},
+    {"serv_date", "วันที่", "Date", "SERV_DATE", 24, 18, false, false, C::Field},
+    {"maker_no", "ช่าง", "Sales", "MAKER_NO", 42, 16, false, false, C::Field},
+    {"descrip", "รายการ", "Descript", "DESCRIP", 58, 45, false, true, C::TotalCaption},
+    {"qty", "จำนวน", "Qty", "QTY", 103, 12, false, true, C::None},
+    {"tt_price", "เป็นเงิน", "Price", "Tt_price", 115, 18, true, true, C::Sum},
+    {"disc", "ลด %", "Disc%", "DISC", 133, 10, false, true, C::None},
+    {"total_price", "รวม", "Sub Total", "Total_Price", 143, 18, true, false, C::Sum},
+    {"total_rate_vat", "ภาษี", "Tax", "Total_rate_vat", 161, 15, true, false, C::Sum},
+    {"total", "รวมสุทธิ", "Total", "TOTAL", 176, 19.9, true, false, C::Sum},
+};
+// Layout 2 of Trservice_name: landscape, 259.4 mm between the margins. Its job row carries its
+// own captions, so summary mode hides the heads above them.
+const std::vector<tamra::PeriodLayoutColumn> kName2 = {
+    {"serv_no", "เลขใบสำคัญ", "Bill No.", "SERV_NO", 0, 24, false, true, C::None},
+    {"serv_date", "วันที่", "Date", "SERV_DATE", 24, 18, false, true, C::None},
+    {"serv_time", "เวลา", "Time", "Serv_Time", 42, 16, false, true, C::None},
+    {"maker_no", "ช่าง", "Sales", "MAKER_NO", 58, 16, false, true, C::None},
+    {"cust_no", "ลูกค้า", "Cust.", "CUST_NO", 74, 18, false, true, C::None},
+    {"descrip", "รายการ", "Descript", "DESCRIP", 92, 55, false, true, C::None},
+    {"qty", "จำนวน", "Qty", "QTY", 147, 14, false, true, C::None},
+    {"tt_price", "เป็นเงิน", "Price", "Tt_price", 161, 20, true, false, C::Sum},
+    {"disc", "ลด %", "Disc%", "DISC", 181, 12, false, true, C::None},
+    {"total_price", "รวม", "Sub Total", "Total_Price", 193, 22, true, false, C::Sum},
+    {"total_rate_vat", "ภาษี", "Tax", "Total_rate_vat", 215, 20, true, false, C::Sum},
+    {"total", "รวมสุทธิ", "Total", "TOTAL", 235, 24.4, true, false, C::Sum},
+};
+const std::vector<tamra::PeriodRowItem> kName2JobRow = {
+    {"job_cap_serv_no", 0, 18, "เลขใบสำคัญ", "Bill No.", ""}, {"job_serv_no", 18, 24, "", "", "SERV_NO"},
+    {"job_cap_serv_date", 42, 10, "วันที่", "Date", ""},      {"job_serv_date", 52, 18, "", "", "SERV_DATE"},
+    {"job_serv_time", 70, 16, "", "", "Serv_Time"},          {"job_cap_maker_no", 86, 8, "ช่าง", "Sales", ""},
+    {"job_maker_no", 94, 20, "", "", "MAKER_NO"},            {"job_caption", 120, 20, "รวม ", "Total", ""},
+};
+// The layout of Trservice_budget: portrait.
+const std::vector<tamra::PeriodLayoutColumn> kCost1 = {
+    {"serv_no", "เลขใบสำคัญ", "Bill No.", "SERV_NO", 0, 24, false, false, C::Field},
+    {"serv_date", "วันที่", "Date", "SERV_DATE", 24, 18, false, false, C::Field},
+    {"maker_no", "ช่าง", "Sales", "MAKER_NO", 42, 16, false, false, C::Field},
+    {"descrip", "รายการ", "Descript", "DESCRIP", 58, 48, false, true, C::TotalCaption},
+    {"qty", "จำนวน", "Qty", "QTY", 106, 12, false, true, C::None},
+    {"u_name", "หน่วยนับ", "Unit", "U_NAME", 120, 14, false, true, C::None},
+    {"total_budget", "รวมค้นทุน", "Price", "total_budget", 134, 20, true, false, C::Sum},
+    {"total_price", "รวมจำหน่าย", "Sub Total", "Total_Price", 154, 20, true, false, C::Sum},
+    {"total_all", "รวมส่วนต่าง", "Total", "Total_all", 174, 21.9, true, false, C::Sum},
+};
 
-QString tr2(bool english, const char* thai, const char* en) {
-    return english ? QString::fromUtf8(en) : QString::fromUtf8(thai);
+tamra::PeriodLinesTwin twinOf(ServiceLinesKind which) {
+    tamra::PeriodLinesTwin t;
+    const bool names = which == ServiceLinesKind::ByTechnician;
+    t.objectName = names ? "Trservice_name" : "Trservice_budget";
+    t.thaiCaption = names ? "รายงานการซ่อมตามวันที่ - เวลา และช่าง" : "รายงานต้นทุนการซ่อม";
+    t.englishCaption = "Product out stock by Date/Time and Sale";
+    t.thaiLayoutTitle = names ? "รายงานการขายตามวันที่ - เวลา และ ช่าง" : "รายงานต้นทุนการซ่อม";
+    t.englishLayoutTitle = names ? "Product out stock by Date/Time and Sale" : "รายงานต้นทุนการซ่อม";
+    t.personBoxCaption = "  กำหนดพนักงานโดย   ";
+    t.personPrefix = "Technician";
+    t.grid = names ? kNameGrid : kCostGrid;
+    t.layout1 = names ? kName1 : kCost1;
+    if (names) {
+        t.layout2 = kName2;
+        t.landscapeDocumentRow = kName2JobRow;
+    }
+    t.documentField = "SERV_NO";
+    t.personCode = "MAKER_NO";
+    t.personName = "MAKER_NAME";
+    t.times = names;
+    t.nameChoiceInThai = false;
+    t.totals = names ? tamra::PeriodTotalsKind::Amounts : tamra::PeriodTotalsKind::CostMargin;
+    t.totalFields = names ? QStringList{"Total_Price", "Total_rate_vat", "TOTAL"}
+                          : QStringList{"total_budget", "Total_Price", "Total_all"};
+    t.csvThai = "สรุปการซ่อมตามวันที่-เวลา และช่าง.csv";
+    t.csvEnglish = "Product_out_stock_by_Date_Time_Sale.csv";
+    t.lines = [which](tamra::db::DbKind k, const ServiceLinesSearch& s) { return ServiceLinesQuery(k, which, s); };
+    if (names)
+        t.discount = ServiceDiscountQuery;
+    t.branches = tamra::BranchSource::Sales;
+    t.readWhole = true; // a repair period's lines are few
+    return t;
 }
 
 } // namespace
@@ -115,12 +153,12 @@ ReportQuery ServiceLinesQuery(tamra::db::DbKind kind, ServiceLinesKind which, co
     }
     q.sql += QStringLiteral(" AND ") + substr(kind, QStringLiteral("service.serv_no"), 5, 1) + QStringLiteral(" = ?");
     q.params << jobKindOfTaxSystem(s.taxSystem);
-    if (s.technician == TechnicianChoice::Code) {
+    if (s.person == TechnicianChoice::Code) {
         q.sql += QStringLiteral(" AND service.maker_no = ?");
-        q.params << tamra::db::emptyIfNull(s.technicianText);
-    } else if (s.technician == TechnicianChoice::Name) {
+        q.params << tamra::db::emptyIfNull(s.personText);
+    } else if (s.person == TechnicianChoice::Name) {
         q.sql += QStringLiteral(" AND service.maker_name LIKE ?");
-        q.params << s.technicianText + QStringLiteral("%");
+        q.params << s.personText + QStringLiteral("%");
     }
     q.sql += QStringLiteral(" ORDER BY service.serv_no, service1.auto");
     return q;
@@ -141,355 +179,14 @@ ReportQuery ServiceDiscountQuery(tamra::db::DbKind kind, const ServiceLinesSearc
     return q;
 }
 
-// ---------------------------------------------------------------- the window
-
-ServiceLinesReport::ServiceLinesReport(ServiceLinesKind which, QWidget* parent) : ReportFrame(parent), m_which(which) {
-    const bool names = which == ServiceLinesKind::ByTechnician;
-    m_result = new ResultModel(this);
-
-    auto picker = [this](const char* name) { return reportDatePicker(this, name); };
-    auto timeBox = [this](const char* name, const QTime& t) {
-        auto* e = new QTimeEdit(t, this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-        e->installEventFilter(this);
-        selectDateSectionOnClick(e);
-        return e;
-    };
-    auto button = [this](const char* name, const QString& caption) { return reportButton(this, name, caption); };
-    auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    m_from = picker("DateTimePicker1");
-    m_to = picker("DateTimePicker2");
-    m_fromTime = timeBox("FromTime", QTime(0, 0, 0));
-    m_toTime = timeBox("ToTime", QTime(23, 59, 59));
-    m_branch = new QComboBox(this);
-    m_branch->setObjectName(QStringLiteral("ComboBox1"));
-    m_branch->setEditable(true);
-    m_branch->setMinimumWidth(120);
-
-    auto* techBox = new QGroupBox(QStringLiteral("  กำหนดพนักงานโดย   "), this);
-    techBox->setObjectName(QStringLiteral("TechnicianBox"));
-    auto* tl = new QHBoxLayout(techBox);
-    m_technician = new QButtonGroup(this);
-    const char* techNames[] = {"TechnicianCode", "TechnicianName", "TechnicianAll"};
-    const char* techCaptions[] = {"รหัส", "Name", "ทั้งหมด"};
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(techCaptions[i]), techBox);
-        r->setObjectName(QString::fromLatin1(techNames[i]));
-        m_technician->addButton(r, i);
-        tl->addWidget(r);
-    }
-    m_technician->button(int(TechnicianChoice::Name))->hide(); // the English choice only
-    m_technicianCaption = new QLabel(QStringLiteral("ค้นหา..."), techBox);
-    m_technicianCaption->setObjectName(QStringLiteral("TechnicianCaption"));
-    m_technicianText = new QLineEdit(techBox);
-    m_technicianText->setObjectName(QStringLiteral("TechnicianText"));
-    m_technicianText->setMinimumWidth(120);
-    tl->addWidget(m_technicianCaption);
-    tl->addWidget(m_technicianText);
-
-    m_process = button("ProcessButton", QStringLiteral("&ประมวลผล"));
-    const char* reportNames[] = {"Report1Button", "ReportSummary1Button", "Report2Button", "ReportSummary2Button"};
-    const char* reportCaptions[] = {"รายงาน 1", "รายงานสรุป 1", "รายงาน 2", "รายงานสรุป 2"};
-    for (int i = 0; i < 4; ++i)
-        m_reports[i] = button(reportNames[i], QString::fromUtf8(reportCaptions[i]));
-    m_export = button("ExportButton", QStringLiteral("Export  CSV"));
-    m_close = button("CloseButton", QStringLiteral("เ&ลิก"));
-
-    m_grid = resultGrid(this, "DBGrid1", m_result);
-    m_grid->setMinimumSize(990, 360);
-
-    m_totalsPanel = new QGroupBox(this);
-    m_totalsPanel->setObjectName(QStringLiteral("TotalsPanel"));
-    auto* totals = new QHBoxLayout(m_totalsPanel);
-    const char* totalNames[] = {"TotalSum", "TotalDiscount", "TotalAfterDiscount", "TotalVat", "TotalNet"};
-    const char* costNames[] = {"TotalCost", "TotalSelling", "TotalMargin", "", ""};
-    for (int i = 0; i < 5; ++i) {
-        const char* name = names ? totalNames[i] : costNames[i];
-        if (!*name)
-            continue;
-        m_totalCaption[i] = label((QByteArray(name) + "Caption").constData(), QString());
-        m_totalValue[i] = label(name, QStringLiteral("0.00"));
-        m_totalValue[i]->setMinimumWidth(110);
-        m_totalValue[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_totalValue[i]->setFrameShape(QFrame::Panel);
-        m_totalValue[i]->setFrameShadow(QFrame::Sunken);
-        totals->addWidget(m_totalCaption[i]);
-        totals->addWidget(m_totalValue[i]);
-    }
-    totals->addStretch();
-
-    auto* top = new QGridLayout;
-    top->addWidget(label("FromCaption", QStringLiteral("ตั้งแต่วันที่")), 0, 0);
-    top->addWidget(m_from, 0, 1);
-    top->addWidget(label("FromTimeCaption", QStringLiteral("เวลา")), 0, 2);
-    top->addWidget(m_fromTime, 0, 3);
-    top->addWidget(label("ToCaption", QStringLiteral("ถึงวันที่")), 0, 4);
-    top->addWidget(m_to, 0, 5);
-    top->addWidget(label("ToTimeCaption", QStringLiteral("เวลา")), 0, 6);
-    top->addWidget(m_toTime, 0, 7);
-    top->addWidget(label("BranchCaption", QStringLiteral("ต้องการดู สนง / สาขา")), 1, 0);
-    top->addWidget(m_branch, 1, 1);
-    top->addWidget(techBox, 1, 2, 1, 6);
-    top->setColumnStretch(8, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_process);
-    for (QPushButton* b : m_reports)
-        buttons->addWidget(b);
-    buttons->addWidget(m_export);
-    buttons->addStretch();
-    buttons->addWidget(m_close);
-    auto* lay = new QVBoxLayout(this);
-    lay->addLayout(top);
-    lay->addLayout(buttons);
-    lay->addWidget(m_grid, 1);
-    lay->addWidget(m_totalsPanel);
-
-    if (!names) {
-        // The cost report has one layout, and its bounds are always the whole days.
-        m_reports[2]->hide();
-        m_reports[3]->hide();
-        for (const char* n : {"FromTimeCaption", "ToTimeCaption"})
-            findChild<QLabel*>(QString::fromLatin1(n))->hide();
-        m_fromTime->hide();
-        m_toTime->hide();
-    }
-
-    connect(m_process, &QPushButton::clicked, this, &ServiceLinesReport::ProcessClick);
-    connect(m_reports[0], &QPushButton::clicked, this, &ServiceLinesReport::Report1Click);
-    connect(m_reports[1], &QPushButton::clicked, this, &ServiceLinesReport::ReportSummary1Click);
-    connect(m_reports[2], &QPushButton::clicked, this, &ServiceLinesReport::Report2Click);
-    connect(m_reports[3], &QPushButton::clicked, this, &ServiceLinesReport::ReportSummary2Click);
-    connect(m_export, &QPushButton::clicked, this, &ServiceLinesReport::ExportClick);
-    connect(m_close, &QPushButton::clicked, this, &ServiceLinesReport::closeWindow);
-    connect(m_technician, &QButtonGroup::idClicked, this, &ServiceLinesReport::TechnicianChoiceClick);
-    connect(m_technicianText, &QLineEdit::returnPressed, this, &ServiceLinesReport::runQuery);
-    connect(m_grid, &QTableView::clicked, this, &ServiceLinesReport::GridClick);
-    connect(m_result, &QAbstractItemModel::modelReset, this, &ServiceLinesReport::followRows);
-
-    m_from->setDate(tamra::clock::today());
-    m_to->setDate(tamra::clock::today());
-}
-
-ServiceLinesReport::~ServiceLinesReport() {
-    m_fromTime->removeEventFilter(this);
-    m_toTime->removeEventFilter(this);
-    disconnect(m_technicianText, nullptr, this, nullptr);
-    disconnect(m_result, nullptr, this, nullptr);
-}
-
-bool ServiceLinesReport::english() const {
-    return shared().LangCode == QStringLiteral("1");
-}
-
-void ServiceLinesReport::firstActivation() {
-    const bool en = english();
-    const bool names = m_which == ServiceLinesKind::ByTechnician;
-    if (en) {
-        setWindowTitle(QStringLiteral("Product out stock by Date/Time and Sale"));
-        const char* reportCaptions[] = {"Report &1", "Report &2", "Report &3", "Report &4"};
-        for (int i = 0; i < 4; ++i)
-            m_reports[i]->setText(QString::fromLatin1(reportCaptions[i]));
-        m_export->setText(QStringLiteral("Export CSV"));
-        m_process->setText(QStringLiteral("&Process"));
-        m_close->setText(QStringLiteral("E&xit"));
-        findChild<QLabel*>(QStringLiteral("FromCaption"))->setText(QStringLiteral("Begin Date"));
-        findChild<QLabel*>(QStringLiteral("ToCaption"))->setText(QStringLiteral("End Date"));
-        findChild<QLabel*>(QStringLiteral("FromTimeCaption"))->setText(QStringLiteral("Time"));
-        findChild<QLabel*>(QStringLiteral("ToTimeCaption"))->setText(QStringLiteral("Time"));
-        findChild<QLabel*>(QStringLiteral("BranchCaption"))->setText(QStringLiteral("Office/Branch"));
-        findChild<QGroupBox*>(QStringLiteral("TechnicianBox"))->setTitle(QStringLiteral(" Search sales by "));
-        m_technician->button(0)->setText(QStringLiteral("Code"));
-        m_technician->button(2)->setText(QStringLiteral("All"));
-        m_technician->button(1)->show();
-        m_technicianCaption->setText(QStringLiteral("Search..."));
-    } else {
-        setWindowTitle(names ? QStringLiteral("รายงานการซ่อมตามวันที่ - เวลา และช่าง") : QStringLiteral("รายงานต้นทุนการซ่อม"));
-    }
-    std::vector<ReportColumn> columns;
-    const GridColumn* first = names ? std::begin(kNameGrid) : std::begin(kCostGrid);
-    const GridColumn* last = names ? std::end(kNameGrid) : std::end(kCostGrid);
-    for (const GridColumn* c = first; c != last; ++c)
-        columns.push_back({QString::fromLatin1(c->field), tr2(en, c->thai, c->english), c->money ? kMoney : QString()});
-    m_result->setColumns(columns);
-    fitResultColumns(m_grid, columns);
-    for (const GridColumn* c = first; c != last; ++c)
-        m_grid->setColumnHidden(int(c - first), c->hidden);
-
-    // Totals captions; which of them show follows the tax system.
-    if (names) {
-        const bool lumpSum = shared().HaveVat == QStringLiteral("0");
-        const char* thai[] = {"รวม", "ส่วนลดรวม/บาท", "หลังหักส่วนลด", "ภาษี", "รวมสุทธิ"};
-        const char* eng[] = {"Sum", "Disc Bath", "After Disc", "Tax", "Grand Total"};
-        const bool shown[] = {true, lumpSum, false, !lumpSum, true};
-        for (int i = 0; i < 5; ++i) {
-            m_totalCaption[i]->setText(tr2(en, thai[i], eng[i]));
-            m_totalCaption[i]->setVisible(shown[i]);
-            m_totalValue[i]->setVisible(shown[i]);
-        }
-    } else {
-        const char* thai[] = {"รวมต้นทุน", "รวมจำหน่าย", "รวมส่วนต่าง"};
-        const char* eng[] = {"Price", "Sub Total", "Total"};
-        for (int i = 0; i < 3; ++i)
-            m_totalCaption[i]->setText(tr2(en, thai[i], eng[i]));
-    }
-
-    m_from->setDate(tamra::clock::today());
-    m_to->setDate(tamra::clock::today());
-    for (QPushButton* b : m_reports)
-        b->setEnabled(false);
-    m_export->setEnabled(false);
-    m_technician->button(int(TechnicianChoice::All))->setChecked(true);
-    m_technicianText->hide();
-    m_technicianCaption->hide();
-
-    m_branch->clear();
-    m_branch->addItem(en ? QStringLiteral("All") : QStringLiteral("ทั้งหมด"));
-    try {
-        QSqlQuery q = db().exec(QStringLiteral("SELECT DISTINCT of_no FROM invoice ORDER BY of_no"));
-        while (q.next())
-            m_branch->addItem(q.value(0).toString());
-    } catch (const tamra::db::DbError& e) {
-        tamra::ui::error(e.message(), this);
-    }
-    m_branch->setCurrentIndex(0);
-    m_branchFilter = BranchFilterFromText(m_branch->currentText());
-}
-
-bool ServiceLinesReport::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == m_fromTime || watched == m_toTime) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            runQuery();
-            return true;
-        }
-    }
-    return ReportFrame::eventFilter(watched, event);
-}
-
-void ServiceLinesReport::ProcessClick() {
-    m_branchFilter = BranchFilterFromText(m_branch->currentText());
-    runQuery();
-}
-
-void ServiceLinesReport::runQuery() {
-    ServiceLinesSearch s;
-    s.fromKey = DateKeyFromDate(m_from->date());
-    s.toKey = DateKeyFromDate(m_to->date());
-    if (m_which == ServiceLinesKind::ByTechnician) {
-        s.fromTime = m_fromTime->time().toString(QStringLiteral("HH:mm:ss"));
-        s.toTime = m_toTime->time().toString(QStringLiteral("HH:mm:ss"));
-    }
-    s.branch = m_branchFilter;
-    s.taxSystem = shared().HaveVat;
-    s.technician = TechnicianChoice(std::max(0, m_technician->checkedId()));
-    s.technicianText = m_technicianText->text();
-
-    m_totals = {};
-    const bool ok = runInto(*m_result, ServiceLinesQuery(kind(), m_which, s), true);
-    for (int r = 0; ok && r < m_result->rowsRead(); ++r) {
-        if (m_which == ServiceLinesKind::ByTechnician) {
-            m_totals.sum += units(m_result->value(r, "Total_Price"));
-            m_totals.vat += units(m_result->value(r, "Total_rate_vat"));
-        } else {
-            m_totals.cost += units(m_result->value(r, "total_budget"));
-            m_totals.selling += units(m_result->value(r, "Total_Price"));
-            m_totals.margin += units(m_result->value(r, "Total_all"));
-        }
-    }
-    if (ok && m_which == ServiceLinesKind::ByTechnician) {
-        const ReportQuery h = ServiceDiscountQuery(kind(), s);
-        try {
-            m_totals.discount = units(db().scalar(h.sql, h.params));
-        } catch (const tamra::db::DbError& e) {
-            m_result->clear();
-            m_totals = {};
-            tamra::ui::error(e.message(), this);
-        }
-    }
-    showTotals();
-    followRows();
-}
-
-void ServiceLinesReport::showTotals() {
-    auto show = [this](int i, double v) {
-        if (m_totalValue[i])
-            m_totalValue[i]->setText(formatFloat(v, kMoney));
-    };
-    const ServiceLinesTotals& t = m_totals;
-    if (m_which == ServiceLinesKind::ByTechnician) {
-        show(0, t.value(t.sum));
-        show(1, t.value(t.discount));
-        show(2, t.afterDiscount());
-        show(3, t.value(t.vat));
-        show(4, t.net());
-    } else {
-        show(0, t.value(t.cost));
-        show(1, t.value(t.selling));
-        show(2, t.value(t.margin));
-    }
-}
-
-void ServiceLinesReport::followRows() {
-    const bool rows = m_result->rowCount() > 0;
-    for (QPushButton* b : m_reports)
-        b->setEnabled(rows);
-    m_export->setEnabled(rows);
-}
-
-void ServiceLinesReport::TechnicianChoiceClick(int id) {
-    const bool byCode = id == int(TechnicianChoice::Code) || id == int(TechnicianChoice::Name);
-    m_technicianText->setVisible(byCode);
-    m_technicianCaption->setVisible(byCode);
-    if (byCode) {
-        m_technicianText->clear();
-        m_technicianText->setFocus();
-    }
-}
-
-void ServiceLinesReport::GridClick() {
-    if (m_technician->checkedId() == int(TechnicianChoice::Code) && m_grid->currentIndex().isValid())
-        m_technicianText->setText(m_result->value(m_grid->currentIndex().row(), "MAKER_NO").toString());
-}
-
-void ServiceLinesReport::preview(int layout, bool summary) {
-    buildReport(layout, summary)->openPreview(this);
-}
-
-void ServiceLinesReport::Report1Click() {
-    preview(1, false);
-}
-void ServiceLinesReport::ReportSummary1Click() {
-    preview(1, true);
-}
-void ServiceLinesReport::Report2Click() {
-    preview(2, false);
-}
-void ServiceLinesReport::ReportSummary2Click() {
-    preview(2, true);
-}
-
-void ServiceLinesReport::ExportClick() {
-    const bool en = english();
-    exportCsv(m_result->query(),
-              en ? QStringLiteral("Product_out_stock_by_Date_Time_Sale.csv")
-                 : QStringLiteral("สรุปการซ่อมตามวันที่-เวลา และช่าง.csv"),
-              en);
-}
+ServiceLinesReport::ServiceLinesReport(ServiceLinesKind which, QWidget* parent)
+    : PeriodLinesReport(twinOf(which), parent), m_which(which) {}
 
 Trservice_name::Trservice_name(QWidget* parent) : ServiceLinesReport(ServiceLinesKind::ByTechnician, parent) {
-    setObjectName(QStringLiteral("Trservice_name"));
-    setWindowTitle(QStringLiteral("รายงานการซ่อมตามวันที่ - เวลา และช่าง"));
     tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(2, 5));
 }
 
 Trservice_budget::Trservice_budget(QWidget* parent) : ServiceLinesReport(ServiceLinesKind::Cost, parent) {
-    setObjectName(QStringLiteral("Trservice_budget"));
-    setWindowTitle(QStringLiteral("รายงานต้นทุนการซ่อม"));
     tamra::ui::place(this, tamra::ui::Placement::FrameCorner, QPoint(2, 5));
 }
 

@@ -192,7 +192,7 @@ void Trstatus_service::firstActivation() {
         if (q.next())
             m_category = q.value(0).toString().trimmed();
     } catch (const tamra::db::DbError& e) {
-        tamra::ui::error(e.message(), this);
+        failure(e);
     }
 }
 

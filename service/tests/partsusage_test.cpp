@@ -161,7 +161,8 @@ TEST_P(PartsUsage, AnEmptyRangeHidesTheReportsAndAFailedRunShowsTheDatabaseMessa
     db->c->exec("DROP TABLE service1");
     click(w, "ProcessButton");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.last(), tamra::db::statementFailedText()); // never the database's own wording
+    // A plain message: the database's own text (its table names) is not for the user.
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่สามารถดำเนินการได้...")) << messages.last().toStdString();
     EXPECT_FALSE(enabled(w, "ExportButton"));
 }
 

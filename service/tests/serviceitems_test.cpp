@@ -102,7 +102,8 @@ TEST_P(ServiceItems, TheReportButtonPreviewsAndComingBackSetsThePrefixToZeroZero
     db->c->exec("DROP TABLE service1");
     EXPECT_FALSE(w->buildReport());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.last(), tamra::db::statementFailedText()); // never the database's own wording
+    // A plain message: the database's own text (its table names) is not for the user.
+    EXPECT_EQ(messages.last(), QStringLiteral("ไม่สามารถดำเนินการได้...")) << messages.last().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ServiceItems, testing::ValuesIn(testedKinds()),

@@ -315,8 +315,8 @@ TEST(ServiceLinesQuery, MsSqlTextJoinsTheDateKeyAndTheLineTime) {
     s.toKey = "25670331";
     s.branch = "002";
     s.taxSystem = "1";
-    s.technician = TechnicianChoice::Code;
-    s.technicianText = "M1";
+    s.person = TechnicianChoice::Code;
+    s.personText = "M1";
     const auto q = ServiceLinesQuery(DbKind::MsSql, ServiceLinesKind::ByTechnician, s);
     const QString key = "(SUBSTRING(service.serv_date, 7, 4) + SUBSTRING(service.serv_date, 4, 2) + "
                         "SUBSTRING(service.serv_date, 1, 2))";
