@@ -106,7 +106,7 @@ void Tfind_product_true::ModeChosen(int index) {
 }
 
 void Tfind_product_true::SearchClick() {
-    readWhole(*m_products, db(), receivedProductsQuery(kind(), m_modes->mode(), m_search->text(), m_byName->isChecked()),
+    tamra::reports::readWhole(*m_products, db(), receivedProductsQuery(kind(), m_modes->mode(), m_search->text(), m_byName->isChecked()),
               this);
     showLots(m_products->rowCount() > 0 ? 0 : -1);
     followRows();
@@ -124,12 +124,12 @@ void Tfind_product_true::showLots(int productRow) {
         return;
     }
     const QString code = m_products->value(productRow, QStringLiteral("pro_no")).toString();
-    if (!readWhole(*m_lots, db(), receivedLotsQuery(kind(), code, false), this))
+    if (!tamra::reports::readWhole(*m_lots, db(), receivedLotsQuery(kind(), code, false), this))
         return;
     // Lines without a lot: each document once, and no balances to show.
     m_lotsEmpty = m_lots->rowCount() > 0 && m_lots->value(0, QStringLiteral("attrib")).toString().isEmpty();
     if (m_lotsEmpty)
-        readWhole(*m_lots, db(), receivedLotsQuery(kind(), code, true), this);
+        tamra::reports::readWhole(*m_lots, db(), receivedLotsQuery(kind(), code, true), this);
     for (int c = kFirstBalanceColumn; c < m_lots->columnCount(); ++c)
         m_lotGrid->setColumnHidden(c, m_lotsEmpty);
 }

@@ -62,7 +62,7 @@ void TPoint::firstActivation() {
 }
 
 std::unique_ptr<Report> TPoint::buildReport() {
-    if (!readWhole(*m_result, db(), reorderPointQuery(kind(), m_byName->isChecked()), this))
+    if (!tamra::reports::readWhole(*m_result, db(), reorderPointQuery(kind(), m_byName->isChecked()), this))
         return nullptr;
     const bool en = english();
     ListLayout layout;
@@ -167,7 +167,7 @@ ProductOrder Texport_product::order() const {
 }
 
 void Texport_product::ProcessClick() {
-    readWhole(*m_result, db(), productRegisterQuery(kind(), m_modes->mode(), m_search->text(), order()), this);
+    tamra::reports::readWhole(*m_result, db(), productRegisterQuery(kind(), m_modes->mode(), m_search->text(), order()), this);
     followRows();
 }
 

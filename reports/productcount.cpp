@@ -201,7 +201,7 @@ void Tt_product_count::ProcessClick() {
     }
     QApplication::restoreOverrideCursor();
     const tamra::ReportQuery view = productCountView();
-    readWhole(*m_result, *m_work, view, this);
+    tamra::reports::readWhole(*m_result, *m_work, view, this);
     m_print->setEnabled(m_result->rowCount() > 0);
 }
 

@@ -186,7 +186,7 @@ void TrStock_Card::BuildStockCardTable() {
     }
     QApplication::restoreOverrideCursor();
     const tamra::ReportQuery view = stockCardView(m_balanceMode, m_totals.opening);
-    if (!readWhole(*m_result, *m_work, view, this))
+    if (!tamra::reports::readWhole(*m_result, *m_work, view, this))
         m_totals = {};
     m_process->show();
     showTotals();

@@ -55,7 +55,7 @@ protected:
 } // namespace
 
 ReportQuery ProductLinesQuery(tamra::db::DbKind kind, TradeSide side, const QString& fromKey, const QString& toKey,
-                              ProductOrder order) {
+                              ProductLineOrder order) {
     TradeLinesFilter f;
     f.side = side;
     f.fromKey = fromKey;
@@ -66,8 +66,8 @@ ReportQuery ProductLinesQuery(tamra::db::DbKind kind, TradeSide side, const QStr
                                           "l.price AS Price, l.inv_no AS inv_no, h.inv_date AS inv_Date, ") +
                            tamra::sql::dateKey(kind, QStringLiteral("h.inv_date")) +
                            QStringLiteral(" AS FInv_Date, l.tax AS tax, l.total AS total");
-    const char* by = order == ProductOrder::Date   ? "FInv_Date DESC, l.inv_no, l.auto"
-                     : order == ProductOrder::Code ? "p.pro_no, l.inv_no, l.auto"
+    const char* by = order == ProductLineOrder::Date   ? "FInv_Date DESC, l.inv_no, l.auto"
+                     : order == ProductLineOrder::Code ? "p.pro_no, l.inv_no, l.auto"
                                                    : "p.pro_name, p.pro_no, l.inv_no, l.auto";
     return tradeLinesQuery(kind, select, f, QString::fromLatin1(by));
 }
@@ -168,7 +168,7 @@ TrPro::~TrPro() {
 void TrPro::activation() {
     if (m_processed)
         return;
-    m_order->button(int(ProductOrder::Date))->setChecked(true);
+    m_order->button(int(ProductLineOrder::Date))->setChecked(true);
     m_filter->button(1)->setChecked(true);
     for (QPushButton* b : m_reports)
         b->setEnabled(false);
@@ -195,7 +195,7 @@ void TrPro::runQuery() {
     const TradeSide side = m_kind->checkedId() == 0 ? TradeSide::Purchases : TradeSide::Sales;
     runInto(*m_result,
             ProductLinesQuery(kind(), side, DateKeyFromDate(m_from->date()), DateKeyFromDate(m_to->date()),
-                              ProductOrder(std::max(0, m_order->checkedId()))),
+                              ProductLineOrder(std::max(0, m_order->checkedId()))),
             true);
     m_process->show();
     setWindowTitle(QStringLiteral("รายงาน  ") + kindText() + QStringLiteral("  "));
@@ -244,7 +244,7 @@ void TrPro::KindClick() {
 
 void TrPro::OrderClick(int id) {
     setWindowTitle(QStringLiteral("รายงานขาย  "));
-    const bool grouped = id != int(ProductOrder::Date);
+    const bool grouped = id != int(ProductLineOrder::Date);
     m_reports[1]->setEnabled(grouped);
     m_reports[2]->setEnabled(grouped);
     if (m_processed)
@@ -323,7 +323,7 @@ std::unique_ptr<tamra::report::Report> TrPro::buildReport(int layout) {
         h.hline("head_line", 0, 21.5, width);
     }
     Band& g = r->addBand(BandKind::GroupHeader, 7);
-    g.groupField = m_order->checkedId() == int(ProductOrder::Code) ? QStringLiteral("Pro_Name") : QStringLiteral("pro_no");
+    g.groupField = m_order->checkedId() == int(ProductLineOrder::Code) ? QStringLiteral("Pro_Name") : QStringLiteral("pro_no");
     g.text("group_caption", {0, 0.5, 25, 6}, QStringLiteral("** ชื่อสินค้า")).withFont(body);
     g.field("group_pro_name", {25, 0.5, 90, 6}, QStringLiteral("Pro_Name")).withFont(body);
     g.text("group_code_caption", {115, 0.5, 25, 6}, QStringLiteral("รหัสสินค้า")).withFont(bold);

@@ -18,12 +18,12 @@ class Report;
 namespace tamra::reports {
 
 enum class TradeSide;
-enum class ProductOrder { Date = 0, Code = 1, Name = 2 };
+enum class ProductLineOrder { Date = 0, Code = 1, Name = 2 };
 
 // The lines of one side (kinds 3 and 4 purchases, 1 and 2 sales) with their product's name, in
 // the order asked (the newest date first for Date).
 ReportQuery ProductLinesQuery(tamra::db::DbKind kind, TradeSide side, const QString& fromKey, const QString& toKey,
-                              ProductOrder order);
+                              ProductLineOrder order);
 
 class TrPro : public tamra::ReportFrame {
     Q_OBJECT
