@@ -129,6 +129,14 @@ std::optional<TradeHeader> readHeader(Connection& c, const DocumentKind& kind, c
     return fromRecord(q);
 }
 
+void insertHeaderRow(Connection& c, const DocumentKind& kind, const TradeHeader& header) {
+    QStringList marks;
+    for (int i = 0; i < 33; ++i)
+        marks << QStringLiteral("?");
+    c.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(kind.table, kColumns, marks.join(QStringLiteral(", "))),
+           values(header));
+}
+
 HeaderSave insertHeader(Connection& c, const DocumentKind& kind, const QString& head, const DocNumber& built,
                         TradeHeader header) {
     HeaderSave out;
@@ -141,11 +149,7 @@ HeaderSave insertHeader(Connection& c, const DocumentKind& kind, const QString& 
     }
     header.inv_no = taken.number;
     header.p_bill = tamra::documents::billingKey(header.due_date, header.inv_no, header.cust_no);
-    QStringList marks;
-    for (int i = 0; i < 33; ++i)
-        marks << QStringLiteral("?");
-    c.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(kind.table, kColumns, marks.join(QStringLiteral(", "))),
-           values(header));
+    insertHeaderRow(c, kind, header);
     t.commit();
     out.outcome = HeaderSave::Outcome::Saved;
     out.number = taken.number;

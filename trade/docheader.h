@@ -67,6 +67,8 @@ struct HeaderSave {
 // together. The header's inv_no and p_bill are given from the number taken.
 HeaderSave insertHeader(tamra::db::Connection& c, const DocumentKind& kind, const QString& head,
                         const DocNumber& built, TradeHeader header);
+// Inserts the header row as it stands, inside the caller's transaction.
+void insertHeaderRow(tamra::db::Connection& c, const DocumentKind& kind, const TradeHeader& header);
 // An edited header: the row locked and read again; refused with the lock message when it is
 // gone or another workstation changed it since `asRead` (totals and billing status apart). The payment status is
 // written only when the credit term changed. Throws DbError when the database refuses.
