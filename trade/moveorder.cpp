@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "registers/registerrules.h"
+#include "trade/headerboxes.h"
 #include "trade/prints/tradelayouts.h"
 
 #include <QButtonGroup>
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tamra::trade {
 
@@ -86,6 +88,13 @@ int firstBeginning(const QStringList& column, const QString& text) {
             return r;
     return -1;
 }
+
+// The widest texts of the boxes: their columns' widths.
+constexpr tamra::frames::TextLimit kLimits[] = {
+    {"Edit2", 10},   {"Edit3", 100},  {"Edit4", 80},   {"Edit9", 80},    {"Edit11", 80},    {"Edit12", 10},
+    {"Edit13", 40},  {"Edit14", 40},  {"DBEdit1", 10}, {"DBEdit2", 12},  {"DBEdit3", 100},  {"DBEdit4", 10},
+    {"DBEdit6", 15}, {"ComboBox1", 6}, {"ComboBox3", 80}, {"Edit15", 100}, {"Edit1", 100},
+};
 
 } // namespace
 
@@ -225,6 +234,7 @@ Tmove_order::Tmove_order(QWidget* parent)
     setWindowTitle(T("  นำเข้าข้อมูลจากใบสั่งซื้อ"));
     setFailureMessage(tamra::frames::lockMessageText());
     buildWidgets();
+    limitTexts(kLimits);
     placeWindow();
 }
 
@@ -250,8 +260,10 @@ void Tmove_order::buildWidgets() {
     auto* root = new QVBoxLayout(this);
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* bar = new QHBoxLayout(Panel2);
-    bar->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(Panel2);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout;
+    rows->addLayout(bar);
     auto tool = [&](QToolButton*& b, const char* name, const char* text) {
         b = new QToolButton(Panel2);
         b->setObjectName(QString::fromLatin1(name));
@@ -264,21 +276,24 @@ void Tmove_order::buildWidgets() {
         b->setAutoDefault(false);
         return b;
     };
-    for (auto [b, name, text] : {std::tuple{&Button20, "Button20", "[<"}, std::tuple{&Button18, "Button18", "<"},
-                                 std::tuple{&Button19, "Button19", ">"}, std::tuple{&Button21, "Button21", ">]"},
-                                 std::tuple{&Button22, "Button22", "Refresh"}})
-        bar->addWidget(push(*b, Panel2, name, text));
     tool(SpeedButton5, "SpeedButton5", "ค้นหา");
     SpeedButton5->setToolTip(T("ค้นหา"));
     bar->addWidget(push(Button11, Panel2, "Button11", "ดำเนินการนำเข้าข้อมูลจากใบสั่งซื้อ"));
     bar->addWidget(push(Button88, Panel2, "Button88", "บัน&ทึก"));
     tool(SpeedButton6, "SpeedButton6", "ไ&ม่บันทึก");
+    tool(SpeedButton2, "SpeedButton2", "เ&ลิก");
+    bar->addStretch();
+    bar = new QHBoxLayout;
+    rows->addLayout(bar);
     tool(SpeedButton9, "SpeedButton9", "ใบสั่งซื้อ");
     tool(SpeedButton10, "SpeedButton10", "------");
     tool(SpeedButton7, "SpeedButton7", "------");
     SpeedButton10->setEnabled(false);
     SpeedButton7->setEnabled(false);
-    tool(SpeedButton2, "SpeedButton2", "เ&ลิก");
+    for (auto [b, name, text] : {std::tuple{&Button20, "Button20", "[<"}, std::tuple{&Button18, "Button18", "<"},
+                                 std::tuple{&Button19, "Button19", ">"}, std::tuple{&Button21, "Button21", ">]"},
+                                 std::tuple{&Button22, "Button22", "Refresh"}})
+        bar->addWidget(push(*b, Panel2, name, text));
     bar->addStretch();
     root->addWidget(Panel2);
 
@@ -305,17 +320,10 @@ void Tmove_order::buildWidgets() {
     header->addWidget(edit(Edit2, "Edit2", 90), 0, 1);
     header->addWidget(label("Label2", "ชื่อผู้ขาย"), 1, 0);
     header->addWidget(edit(Edit3, "Edit3", 260), 1, 1);
-    header->addWidget(label("Label31", "       ที่อยู่"), 2, 0);
-    header->addWidget(edit(Edit4, "Edit4", 260), 2, 1);
-    header->addWidget(edit(Edit9, "Edit9", 260), 3, 1);
-    header->addWidget(label("Label32", "   จังหวัด"), 4, 0);
-    header->addWidget(edit(Edit11, "Edit11", 120), 4, 1);
-    header->addWidget(label("Label33", "รหัสไปรษณีย์"), 5, 0);
-    header->addWidget(edit(Edit12, "Edit12", 70), 5, 1);
-    header->addWidget(label("Label34", "       โทร."), 6, 0);
-    header->addWidget(edit(Edit13, "Edit13", 120), 6, 1);
-    header->addWidget(label("Label35", "โทร. / Fax"), 7, 0);
-    header->addWidget(edit(Edit14, "Edit14", 120), 7, 1);
+    const AddressBoxes address = addAddressBoxes(
+        header, 2, 1, [&](const char* name, int width) { QLineEdit* e = nullptr; return edit(e, name, width); }, main);
+    std::tie(Edit4, Edit9, Edit11, Edit12, Edit13, Edit14) =
+        std::tie(address.address1, address.address2, address.province, address.postcode, address.telephone, address.fax);
     header->addWidget(label("Label3", "ใบสำคัญเลขที่"), 0, 2);
     header->addWidget(edit(DBEdit2, "DBEdit2", 110), 0, 3);
     header->addWidget(label("Label5", "วันที่"), 1, 2);
@@ -389,6 +397,14 @@ void Tmove_order::buildWidgets() {
     connect(SpeedButton2, &QToolButton::clicked, this, guard(&Tmove_order::SpeedButton2Click));
     connect(Edit2, &QLineEdit::returnPressed, this, guard(&Tmove_order::Edit2KeyPress));
     connect(ComboBox1, &QComboBox::activated, this, [this](int) { guarded([&] { ComboBox1Click(); }); });
+    connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] { guarded([&] { ComboBox1Click(); }); });
+    // Enter moves along the header; in the supplier's own boxes from the name down to the fax.
+    const std::pair<QLineEdit*, QWidget*> chain[] = {
+        {DBEdit2, DBEdit1}, {DBEdit1, ComboBox1}, {DBEdit4, ComboBox3}, {ComboBox3->lineEdit(), DBEdit3},
+        {DBEdit3, DBEdit6}, {Edit3, Edit4},       {Edit4, Edit9},       {Edit9, Edit11},
+        {Edit11, Edit12},   {Edit12, Edit13},     {Edit13, Edit14}};
+    for (const auto& [from, to] : chain)
+        connect(from, &QLineEdit::returnPressed, to, qOverload<>(&QWidget::setFocus));
     connect(DBEdit6, &QLineEdit::returnPressed, this, [this] {
         if (m_headerMode == Adding)
             Button88->setFocus();
@@ -480,10 +496,6 @@ bool Tmove_order::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (enter && watched == ComboBox1) {
-            guarded([&] { ComboBox1Click(); });
-            return true;
-        }
         if (enter && watched == DBGrid2) {
             // Enter moves the selected column one step to the right, from the sixth back to the first.
             const int c = DBGrid2->currentColumn();
