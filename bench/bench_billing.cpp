@@ -86,6 +86,21 @@ void bench(DbKind kind) {
             for (int i = 0; i < n; ++i)
                 (void)q.value(i);
     });
+    auto readAll = [&](const tamra::ReportQuery& rq) {
+        return medianMs([&] {
+            QSqlQuery q = c->exec(rq.sql, rq.params);
+            const int n = q.record().count();
+            while (q.next())
+                for (int i = 0; i < n; ++i)
+                    (void)q.value(i);
+        });
+    };
+    const auto& table = tamra::trade::invoiceBilling();
+    const double groups = readAll(tamra::documents::billListQuery(kind, table, w.processed()));
+    const double first = readAll(tamra::documents::billJobsQuery(kind, table, w.groups().value(0, "p_bill").toString(),
+                                                                 w.processed()));
+    std::printf("  %-52s %9.1f ms\n", "  of which the grouped query", groups);
+    std::printf("  %-52s %9.1f ms\n", "  of which the first group's invoices", first);
     std::printf("  %-52s %9.1f ms   (%d groups, %d invoices of the first)\n", "billing groups, one month (window)",
                 window, w.groups().rowCount(), w.documents().rowCount());
     std::printf("  %-52s %9.1f ms   ratio %.2f\n", "bare grouped statement", grouped, window / grouped);
