@@ -4,7 +4,7 @@
 // the same driver. The window should stay within twice the bare statement.
 //
 // SQLite always; PostgreSQL as well when TAMRA_PG_PORT names a running server. Prints medians of
-// seven runs in milliseconds.
+// fifteen runs of each, taken in turns, in milliseconds.
 #include "bench/benchsupport.h"
 #include "core/documents/billing.h"
 #include "core/sharedstate.h"
@@ -18,7 +18,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using tamra::db::Connection;
 using tamra::db::DbKind;
@@ -69,23 +71,36 @@ void bench(DbKind kind) {
     QApplication::processEvents();
     child<QDateEdit>(&w, "Picker1")->setDate(QDate(2025, 3, 1));
     child<QDateEdit>(&w, "Picker2")->setDate(QDate(2025, 3, 31));
-    const double window = medianMs([&] {
-        child<QAbstractButton>(&w, "SpeedButton2")->click();
-        QApplication::processEvents();
-    });
-
     // The bare grouped statement: the groups of the month and kind, summed, every row read.
     const QString bare = QStringLiteral("SELECT p_bill, SUM(sum_total) FROM invoice WHERE %1 AND %2 = ? AND fg_ok = ? "
                                         "GROUP BY p_bill")
                              .arg(tamra::dateKeyBetween(kind, QStringLiteral("due_date")),
                                   tamra::sql::substr(kind, QStringLiteral("inv_no"), 5, 1));
-    const double grouped = medianMs([&] {
+    auto processed = [&] {
+        child<QAbstractButton>(&w, "SpeedButton2")->click();
+        QApplication::processEvents();
+    };
+    auto grouped = [&] {
         QSqlQuery q = c->exec(bare, {QStringLiteral("25680301"), QStringLiteral("25680331"), QStringLiteral("1"), 0});
         const int n = q.record().count();
         while (q.next())
             for (int i = 0; i < n; ++i)
                 (void)q.value(i);
-    });
+    };
+    // Taken in turns, so that the load of the machine weighs on both alike.
+    processed();
+    grouped();
+    std::vector<double> windowRuns, groupedRuns;
+    for (int i = 0; i < 15; ++i) {
+        windowRuns.push_back(millisecondsFor(processed));
+        groupedRuns.push_back(millisecondsFor(grouped));
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double window = median(windowRuns), bareMs = median(groupedRuns);
+
     auto readAll = [&](const tamra::ReportQuery& rq) {
         return medianMs([&] {
             QSqlQuery q = c->exec(rq.sql, rq.params);
@@ -103,7 +118,7 @@ void bench(DbKind kind) {
     std::printf("  %-52s %9.1f ms\n", "  of which the first group's invoices", first);
     std::printf("  %-52s %9.1f ms   (%d groups, %d invoices of the first)\n", "billing groups, one month (window)",
                 window, w.groups().rowCount(), w.documents().rowCount());
-    std::printf("  %-52s %9.1f ms   ratio %.2f\n", "bare grouped statement", grouped, window / grouped);
+    std::printf("  %-52s %9.1f ms   ratio %.2f\n", "bare grouped statement", bareMs, window / bareMs);
 }
 
 } // namespace

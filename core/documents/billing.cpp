@@ -35,9 +35,10 @@ QString periodCondition(DbKind kind, const BillingTable& t) {
 } // namespace
 
 ReportQuery billListQuery(DbKind kind, const BillingTable& t, const BillFilter& f) {
-    const QString amount = t.amountCountsBilled ? QStringLiteral("SUM(%1)").arg(rounded(kind, t.total))
-                                                : QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END)")
-                                                      .arg(notBilled(), rounded(kind, t.total));
+    const QString total = t.roundsDocuments ? rounded(kind, t.total) : t.total;
+    const QString amount = t.amountCountsBilled
+                               ? QStringLiteral("SUM(%1)").arg(total)
+                               : QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(notBilled(), total);
     const QString order = t.byName ? QStringLiteral("MAX(cust_name), ") + t.key : t.key;
     ReportQuery q;
     q.sql = QStringLiteral("SELECT %1, MIN(cust_no) AS cust_no, MAX(cust_name) AS cust_name, "

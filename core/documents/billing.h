@@ -31,6 +31,7 @@ struct BillingTable {
     Period period = Period::DueDate;
     bool amountCountsBilled = false; // a bill's amount counts its billed documents (never listed) too
     bool byName = false;             // bills in customer-name order, else in key order
+    bool roundsDocuments = true;     // each document's total rounded to two decimals before it is summed
 };
 
 struct BillFilter {
@@ -42,7 +43,7 @@ struct BillFilter {
 // One row per billing key (a customer whose name changed between documents does not split it),
 // with the key's customer code and name and the amount of its documents that are not billed
 // (FG_BILL not 1, NULL counting as not billed, unless the table counts them), each document's
-// total rounded to two decimals.
+// total rounded to two decimals where the table says so.
 ReportQuery billListQuery(tamra::db::DbKind kind, const BillingTable& table, const BillFilter& filter);
 // The documents of one billing key that count in its amount and are not billed: number, date,
 // due date, total, status and customer code, under the table's own column names. A table billed

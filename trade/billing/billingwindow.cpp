@@ -61,7 +61,8 @@ const BillingTable& invoiceBilling() {
     static const BillingTable t{QStringLiteral("invoice"),   QStringLiteral("p_bill"),
                                 QStringLiteral("inv_no"),    QStringLiteral("inv_date"),
                                 QStringLiteral("sum_total"), BillingTable::Period::DueDate,
-                                false,                       true};
+                                false,                       true,
+                                false};
     return t;
 }
 
@@ -69,7 +70,8 @@ const BillingTable& purchaseBilling() {
     static const BillingTable t{QStringLiteral("order0"),    QStringLiteral("p_bill"),
                                 QStringLiteral("inv_no"),    QStringLiteral("inv_date"),
                                 QStringLiteral("sum_total"), BillingTable::Period::KeyMonth,
-                                true,                        false};
+                                true,                        false,
+                                false};
     return t;
 }
 
@@ -379,7 +381,7 @@ void BillingWindow::SpeedButton2Click() {
     m_processed = f;
     m_grandSum = {};
     GrandTotal->setText(QStringLiteral("0.00"));
-    const bool ok = runInto(*m_groups, billListQuery(kind(), m_twin.table(), m_processed), true);
+    const bool ok = readWhole(*m_groups, billListQuery(kind(), m_twin.table(), m_processed));
     for (int r = 0; r < m_groups->rowCount(); ++r)
         m_grandSum.add(m_groups->value(r, "amount").toDouble());
     GrandTotal->setText(m_grandSum.ok() ? tamra::report::formatFloat(m_grandSum.value(), QString::fromLatin1(kMoney))
@@ -401,6 +403,19 @@ void BillingWindow::SpeedButton2Click() {
         readDocuments();
 }
 
+// The rows of the statement read in one go (the statement run once); a refusal says so.
+bool BillingWindow::readWhole(ResultModel& model, const tamra::ReportQuery& query) {
+    BusyCursor busy;
+    try {
+        model.open(db(), query, true);
+        return true;
+    } catch (const tamra::db::DbError&) {
+        model.clear();
+        tamra::ui::error(text("ขณะนี้ ไม่สามารถอ่านข้อมูลได้ ", "Cannot read data... "), this);
+        return false;
+    }
+}
+
 void BillingWindow::GroupChanged() {
     readDocuments();
 }
@@ -412,8 +427,7 @@ void BillingWindow::readDocuments() {
     const int row = currentGroup();
     if (row < 0) {
         m_documents->clear();
-    } else if (runInto(*m_documents,
-                       billJobsQuery(kind(), m_twin.table(), groupValue("p_bill"), m_processed), true)) {
+    } else if (readWhole(*m_documents, billJobsQuery(kind(), m_twin.table(), groupValue("p_bill"), m_processed))) {
         for (int r = 0; r < m_documents->rowCount(); ++r)
             m_listed.push_back({m_documents->value(r, "inv_no").toString(), m_documents->value(r, "fg_ok").toInt(),
                                 m_documents->value(r, "sum_total").toDouble()});

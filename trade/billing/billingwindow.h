@@ -34,7 +34,8 @@ BillingPrintData receiptCustomer(tamra::db::Connection& c, const QString& custNo
 // The billing note's customer: the register's name (empty when the customer is not there).
 BillingPrintData billingNoteCustomer(tamra::db::Connection& c, const QString& custNo);
 
-// The tables as the billing windows read them.
+// The tables as the billing windows read them: a group's amount is the sum of its documents'
+// totals, rounded to two decimals when it is added to the grand total.
 const tamra::documents::BillingTable& invoiceBilling();
 const tamra::documents::BillingTable& purchaseBilling();
 
@@ -97,6 +98,7 @@ private:
     bool english() const;
     QString text(const char* thai, const char* eng) const;
     QString kindDigit() const;
+    bool readWhole(ResultModel& model, const tamra::ReportQuery& query);
     void readDocuments();
     void browse();
     void setEditing(bool on);
