@@ -1,8 +1,12 @@
 #include "trade/headerboxes.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace tamra::trade {
 
@@ -31,6 +35,24 @@ AddressBoxes addAddressBoxes(QGridLayout* grid, int row, int span,
         grid->addWidget(*rows[i].box = makeEdit(rows[i].edit, rows[i].width), row + 2 + i, 1);
     }
     return b;
+}
+
+QButtonGroup* radioChoice(QWidget* parent, const char* name, const QString& title, const QStringList& captions,
+                          QGroupBox** box) {
+    auto* b = new QGroupBox(title, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    auto* group = new QButtonGroup(b);
+    auto* lay = new QHBoxLayout(b);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* r = new QRadioButton(captions[i], b);
+        r->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
+        group->addButton(r, i);
+        lay->addWidget(r);
+    }
+    group->button(0)->setChecked(true);
+    if (box)
+        *box = b;
+    return group;
 }
 
 } // namespace tamra::trade

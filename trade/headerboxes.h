@@ -1,8 +1,13 @@
 #pragma once
-// The partner's address boxes every trade-document window shows under the partner's name.
+// Controls the trade windows share: the partner's address boxes every trade-document window shows
+// under the partner's name, and a row of radio buttons choosing one of a few entries.
+#include <QStringList>
+
 #include <functional>
 
+class QButtonGroup;
 class QGridLayout;
+class QGroupBox;
 class QLineEdit;
 class QWidget;
 
@@ -17,5 +22,10 @@ struct AddressBoxes {
 AddressBoxes addAddressBoxes(QGridLayout* grid, int firstRow, int span,
                              const std::function<QLineEdit*(const char* name, int width)>& makeEdit,
                              QWidget* captionParent);
+
+// A group box (named name) of radio buttons named name_0, name_1, ... in a row, numbered from 0 in
+// the returned group, the first one checked.
+QButtonGroup* radioChoice(QWidget* parent, const char* name, const QString& title, const QStringList& captions,
+                          QGroupBox** box = nullptr);
 
 } // namespace tamra::trade

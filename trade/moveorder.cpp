@@ -415,18 +415,8 @@ QWidget* Tmove_order::buildSearchPage() {
     auto* page = new QWidget(pages);
     page->setObjectName(QStringLiteral("TabSheet2"));
     auto* lay = new QVBoxLayout(page);
-    auto* box = new QGroupBox(T("  ค้นหาโดย  "), page);
-    box->setObjectName(QStringLiteral("RadioGroup3"));
-    auto* boxLay = new QHBoxLayout(box);
-    RadioGroup3 = new QButtonGroup(box);
-    const char* keys[] = {"เลขใบสำคัญ", "วันที่", "ชื่อ"};
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(T(keys[i]), box);
-        r->setObjectName(QStringLiteral("RadioGroup3_%1").arg(i));
-        RadioGroup3->addButton(r, i);
-        boxLay->addWidget(r);
-    }
-    RadioGroup3->button(0)->setChecked(true);
+    QGroupBox* box = nullptr;
+    RadioGroup3 = radioChoice(page, "RadioGroup3", T("  ค้นหาโดย  "), {T("เลขใบสำคัญ"), T("วันที่"), T("ชื่อ")}, &box);
     lay->addWidget(box);
     searchLabel = new QLabel(T(kSearchKeys[0].label), page);
     searchLabel->setObjectName(QStringLiteral("Label40"));
@@ -453,17 +443,8 @@ QWidget* Tmove_order::buildSupplierPage() {
     auto* lay = new QVBoxLayout(page);
     supplierGrid = grid(page, "DBGrid3", {T("รหัส"), T("ชื่อ")});
     lay->addWidget(supplierGrid, 1);
-    auto* box = new QGroupBox(T("ค้นหาโดย"), page);
-    box->setObjectName(QStringLiteral("RadioGroup1"));
-    auto* boxLay = new QHBoxLayout(box);
-    supplierKey = new QButtonGroup(box);
-    const char* keys[] = {"รหัส", "ชื่อ"};
-    for (int i = 0; i < 2; ++i) {
-        auto* r = new QRadioButton(T(keys[i]), box);
-        r->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
-        supplierKey->addButton(r, i);
-        boxLay->addWidget(r);
-    }
+    QGroupBox* box = nullptr;
+    supplierKey = radioChoice(page, "RadioGroup1", T("ค้นหาโดย"), {T("รหัส"), T("ชื่อ")}, &box);
     supplierKey->button(1)->setChecked(true);
     lay->addWidget(box);
     supplierSearch = new QLineEdit(page);

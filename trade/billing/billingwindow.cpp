@@ -9,6 +9,7 @@
 #include "platform/placement.h"
 #include "platform/report/mask.h"
 #include "trade/billing/billprints.h"
+#include "trade/headerboxes.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -211,17 +212,7 @@ void BillingWindow::buildWidgets() {
 
     auto radios = [this](QGroupBox*& box, QButtonGroup*& group, const char* name, const char* title,
                          const Pair (&entries)[3]) {
-        box = new QGroupBox(T(title), this);
-        box->setObjectName(QString::fromLatin1(name));
-        group = new QButtonGroup(box);
-        auto* lay = new QHBoxLayout(box);
-        for (int i = 0; i < 3; ++i) {
-            auto* r = new QRadioButton(T(entries[i].th), box);
-            r->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
-            group->addButton(r, i);
-            lay->addWidget(r);
-        }
-        group->button(0)->setChecked(true);
+        group = radioChoice(this, name, T(title), {T(entries[0].th), T(entries[1].th), T(entries[2].th)}, &box);
     };
     radios(filterBox, m_filter, "RadioGroup1", " กรองข้อมูลเฉพาะที่ ", kFilterEntries);
     top->addWidget(filterBox, 1, 0, 1, 4);
