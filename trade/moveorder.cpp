@@ -96,6 +96,14 @@ constexpr tamra::frames::TextLimit kLimits[] = {
     {"DBEdit6", 15}, {"ComboBox1", 6}, {"ComboBox3", 80}, {"Edit15", 100}, {"Edit1", 100},
 };
 
+// The first row equal to the text, letter case ignored; -1 for none.
+int exactIndex(const QStringList& column, const QString& text) {
+    for (int r = 0; r < column.size(); ++r)
+        if (column[r].compare(text, Qt::CaseInsensitive) == 0)
+            return r;
+    return -1;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- rules
@@ -720,12 +728,8 @@ void Tmove_order::supplierSearchEnter() {
     const QString typed = supplierSearch->text();
     int row = -1;
     if (byCode)
-        row = int(m_supplierCodes.indexOf(typed.trimmed()));
-    if (byCode && row < 0)
-        for (int r = 0; r < m_supplierCodes.size() && row < 0; ++r)
-            if (m_supplierCodes[r].compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
-                row = r;
-    if (!byCode)
+        row = exactIndex(m_supplierCodes, typed.trimmed());
+    else
         row = firstBeginning(m_supplierNames, typed);
     if (row >= 0) {
         supplierGrid->setCurrentCell(row, 0);
@@ -762,10 +766,7 @@ void Tmove_order::ComboBox1Click() {
         return;
     m_term = ComboBox1->currentText();
     m_staffName = ComboBox3->currentText();
-    int at = -1;
-    for (int r = 0; r < m_staffNames.size() && at < 0; ++r)
-        if (m_staffNames[r].compare(m_staffName, Qt::CaseInsensitive) == 0)
-            at = r;
+    int at = exactIndex(m_staffNames, m_staffName);
     if (at < 0)
         at = ComboBox3->currentIndex(); // the row the list is on
     if (at >= 0 && at < m_staffCodes.size())
@@ -821,10 +822,13 @@ void Tmove_order::Button88Click() {
         tamra::ui::info(T("ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ..."), this);
         return;
     }
-    if (ComboBox3->currentText().trimmed().isEmpty()) {
+    // The staff code saved is that of the staff name typed, letter case ignored; no such name, no save.
+    const int staff = exactIndex(m_staffNames, ComboBox3->currentText());
+    if (ComboBox3->currentText().trimmed().isEmpty() || staff < 0) {
         tamra::ui::info(T("ข้อมูล พนักงาน ไม่ถูกต้อง ..."), this);
         return;
     }
+    m_staffCode = m_staffCodes.value(staff);
     showMainPage();
     bool stop = false;
     if (!tamra::registers::isCreditTerm(ComboBox1->currentText(), false)) {
@@ -895,6 +899,8 @@ void Tmove_order::SpeedButton6Click() {
 
 void Tmove_order::SpeedButton9Click() {
     SharedState& s = shared();
+    if (CurrentHeader)
+        s.PrintDocNo = m_number; // the order shown when the button is pressed
     s.PrintDocKind = m_kind;
     s.PrintVariant = 1;
     static const char* const layouts[] = {"TPrnDO9s", "TPrnDO8", "TPrnDO4s", "TPrnDO9", "TPrnDO2", "TPrnDO1", "TPrnDO8"};

@@ -33,6 +33,7 @@ protected:
         local->exec("INSERT INTO supply (cust_no, cust_name, cust_card, cust_add1, cust_cre, cust_disc) "
                     "VALUES ('S1', 'Supplier One', '0105', 'Road 1', '30 ว.', 5)");
         local->exec("INSERT INTO sale (sale_no, sale_name) VALUES ('E1', ?)", {QStringLiteral("พนักงาน ก")});
+        local->exec("INSERT INTO sale (sale_no, sale_name) VALUES ('E2', 'Somchai')");
         order("TORD5000001", "S1", 0);
         order("TORD5000002", "S1", 30);
         line("TORD5000002", "P1", 2, 100, 10, 7);
@@ -142,9 +143,16 @@ TEST_F(MoveOrder, AnOrderWithoutItsSupplierSavesNothing) {
     pressEnter(child<QWidget>(w, "Edit2"));
     EXPECT_EQ(text(w, "ComboBox1"), QStringLiteral("30 ว."));
     EXPECT_EQ(text(w, "DBEdit6"), QStringLiteral("5"));
+    // The staff code is that of the name typed, letter case ignored; a name of nobody saves nothing.
+    setText(w, "ComboBox3", "Nobody");
+    click(w, "Button88");
+    EXPECT_EQ(messages.last(), QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ..."));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM order0").toInt(), 0);
+    setText(w, "ComboBox3", "SOMCHAI");
     click(w, "Button88");
     EXPECT_EQ(value("SELECT COUNT(*) FROM order0").toInt(), 1);
     EXPECT_EQ(value("SELECT due_date FROM order0").toString(), QStringLiteral("14/04/2568")); // today + 30 days
+    EXPECT_EQ(value("SELECT sale_no FROM order0").toString(), QStringLiteral("E2"));
 }
 
 TEST(MoveOrderRules, TotalsFromTheLinesByKindAndVatMode) {
