@@ -2,6 +2,8 @@
 
 #include "core/modules.h"
 #include "trade/creditnotewindow.h"
+#include "trade/billing/billingwindow.h"
+#include "trade/moveorder.h"
 #include "trade/tradedocwindow.h"
 
 namespace tamra::trade {
@@ -12,6 +14,9 @@ void registerModules() {
     tamra::modules::registerFactory(QStringLiteral("mminstock"), [](QWidget*) -> QWidget* { return new Tinstock; });
     tamra::modules::registerFactory(QStringLiteral("mmorder"), [](QWidget*) -> QWidget* { return new Tinstock; });
     tamra::modules::registerFactory(QStringLiteral("mmcredit_note"), [](QWidget*) -> QWidget* { return new Tcreditnote1; });
+    tamra::modules::registerFactory(QStringLiteral("mmpbill"), [](QWidget*) -> QWidget* { return new TP_Bill2; });
+    tamra::modules::registerFactory(QStringLiteral("mmrbill"), [](QWidget*) -> QWidget* { return new TR_Bill; });
+    tamra::modules::registerFactory(QStringLiteral("mmin_from_order"), [](QWidget*) -> QWidget* { return new Tmove_order; });
 }
 
 } // namespace tamra::trade

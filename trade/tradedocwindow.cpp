@@ -1,6 +1,7 @@
 #include "trade/tradedocwindow.h"
 
 #include "trade/docpartner.h"
+#include "trade/headerboxes.h"
 
 #include "core/helpers.h"
 #include "core/links.h"
@@ -188,17 +189,10 @@ void TradeDocWindow::buildWidgets() {
     header->addWidget(Button10, 0, 2);
     header->addWidget(label(Label2, "Label2", p ? "ชื่อผู้ขาย" : "ชื่อลูกค้า "), 1, 0);
     header->addWidget(edit(Edit3, "Edit3", 260), 1, 1, 1, 2);
-    header->addWidget(plain("Label31", "       ที่อยู่"), 2, 0);
-    header->addWidget(edit(Edit4, "Edit4", 260), 2, 1, 1, 2);
-    header->addWidget(edit(Edit9, "Edit9", 260), 3, 1, 1, 2);
-    header->addWidget(plain("Label32", "   จังหวัด"), 4, 0);
-    header->addWidget(edit(Edit11, "Edit11", 120), 4, 1);
-    header->addWidget(plain("Label33", "รหัสไปรษณีย์"), 5, 0);
-    header->addWidget(edit(Edit12, "Edit12", 70), 5, 1);
-    header->addWidget(plain("Label34", "       โทร."), 6, 0);
-    header->addWidget(edit(Edit13, "Edit13", 120), 6, 1);
-    header->addWidget(plain("Label35", "โทร. / Fax"), 7, 0);
-    header->addWidget(edit(Edit14, "Edit14", 120), 7, 1);
+    const AddressBoxes address = addAddressBoxes(
+        header, 2, 2, [&](const char* name, int width) { QLineEdit* e = nullptr; return edit(e, name, width); }, this);
+    std::tie(Edit4, Edit9, Edit11, Edit12, Edit13, Edit14) =
+        std::tie(address.address1, address.address2, address.province, address.postcode, address.telephone, address.fax);
 
     header->addWidget(label(Label3, "Label3", "ใบสำคัญเลขที่"), 0, 3);
     header->addWidget(edit(DBEdit2, "DBEdit2", 110), 0, 4);

@@ -25,25 +25,41 @@ QString billingKey(const QString& date, const QString& number, const QString& pa
     return QStringLiteral("0") + d.mid(8, 2) + d.mid(3, 2) + number.mid(4, 1) + partnerCode;
 }
 
+namespace {
+// The period condition and its values.
+QString periodCondition(DbKind kind, const BillingTable& t) {
+    if (t.period == BillingTable::Period::KeyMonth)
+        return tamra::sql::substr(kind, t.key, 2, 4) + QStringLiteral(" BETWEEN ? AND ?");
+    return tamra::dateKeyBetween(kind, QStringLiteral("due_date"));
+}
+} // namespace
+
 ReportQuery billListQuery(DbKind kind, const BillingTable& t, const BillFilter& f) {
+    const QString total = t.roundsDocuments ? rounded(kind, t.total) : t.total;
+    const QString amount = t.amountCountsBilled
+                               ? QStringLiteral("SUM(%1)").arg(total)
+                               : QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(notBilled(), total);
+    const QString order = t.byName ? QStringLiteral("MAX(cust_name), ") + t.key : t.key;
     ReportQuery q;
     q.sql = QStringLiteral("SELECT %1, MIN(cust_no) AS cust_no, MAX(cust_name) AS cust_name, "
-                           "SUM(CASE WHEN %2 THEN %3 ELSE 0 END) AS amount FROM %4 WHERE %5 AND %6 = ? "
-                           "AND fg_ok = ? GROUP BY %1 ORDER BY %1")
-                .arg(t.key, notBilled(), rounded(kind, t.total), t.table,
-                     tamra::dateKeyBetween(kind, QStringLiteral("due_date")),
-                     tamra::sql::substr(kind, t.number, 5, 1));
+                           "%2 AS amount FROM %3 WHERE %4 AND %5 = ? "
+                           "AND fg_ok = ? GROUP BY %1 ORDER BY %6")
+                .arg(t.key, amount, t.table, periodCondition(kind, t), tamra::sql::substr(kind, t.number, 5, 1),
+                     order);
     q.params = {f.fromKey, f.toKey, emptyIfNull(f.kindDigit), f.status};
     return q;
 }
 
 ReportQuery billJobsQuery(DbKind kind, const BillingTable& t, const QString& key, const BillFilter& f) {
     ReportQuery q;
+    const bool byMonth = t.period == BillingTable::Period::KeyMonth;
     q.sql = QStringLiteral("SELECT %1, %2, due_date, %3, fg_ok, cust_no FROM %4 "
-                           "WHERE %5 = ? AND %6 AND %7 AND fg_ok = ? ORDER BY %1")
+                           "WHERE %5 = ? AND %6%7 AND fg_ok = ? ORDER BY %1")
                 .arg(t.number, t.date, t.total, t.table, t.key,
-                     tamra::dateKeyBetween(kind, QStringLiteral("due_date")), notBilled());
-    q.params = {emptyIfNull(key), f.fromKey, f.toKey, f.status};
+                     byMonth ? QString() : tamra::dateKeyBetween(kind, QStringLiteral("due_date")) + QStringLiteral(" AND "),
+                     notBilled());
+    q.params = byMonth ? QVariantList{emptyIfNull(key), f.status}
+                       : QVariantList{emptyIfNull(key), f.fromKey, f.toKey, f.status};
     return q;
 }
 

@@ -25,20 +25,29 @@ struct BillingTable {
     QString number; // the document number
     QString date;   // the document date
     QString total;  // the amount billed
+    // How a period picks its bills: by the documents' due dates, or by the due month the billing
+    // key names (its characters 2 to 5, "yymm").
+    enum class Period { DueDate, KeyMonth };
+    Period period = Period::DueDate;
+    bool amountCountsBilled = false; // a bill's amount counts its billed documents (never listed) too
+    bool byName = false;             // bills in customer-name order, else in key order
+    bool roundsDocuments = true;     // each document's total rounded to two decimals before it is summed
 };
 
 struct BillFilter {
-    QString fromKey, toKey; // due-date keys "yyyymmdd"
+    QString fromKey, toKey; // due-date keys "yyyymmdd", or "yymm" for a table billed by key month
     QString kindDigit;      // the fifth character of the number
     int status = 0;         // PaymentStatus listed
 };
 
 // One row per billing key (a customer whose name changed between documents does not split it),
 // with the key's customer code and name and the amount of its documents that are not billed
-// (FG_BILL not 1, NULL counting as not billed), each document's total rounded to two decimals.
+// (FG_BILL not 1, NULL counting as not billed, unless the table counts them), each document's
+// total rounded to two decimals where the table says so.
 ReportQuery billListQuery(tamra::db::DbKind kind, const BillingTable& table, const BillFilter& filter);
-// The documents of one billing key that count in its amount: number, date, due date, total,
-// status and customer code, under the table's own column names.
+// The documents of one billing key that count in its amount and are not billed: number, date,
+// due date, total, status and customer code, under the table's own column names. A table billed
+// by key month lists the key's documents whatever their due dates.
 ReportQuery billJobsQuery(tamra::db::DbKind kind, const BillingTable& table, const QString& key,
                           const BillFilter& filter);
 

@@ -27,7 +27,8 @@ QString customerAddressLine(const QString& add1, const QString& add2, const QStr
 struct BillPrintData {
     QString billingKey;      // of the bill in focus
     QString customerName;    // its customer name
-    QString customerAddress; // receipt only: the address line of the customer of the document in focus
+    QString customerAddress; // receipt only: the customer's address line
+    QString addressLine2, customerTaxId, customerBranch; // receipt only, where the window prints them
     tamra::report::RowSet documents; // number, date, due date, total under the table's column names
     double billTotal = 0;
 };

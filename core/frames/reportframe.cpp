@@ -135,7 +135,7 @@ void ResultModel::clear() {
     endResetModel();
 }
 
-void ResultModel::open(tamra::db::Connection& connection, const ReportQuery& query) {
+void ResultModel::open(tamra::db::Connection& connection, const ReportQuery& query, bool whole) {
     clear();
     QSqlQuery q = connection.exec(query.sql, query.params); // throws DbError
     beginResetModel();
@@ -150,7 +150,7 @@ void ResultModel::open(tamra::db::Connection& connection, const ReportQuery& que
     m_open = true;
     m_atEnd = false;
     try {
-        readRows(kScreenful);
+        readRows(whole ? -1 : kScreenful);
     } catch (...) {
         m_rows.clear();
         m_cursor.reset();

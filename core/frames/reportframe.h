@@ -101,9 +101,9 @@ public:
     explicit ResultModel(QObject* parent = nullptr);
 
     void setColumns(std::vector<ReportColumn> columns);
-    // Runs the statement and reads its first screenful. Throws DbError and leaves the model
-    // empty when the database refuses it.
-    void open(tamra::db::Connection& connection, const ReportQuery& query);
+    // Runs the statement and reads its first screenful (every row, in one reading, when whole is
+    // set). Throws DbError and leaves the model empty when the database refuses it.
+    void open(tamra::db::Connection& connection, const ReportQuery& query, bool whole = false);
     void clear();
     bool isOpen() const { return m_open; }
     // Reads every remaining row, adding them to the grid as they come; progress(rowsSoFar) is
