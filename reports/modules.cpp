@@ -1,10 +1,14 @@
 #include "reports/modules.h"
 
 #include "core/modules.h"
+#include "reports/bestsellers.h"
+#include "reports/histories.h"
+#include "reports/partnerlists.h"
 #include "reports/productbalancereceived.h"
 #include "reports/productbalancewindows.h"
 #include "reports/productcount.h"
 #include "reports/stockcard.h"
+#include "reports/taxreports.h"
 
 namespace tamra::reports {
 
@@ -16,6 +20,20 @@ void registerModules() {
     // mmt_product_countClick: bound to no menu item.
     tamra::modules::registerFactory(QStringLiteral("mmt_product_count"),
                                     [](QWidget*) -> QWidget* { return new Tt_product_count; });
+    // The menu sets TaxReportKind (0 purchases, 1 sales) before the window is made.
+    tamra::modules::registerFactory(QStringLiteral("N32"), [](QWidget*) -> QWidget* { return new TsTax; });
+    tamra::modules::registerFactory(QStringLiteral("N34"), [](QWidget*) -> QWidget* { return new TsTax; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_servtax"), [](QWidget*) -> QWidget* { return new TsvTax; });
+    // BestReportKind (0 most bought, 1 best selling) is set by the menu too.
+    tamra::modules::registerFactory(QStringLiteral("N9"), [](QWidget*) -> QWidget* { return new TBest_Buy; });
+    tamra::modules::registerFactory(QStringLiteral("N10"), [](QWidget*) -> QWidget* { return new TBest_Buy; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_cust"), [](QWidget*) -> QWidget* { return new Trepcust; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_supply"), [](QWidget*) -> QWidget* { return new Trepsupply; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_ana_name"), [](QWidget*) -> QWidget* { return new Trep_history_pro; });
+    tamra::modules::registerFactory(QStringLiteral("mmrep_ana_group"),
+                                    [](QWidget*) -> QWidget* { return new Trep_history_group; });
+    // N63Click: bound to no menu item.
+    tamra::modules::registerFactory(QStringLiteral("N63"), [](QWidget*) -> QWidget* { return new Trep_history_na; });
 }
 
 } // namespace tamra::reports
