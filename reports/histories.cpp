@@ -7,6 +7,7 @@
 #include "platform/report/mask.h"
 #include "platform/report/report.h"
 #include "platform/sqldialect.h"
+#include "service/reports/tmaker_percent.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -97,12 +98,8 @@ QString historyCsvFile(HistoryBy by, bool sales) {
 }
 
 HistoryTotals historyTotals(const ResultModel& result) {
-    HistoryTotals t;
-    for (int r = 0; r < result.rowsRead(); ++r) {
-        t.quantity += fixedUnits(result.value(r, "pro_qty").toDouble());
-        t.amount += fixedUnits(result.value(r, "m_price").toDouble());
-    }
-    return t;
+    const auto sums = tamra::service::performanceTotals(result, QStringLiteral("pro_qty"), QStringLiteral("m_price"));
+    return {sums.amount, sums.commission};
 }
 
 HistoryWindow::HistoryWindow(HistoryBy by, QWidget* parent) : ReportFrame(parent), m_by(by) {

@@ -7,6 +7,7 @@
 #include "reports/productbalancereceived.h"
 #include "reports/productbalancewindows.h"
 #include "reports/productcount.h"
+#include "reports/salesperformance.h"
 #include "reports/stockcard.h"
 #include "reports/taxreports.h"
 
@@ -32,6 +33,12 @@ void registerModules() {
     tamra::modules::registerFactory(QStringLiteral("mmrep_ana_name"), [](QWidget*) -> QWidget* { return new Trep_history_pro; });
     tamra::modules::registerFactory(QStringLiteral("mmrep_ana_group"),
                                     [](QWidget*) -> QWidget* { return new Trep_history_group; });
+    tamra::modules::registerFactory(QStringLiteral("mmsalecom"), [](QWidget*) -> QWidget* { return new TfSaleR; });
+    // The staff register shows its preview at once and has no window of its own.
+    tamra::modules::registerFactory(QStringLiteral("N20"), [](QWidget* main) -> QWidget* {
+        TrepSale::preview(main);
+        return nullptr;
+    });
     // N63Click: bound to no menu item.
     tamra::modules::registerFactory(QStringLiteral("N63"), [](QWidget*) -> QWidget* { return new Trep_history_na; });
 }

@@ -8,6 +8,7 @@
 #include "platform/report/mask.h"
 #include "platform/report/report.h"
 #include "platform/sqldialect.h"
+#include "service/reports/tmaker_percent.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,7 +20,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace tamra::reports {
 
@@ -96,17 +96,9 @@ ReportQuery TaxQuery(tamra::db::DbKind kind, TaxReport report, const QString& mo
     return q;
 }
 
-qint64 fixedUnits(double amount) {
-    return std::llround(amount * 10000.0);
-}
-
 TaxTotals taxTotals(const ResultModel& result) {
-    TaxTotals t;
-    for (int r = 0; r < result.rowsRead(); ++r) {
-        t.value += fixedUnits(result.value(r, "doc_value").toDouble());
-        t.vat += fixedUnits(result.value(r, "doc_vat").toDouble());
-    }
-    return t;
+    const auto sums = tamra::service::performanceTotals(result, QStringLiteral("doc_value"), QStringLiteral("doc_vat"));
+    return {sums.amount, sums.commission};
 }
 
 TsTax::TsTax(QWidget* parent) : TsTax(shared().TaxReportKind == 1 ? TaxReport::Sales : TaxReport::Purchases, parent) {}

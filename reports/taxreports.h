@@ -49,9 +49,6 @@ QStringList taxYearItems(int currentBuddhistYear);
 ReportQuery TaxQuery(tamra::db::DbKind kind, TaxReport report, const QString& month, const QString& year,
                      const QString& branch);
 
-// An amount in the fixed-point form the reports total in: ten-thousandths, rounded to the nearest.
-qint64 fixedUnits(double amount);
-
 // Value, VAT and grand total of a result, each value rounded to the nearest ten-thousandth.
 struct TaxTotals {
     qint64 value = 0, vat = 0;
