@@ -7,6 +7,7 @@
 #include "platform/report/mask.h"
 #include "platform/report/report.h"
 #include "platform/sqldialect.h"
+#include "reports/reportcontrols.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -82,24 +83,10 @@ TBest_Buy::TBest_Buy(QWidget* parent)
     m_export = reportButton(this, "ExportButton", en ? QStringLiteral("&Export to CSV") : QStringLiteral("Export CSV"));
     m_close = reportButton(this, "CloseButton", en ? QStringLiteral("&Exit") : QStringLiteral("เลิก"));
 
-    auto* orderBox = new QGroupBox(en ? QStringLiteral(" Order By ") : QStringLiteral(" จัดเรียงลำดับโดย "), this);
-    m_order = new QButtonGroup(this);
-    auto* ol = new QHBoxLayout(orderBox);
-    int id = 0;
-    for (const QString& t : en ? QStringList{"Quantity", "Price"} : QStringList{"จำนวน", "ราคา"}) {
-        auto* r = new QRadioButton(t, orderBox);
-        r->setObjectName(QStringLiteral("Order%1").arg(id));
-        m_order->addButton(r, id++);
-        ol->addWidget(r);
-    }
-    m_order->button(0)->setChecked(true);
-
-    m_totalLabel = new QLabel(QStringLiteral("0.00"), this);
-    m_totalLabel->setObjectName(QStringLiteral("AmountTotal"));
-    m_totalLabel->setMinimumWidth(130);
-    m_totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_totalLabel->setFrameShape(QFrame::Panel);
-    m_totalLabel->setFrameShadow(QFrame::Sunken);
+    QGroupBox* orderBox = radioChoice(this, en ? QStringLiteral(" Order By ") : QStringLiteral(" จัดเรียงลำดับโดย "),
+                                      m_order, "Order",
+                                      en ? QStringList{"Quantity", "Price"} : QStringList{"จำนวน", "ราคา"});
+    m_totalLabel = totalPanel(this, "AmountTotal", 130);
     m_grid = resultGrid(this, "DBGrid1", m_result);
     m_grid->setMinimumSize(700, 340);
 
@@ -110,18 +97,10 @@ TBest_Buy::TBest_Buy(QWidget* parent)
     top->addWidget(m_to, 0, 3);
     top->addWidget(orderBox, 1, 0, 1, 4);
     top->setColumnStretch(4, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_process, m_report, m_export, m_close})
-        buttons->addWidget(b);
-    buttons->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(m_totalLabel);
-    auto* lay = new QVBoxLayout(this);
-    lay->addLayout(top);
-    lay->addLayout(buttons);
-    lay->addWidget(m_grid, 1);
-    lay->addLayout(bottom);
+    stackReportPage(this, top, {m_process, m_report, m_export, m_close}, m_grid, bottom);
 
     connect(m_process, &QPushButton::clicked, this, &TBest_Buy::ProcessClick);
     connect(m_report, &QPushButton::clicked, this, &TBest_Buy::ReportClick);

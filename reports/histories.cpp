@@ -7,6 +7,7 @@
 #include "platform/report/mask.h"
 #include "platform/report/report.h"
 #include "platform/sqldialect.h"
+#include "reports/reportcontrols.h"
 #include "service/reports/tmaker_percent.h"
 
 #include <QButtonGroup>
@@ -118,24 +119,11 @@ HistoryWindow::HistoryWindow(HistoryBy by, QWidget* parent) : ReportFrame(parent
     m_branch->setObjectName(QStringLiteral("BranchBox"));
     m_branch->setEditable(true);
 
-    auto radios = [this](const QString& title, QButtonGroup*& group, const char* prefix, const QStringList& texts) {
-        auto* box = new QGroupBox(title, this);
-        auto* l = new QHBoxLayout(box);
-        group = new QButtonGroup(this);
-        for (int i = 0; i < texts.size(); ++i) {
-            auto* r = new QRadioButton(texts[i], box);
-            r->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(i));
-            group->addButton(r, i);
-            l->addWidget(r);
-        }
-        group->button(0)->setChecked(true);
-        return box;
-    };
-    QGroupBox* kindBox = radios(QStringLiteral("  สินค้าที่..... "), m_kind, "Kind", {"ซื้อ", "ขาย"});
-    m_itemBox = radios(by == HistoryBy::Partner ? QStringLiteral("ผู้ขาย") : QStringLiteral("  สินค้า  "), m_item, "Item",
+    QGroupBox* kindBox = radioChoice(this, QStringLiteral("  สินค้าที่..... "), m_kind, "Kind", {"ซื้อ", "ขาย"});
+    m_itemBox = radioChoice(this, by == HistoryBy::Partner ? QStringLiteral("ผู้ขาย") : QStringLiteral("  สินค้า  "), m_item, "Item",
                        {QString::fromUtf8(t.allCaption), QString::fromUtf8(t.oneCaption)});
     QGroupBox* orderBox =
-        radios(QStringLiteral(" เรียงลำดับโดย "), m_order, "Order", {"เลขใบสำคัญ", "จำนวน", "ราคา"});
+        radioChoice(this, QStringLiteral(" เรียงลำดับโดย "), m_order, "Order", {"เลขใบสำคัญ", "จำนวน", "ราคา"});
     m_itemLabel = new QLabel(this);
     m_itemLabel->setObjectName(QStringLiteral("ItemLabel"));
     m_itemText = new QLineEdit(this);
@@ -147,17 +135,8 @@ HistoryWindow::HistoryWindow(HistoryBy by, QWidget* parent) : ReportFrame(parent
     m_report = reportButton(this, "ReportButton", QStringLiteral("รายงาน"));
     m_export = reportButton(this, "ExportButton", QStringLiteral("Export CSV"));
     m_close = reportButton(this, "CloseButton", QStringLiteral("เลิก"));
-    auto total = [this](const char* name) {
-        auto* l = new QLabel(QStringLiteral("0.00"), this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setMinimumWidth(120);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        return l;
-    };
-    m_quantityLabel = total("QuantityTotal");
-    m_amountLabel = total("AmountTotal");
+    m_quantityLabel = totalPanel(this, "QuantityTotal");
+    m_amountLabel = totalPanel(this, "AmountTotal");
     m_grid = resultGrid(this, "DBGrid1", m_result, false);
     m_grid->setMinimumSize(900, 320);
 
@@ -174,21 +153,13 @@ HistoryWindow::HistoryWindow(HistoryBy by, QWidget* parent) : ReportFrame(parent
     top->addWidget(m_itemLabel, 2, 0, 1, 2);
     top->addWidget(m_itemText, 2, 2, 1, 4);
     top->setColumnStretch(6, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_process, m_report, m_export, m_close})
-        buttons->addWidget(b);
-    buttons->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("จำนวน / หน่วย :"), this));
     bottom->addWidget(m_quantityLabel);
     bottom->addWidget(new QLabel(QStringLiteral("รวมเงิน"), this));
     bottom->addWidget(m_amountLabel);
-    auto* lay = new QVBoxLayout(this);
-    lay->addLayout(top);
-    lay->addLayout(buttons);
-    lay->addWidget(m_grid, 1);
-    lay->addLayout(bottom);
+    stackReportPage(this, top, {m_process, m_report, m_export, m_close}, m_grid, bottom);
 
     connect(m_process, &QPushButton::clicked, this, &HistoryWindow::ProcessClick);
     connect(m_report, &QPushButton::clicked, this, &HistoryWindow::ReportClick);

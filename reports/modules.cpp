@@ -2,6 +2,7 @@
 
 #include "core/modules.h"
 #include "reports/bestsellers.h"
+#include "reports/directclient.h"
 #include "reports/histories.h"
 #include "reports/partnerlists.h"
 #include "reports/productbalancereceived.h"
@@ -39,6 +40,7 @@ void registerModules() {
         TrepSale::preview(main);
         return nullptr;
     });
+    tamra::modules::registerFactory(QStringLiteral("N39"), [](QWidget*) -> QWidget* { return new TrPro; });
     // N63Click: bound to no menu item.
     tamra::modules::registerFactory(QStringLiteral("N63"), [](QWidget*) -> QWidget* { return new Trep_history_na; });
 }

@@ -8,6 +8,7 @@
 #include "platform/report/mask.h"
 #include "platform/report/report.h"
 #include "platform/sqldialect.h"
+#include "reports/reportcontrols.h"
 #include "service/reports/tmaker_percent.h"
 
 #include <QButtonGroup>
@@ -107,21 +108,8 @@ TfSaleR::TfSaleR(QWidget* parent) : ReportFrame(parent) {
     m_report = reportButton(this, "ReportButton", QStringLiteral("&รายงาน"));
     m_export = reportButton(this, "ExportButton", QStringLiteral("Export CSV"));
     m_close = reportButton(this, "CloseButton", QStringLiteral("เ&ลิก"));
-    auto radios = [this](const QString& title, QButtonGroup*& group, const char* prefix, const QStringList& texts) {
-        auto* box = new QGroupBox(title, this);
-        auto* l = new QHBoxLayout(box);
-        group = new QButtonGroup(this);
-        for (int i = 0; i < texts.size(); ++i) {
-            auto* r = new QRadioButton(texts[i], box);
-            r->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(i));
-            group->addButton(r, i);
-            l->addWidget(r);
-        }
-        group->button(0)->setChecked(true);
-        return box;
-    };
-    QGroupBox* basisBox = radios(QStringLiteral(" เลือกตาม"), m_basis, "Basis", {"ว.ด.ป.ที่ส่งของ", "ว.ด.ป.ที่ครบชำระ"});
-    QGroupBox* scopeBox = radios(QStringLiteral(" แสดง "), m_scope, "Show", {"0. ทั้งหมด", "1. เฉพาะราย"});
+    QGroupBox* basisBox = radioChoice(this, QStringLiteral(" เลือกตาม"), m_basis, "Basis", {"ว.ด.ป.ที่ส่งของ", "ว.ด.ป.ที่ครบชำระ"});
+    QGroupBox* scopeBox = radioChoice(this, QStringLiteral(" แสดง "), m_scope, "Show", {"0. ทั้งหมด", "1. เฉพาะราย"});
     auto* panel = new QGroupBox(QStringLiteral(" ชื่อพนักงานต้องการให้แสดง "), this);
     panel->setObjectName(QStringLiteral("NamePanel"));
     auto* pl = new QHBoxLayout(panel);
@@ -132,17 +120,8 @@ TfSaleR::TfSaleR(QWidget* parent) : ReportFrame(parent) {
     m_namePanel = panel;
     m_namePanel->hide();
 
-    auto total = [this](const char* name) {
-        auto* l = new QLabel(QStringLiteral("0.00"), this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setMinimumWidth(130);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        return l;
-    };
-    m_salesLabel = total("SalesTotal");
-    m_commissionLabel = total("CommissionTotal");
+    m_salesLabel = totalPanel(this, "SalesTotal", 130);
+    m_commissionLabel = totalPanel(this, "CommissionTotal", 130);
     m_grid = resultGrid(this, "DBGrid1", m_result);
     m_grid->setMinimumSize(900, 340);
 
@@ -155,21 +134,13 @@ TfSaleR::TfSaleR(QWidget* parent) : ReportFrame(parent) {
     top->addWidget(scopeBox, 1, 2, 1, 2);
     top->addWidget(panel, 2, 0, 1, 4);
     top->setColumnStretch(4, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_process, m_report, m_export, m_close})
-        buttons->addWidget(b);
-    buttons->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("รวมเงินที่ขายสินค้า"), this));
     bottom->addWidget(m_salesLabel);
     bottom->addWidget(new QLabel(QStringLiteral("รวมเงินค่าคอมมิสชั่น"), this));
     bottom->addWidget(m_commissionLabel);
-    auto* lay = new QVBoxLayout(this);
-    lay->addLayout(top);
-    lay->addLayout(buttons);
-    lay->addWidget(m_grid, 1);
-    lay->addLayout(bottom);
+    stackReportPage(this, top, {m_process, m_report, m_export, m_close}, m_grid, bottom);
 
     connect(m_process, &QPushButton::clicked, this, &TfSaleR::ProcessClick);
     connect(m_report, &QPushButton::clicked, this, &TfSaleR::ReportClick);

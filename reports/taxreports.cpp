@@ -8,6 +8,7 @@
 #include "platform/report/mask.h"
 #include "platform/report/report.h"
 #include "platform/sqldialect.h"
+#include "reports/reportcontrols.h"
 #include "service/reports/tmaker_percent.h"
 
 #include <QComboBox>
@@ -143,18 +144,9 @@ void TsTax::build() {
     m_close = reportButton(this, "CloseButton", QStringLiteral("เลิก"));
     m_reportButton->setEnabled(false);
 
-    auto total = [this](const char* name) {
-        auto* l = new QLabel(QStringLiteral("0.00"), this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setMinimumWidth(120);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        return l;
-    };
-    m_grandLabel = total("GrandTotal");
-    m_valueLabel = total("ValueTotal");
-    m_vatLabel = total("VatTotal");
+    m_grandLabel = totalPanel(this, "GrandTotal");
+    m_valueLabel = totalPanel(this, "ValueTotal");
+    m_vatLabel = totalPanel(this, "VatTotal");
     m_grandCaption = new QLabel(QStringLiteral("ยอดรวมทั้งหมด"), this);
     m_sumCaption = new QLabel(QStringLiteral("รวม"), this);
 
@@ -169,10 +161,6 @@ void TsTax::build() {
     top->addWidget(m_branchLabel, 0, 4);
     top->addWidget(m_branch, 0, 5);
     top->setColumnStretch(6, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_process, m_reportButton, m_close})
-        buttons->addWidget(b);
-    buttons->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_grandCaption);
     bottom->addWidget(m_grandLabel);
@@ -180,11 +168,7 @@ void TsTax::build() {
     bottom->addWidget(m_sumCaption);
     bottom->addWidget(m_valueLabel);
     bottom->addWidget(m_vatLabel);
-    auto* lay = new QVBoxLayout(this);
-    lay->addLayout(top);
-    lay->addLayout(buttons);
-    lay->addWidget(m_grid, 1);
-    lay->addLayout(bottom);
+    stackReportPage(this, top, {m_process, m_reportButton, m_close}, m_grid, bottom);
 
     connect(m_process, &QPushButton::clicked, this, &TsTax::ProcessClick);
     connect(m_reportButton, &QPushButton::clicked, this, &TsTax::ReportClick);
