@@ -87,6 +87,20 @@ QString makerFromCaption(const QString& category) {
     return QStringLiteral("วันที่รับเครื่องตั้งแต่");
 }
 
+qint64 fixedUnits(double amount) {
+    return std::llround(amount * 10000.0);
+}
+
+PerformanceTotals performanceTotals(const ResultModel& result, const QString& amountField,
+                                    const QString& commissionField) {
+    PerformanceTotals t;
+    for (int r = 0; r < result.rowsRead(); ++r) {
+        t.amount += fixedUnits(result.value(r, amountField).toDouble());
+        t.commission += fixedUnits(result.value(r, commissionField).toDouble());
+    }
+    return t;
+}
+
 Tmaker_percent::Tmaker_percent(QWidget* parent) : ReportFrame(parent) {
     setObjectName(QStringLiteral("Tmaker_percent"));
     setWindowTitle(QStringLiteral(" ผลงานช่าง"));
@@ -201,11 +215,9 @@ void Tmaker_percent::ProcessClick() {
     m_technicians->clear();
     m_technicians->addItems(technicianNames(*m_result));
     m_technicians->setCurrentIndex(m_technicians->count() > 0 ? 0 : -1);
-    m_sumUnits = m_commissionUnits = 0;
-    for (int r = 0; r < m_result->rowsRead(); ++r) {
-        m_sumUnits += reportMoneyUnits(m_result->value(r, "SUM"));
-        m_commissionUnits += reportMoneyUnits(m_result->value(r, "FOR_MAKER"));
-    }
+    const PerformanceTotals totals = performanceTotals(*m_result, QStringLiteral("SUM"), QStringLiteral("FOR_MAKER"));
+    m_sumUnits = totals.amount;
+    m_commissionUnits = totals.commission;
     m_commissionLabel->setText(formatFloat(commissionTotal(), QStringLiteral("##,###,##0.00")));
     if (m_found)
         m_grid->setCurrentIndex(m_result->index(0, 0));

@@ -33,6 +33,17 @@ ReportQuery MakerPercentQuery(tamra::db::DbKind kind, const MakerSearch& search)
 QStringList technicianNames(const ResultModel& result);
 QString makerFromCaption(const QString& category);
 
+// An amount in ten-thousandths of a baht, rounded to the nearest: the fixed-point form the
+// performance and tax reports total in.
+qint64 fixedUnits(double amount);
+// The amount and commission sums of a performance list (one person's or everyone's), each value
+// in ten-thousandths.
+struct PerformanceTotals {
+    qint64 amount = 0, commission = 0;
+};
+PerformanceTotals performanceTotals(const ResultModel& result, const QString& amountField,
+                                    const QString& commissionField);
+
 class Tmaker_percent : public tamra::ReportFrame {
     Q_OBJECT
 public:
