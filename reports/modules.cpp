@@ -14,7 +14,6 @@
 #include "reports/trbuy_sale_lod.h"
 #include "reports/trbuy_sale_name.h"
 #include "reports/trep_profit.h"
-#include "reports/trpro.h"
 #include "reports/ttbuy_sale.h"
 #include "reports/taxreports.h"
 
@@ -35,7 +34,6 @@ void registerModules() {
     registerFactory(QStringLiteral("mmt_buy_sale"), [](QWidget*) -> QWidget* { return new Ttbuy_sale; });
     registerFactory(QStringLiteral("mmana_in_out"), [](QWidget*) -> QWidget* { return new Tprofit; });
     registerFactory(QStringLiteral("mmrep_profit"), [](QWidget*) -> QWidget* { return new Trep_profit; });
-    registerFactory(QStringLiteral("N39"), [](QWidget*) -> QWidget* { return new TrPro; });
     // The menu sets TaxReportKind (0 purchases, 1 sales) before the window is made.
     tamra::modules::registerFactory(QStringLiteral("N32"), [](QWidget*) -> QWidget* { return new TsTax; });
     tamra::modules::registerFactory(QStringLiteral("N34"), [](QWidget*) -> QWidget* { return new TsTax; });

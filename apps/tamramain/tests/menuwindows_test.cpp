@@ -109,8 +109,13 @@ protected:
         if (!o.window) {
             const QSet<QWidget*> now = topLevels();
             for (QWidget* w : now)
-                if (!before.contains(w))
+                if (!before.contains(w)) {
+                    if (w->inherits("QPrintPreviewDialog")) { // an item that previews a report at once
+                        w->close();
+                        continue;
+                    }
                     o.window = w;
+                }
         }
         return o;
     }
