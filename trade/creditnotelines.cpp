@@ -183,7 +183,7 @@ void Tcreditnote1::RadioGroup1Click() {
 }
 
 void Tcreditnote1::OpenCreditLinePanel(bool editing) {
-    setLinePanelOpen(Panel8, DBGrid2, Panel2, true);
+    setLinePanelOpen(Panel8, DBGrid2, Panel2, true, true);
     Button2->setEnabled(true);
     MaskEdit1->setEnabled(true);
     MaskEdit1->setReadOnly(false);
@@ -371,7 +371,7 @@ void Tcreditnote1::closeLinePanel() {
     v.lineMode = Normal;
     v.chosen.reset();
     Shape3->setStyleSheet(QStringLiteral("background: yellow; border-radius: 8px;"));
-    setLinePanelOpen(Panel8, DBGrid2, Panel2, false);
+    setLinePanelOpen(Panel8, DBGrid2, Panel2, false, true);
     // The stored lines and totals, whatever the save did.
     showNumber(v.currentNumber);
     DBGrid2->setFocus(Qt::OtherFocusReason);

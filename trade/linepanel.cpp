@@ -203,6 +203,7 @@ void TradeDocWindow::buildLineWidgets() {
     productModel = new ProductListModel(ln.products, DBGrid3);
     DBGrid3->setModel(productModel);
     DBGrid3->setMinimumHeight(110);
+    DBGrid3->setMaximumHeight(110); // the panel takes no more room than the grid of lines gives up
     grid->addWidget(DBGrid3, 1, 0);
     DBGrid6 = new QTableWidget(0, 1, Panel8);
     DBGrid6->setObjectName(QStringLiteral("DBGrid6"));
@@ -507,7 +508,7 @@ void TradeDocWindow::ClearLinePanel() {
 }
 
 void TradeDocWindow::OpenLinePanel(bool newLine) {
-    setLinePanelOpen(Panel8, DBGrid2, Panel2, true);
+    setLinePanelOpen(Panel8, DBGrid2, Panel2, true, true);
     for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2})
         b->setEnabled(false);
     DBGrid6->hide();
@@ -590,7 +591,7 @@ void TradeDocWindow::OpenLinePanel(bool newLine) {
 
 void TradeDocWindow::closeLinePanel() {
     ln.mode = QStringLiteral("normal");
-    setLinePanelOpen(Panel8, DBGrid2, Panel2, false);
+    setLinePanelOpen(Panel8, DBGrid2, Panel2, false, true);
     setLineButtons();
     DBGrid2->setFocus();
 }

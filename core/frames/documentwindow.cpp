@@ -228,10 +228,15 @@ bool DocumentWindow::refuseNul(const QString& message, const QWidget* within) {
     return true;
 }
 
-void DocumentWindow::setLinePanelOpen(QWidget* panel, QTableWidget* grid, QWidget* toolbar, bool open) {
+void DocumentWindow::setLinePanelOpen(QWidget* panel, QTableWidget* grid, QWidget* toolbar, bool open,
+                                      bool gridGivesWay) {
     if (open)
         panel->raise();
+    if (gridGivesWay && open)
+        grid->hide(); // before the panel shows, so the window never grows past its height
     panel->setVisible(open);
+    if (gridGivesWay && !open)
+        grid->show();
     grid->setEnabled(!open);
     toolbar->setEnabled(!open);
 }

@@ -131,7 +131,9 @@ protected:
 
     // The line panel: opened over the grid of lines, the grid and the toolbar disabled while it
     // is open; closed back to the header.
-    void setLinePanelOpen(QWidget* panel, QTableWidget* grid, QWidget* toolbar, bool open);
+    // A panel laid out below the grid (not over it) takes the grid's room while it is open, so the
+    // window keeps the height it opened with: gridGivesWay hides the grid meanwhile.
+    void setLinePanelOpen(QWidget* panel, QTableWidget* grid, QWidget* toolbar, bool open, bool gridGivesWay = false);
 
     void lockMessage();
     // The window's failure message for a database error: the lock message for a lock wait given
