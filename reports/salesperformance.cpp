@@ -8,6 +8,7 @@
 #include "platform/report/mask.h"
 #include "platform/report/report.h"
 #include "platform/sqldialect.h"
+#include "platform/textentry.h"
 #include "reports/reportcontrols.h"
 #include "service/reports/tmaker_percent.h"
 
@@ -18,6 +19,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -351,7 +354,21 @@ QWidget* TrepSale::preview(QWidget* parent) {
     try {
         tamra::db::Connection c(shared().DbConnectionString, tamra::db::kindFromText(shared().DbDialect));
         auto r = buildReport(c);
-        return r->openPreview(parent);
+        QWidget* shown = r->openPreview(parent);
+        if (shown) {
+            // Opened straight from the menu, the preview is the command's window: it keeps the
+            // program's rules for windows and their entries.
+            auto limit = [shown] {
+                tamra::ui::limitEntries(shown);
+                for (QLineEdit* e : shown->findChildren<QLineEdit*>()) // the page and zoom boxes
+                    if (tamra::ui::characterLimit(e) <= 0)
+                        tamra::ui::limitCharacters(e, 10);
+            };
+            limit();
+            QTimer::singleShot(0, shown, limit); // the dialog finishes its boxes once shown
+            tamra::ui::place(shown, tamra::ui::Placement::Centred);
+        }
+        return shown;
     } catch (const tamra::db::DbError& e) {
         tamra::ui::error(e.message(), parent);
     }
