@@ -1,5 +1,9 @@
 #include "trade/headerboxes.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,6 +57,21 @@ QButtonGroup* radioChoice(QWidget* parent, const char* name, const QString& titl
     if (box)
         *box = b;
     return group;
+}
+
+QToolButton* addToolButton(QHBoxLayout* bar, QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    bar->addWidget(b);
+    return b;
+}
+
+QPushButton* namedPushButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
 }
 
 } // namespace tamra::trade

@@ -7,6 +7,9 @@
 
 class QButtonGroup;
 class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
+class QToolButton;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
@@ -27,5 +30,10 @@ AddressBoxes addAddressBoxes(QGridLayout* grid, int firstRow, int span,
 // the returned group, the first one checked.
 QButtonGroup* radioChoice(QWidget* parent, const char* name, const QString& title, const QStringList& captions,
                           QGroupBox** box = nullptr);
+
+// A tool button of a window's toolbar (named name, showing text) added to the bar.
+QToolButton* addToolButton(QHBoxLayout* bar, QWidget* parent, const char* name, const QString& text);
+// A push button named name that Enter in a field does not press.
+QPushButton* namedPushButton(QWidget* parent, const char* name, const QString& text);
 
 } // namespace tamra::trade

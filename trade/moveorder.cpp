@@ -272,17 +272,9 @@ void Tmove_order::buildWidgets() {
     rows->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     rows->addLayout(bar);
-    auto tool = [&](QToolButton*& b, const char* name, const char* text) {
-        b = new QToolButton(Panel2);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(T(text));
-        bar->addWidget(b);
-    };
+    auto tool = [&](QToolButton*& b, const char* name, const char* text) { b = addToolButton(bar, Panel2, name, T(text)); };
     auto push = [&](QPushButton*& b, QWidget* parentWidget, const char* name, const char* text) {
-        b = new QPushButton(T(text), parentWidget);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+        return b = namedPushButton(parentWidget, name, T(text));
     };
     tool(SpeedButton5, "SpeedButton5", "ค้นหา");
     SpeedButton5->setToolTip(T("ค้นหา"));
