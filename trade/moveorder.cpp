@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "registers/registerrules.h"
+#include "trade/docpartner.h"
 #include "trade/headerboxes.h"
 #include "trade/prints/tradelayouts.h"
 
@@ -814,13 +815,21 @@ void Tmove_order::Button88Click() {
         tamra::ui::info(T("ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ..."), this);
         return;
     }
-    // The staff code saved is that of the staff name typed, letter case ignored; no such name, no save.
-    const int staff = exactIndex(m_staffNames, ComboBox3->currentText());
-    if (ComboBox3->currentText().trimmed().isEmpty() || staff < 0) {
+    // The staff code saved is that of the staff name typed, letter case ignored (the trade windows'
+    // rule, on the local file's staff); no such name, no save.
+    std::optional<QString> staff;
+    try {
+        if (!ComboBox3->currentText().trimmed().isEmpty())
+            staff = SalespersonCodeByName(local(), ComboBox3->currentText());
+    } catch (const DbError& e) {
+        failure(e);
+        return;
+    }
+    if (!staff) {
         tamra::ui::info(T("ข้อมูล พนักงาน ไม่ถูกต้อง ..."), this);
         return;
     }
-    m_staffCode = m_staffCodes.value(staff);
+    m_staffCode = *staff;
     showMainPage();
     bool stop = false;
     if (!tamra::registers::isCreditTerm(ComboBox1->currentText(), false)) {

@@ -1,5 +1,7 @@
 #include "trade/prints/posslips.h"
 
+#include "trade/prints/tradeprint.h"
+
 #include "core/documents/documentkinds.h"
 #include "core/documents/printrules.h"
 #include "core/helpers.h"
@@ -123,24 +125,18 @@ bool runPosSlip(const QString& className, const TradePrintRequest& request, QWid
     return slip.report().print();
 }
 
+// The document print frame's totals, without the header's cash discount.
+static SlipTotals slipTotals(int kind, const QString& typeVat, const RowSet& lines) {
+    const DocumentTotals d = ComputeDocumentTotals(kind, typeVat, 0, lines);
+    return {d.Subtotal, d.TaxTotal, d.GrandTotal};
+}
+
 SlipTotals slipTotals(int kind, const QString& typeVat, const std::vector<SlipLine>& lines) {
-    SlipTotals t;
-    const bool vat = kind == 2 || kind == 4;
-    for (const SlipLine& l : lines) {
-        const double gross = l.qty * l.unitPrice;
-        const double net = gross - (l.discountPercent > 0 ? gross * l.discountPercent / 100 : 0);
-        if (vat && l.taxRate > 0) {
-            if (typeVat == QLatin1String("0"))
-                t.tax += net * l.taxRate / 100;
-            else if (typeVat == QLatin1String("1"))
-                t.tax += net - net / ((100 + l.taxRate) / 100);
-        }
-        t.subtotal += net;
-    }
-    if (vat && typeVat == QLatin1String("1"))
-        t.subtotal -= t.tax;
-    t.grandTotal = t.subtotal + t.tax;
-    return t;
+    RowSet rows({QStringLiteral("pro_qty"), QStringLiteral("unit_price"), QStringLiteral("discount"),
+                 QStringLiteral("tax_rate")});
+    for (const SlipLine& l : lines)
+        rows.append({l.qty, l.unitPrice, l.discountPercent, l.taxRate});
+    return slipTotals(kind, typeVat, rows);
 }
 
 PosSlip::PosSlip(const PosSlipMember& member, TradePrintRequest request)
@@ -398,13 +394,7 @@ bool PosSlip::prepare() {
         if (Item* rule = h.find(QStringLiteral("closingRule")))
             rule->rect.moveTop(units(hasAddress ? 260 : 196));
 
-        std::vector<SlipLine> slipLines;
-        for (int i = 0; i < lines.count(); ++i)
-            slipLines.push_back({lines.value(i, QStringLiteral("pro_qty")).toDouble(),
-                                 lines.value(i, QStringLiteral("unit_price")).toDouble(),
-                                 lines.value(i, QStringLiteral("discount")).toDouble(),
-                                 lines.value(i, QStringLiteral("tax_rate")).toDouble()});
-        const SlipTotals t = slipTotals(kind, set("type_vat"), slipLines);
+        const SlipTotals t = slipTotals(kind, set("type_vat"), lines);
         const bool vatKind = kind == 2 || kind == 4;
         setItemText(r, QStringLiteral("total"), moneyText(t.subtotal));
         setItemText(r, QStringLiteral("secondCaption"), say(kVat).arg(rateText(head("tax_rate"))));

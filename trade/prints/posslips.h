@@ -44,8 +44,9 @@ struct SlipTotals {
 struct SlipLine {
     double qty = 0, unitPrice = 0, discountPercent = 0, taxRate = 0;
 };
-// VAT kinds (2 and 4): the tax of each line by its rate, added to the prices ("0") or held in
-// them ("1"); other kinds: no tax.
+// The totals of the document print frame (ComputeDocumentTotals) without a cash discount: VAT
+// kinds (2 and 4) the tax of each line by its rate, added to the prices ("0") or held in them
+// ("1"); kinds 1 and 3 no tax.
 SlipTotals slipTotals(int kind, const QString& typeVat, const std::vector<SlipLine>& lines);
 
 class PosSlip {
