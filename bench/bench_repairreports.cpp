@@ -208,8 +208,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tamra::test::ScriptedMessages quiet;
-    bench(DbKind::Sqlite);
-    if (tamra::test::postgresAvailable())
+    // TAMRA_BENCH_KIND: "sqlite" or "postgres" runs that kind alone (for profiling).
+    const QString only = qEnvironmentVariable("TAMRA_BENCH_KIND");
+    if (only.isEmpty() || only == QLatin1String("sqlite"))
+        bench(DbKind::Sqlite);
+    if ((only.isEmpty() || only == QLatin1String("postgres")) && tamra::test::postgresAvailable())
         bench(DbKind::Postgres);
     return 0;
 }

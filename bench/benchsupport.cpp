@@ -95,7 +95,11 @@ double clientMs(const tamra::test::TestDatabase& db, const QString& sql, int run
 }
 
 void forEachPath(const std::function<void(const char* label, bool odbc)>& run) {
+    // TAMRA_BENCH_PATH: "odbc" or "native" runs that path alone (for profiling).
+    const QString only = qEnvironmentVariable("TAMRA_BENCH_PATH");
     for (const bool odbc : {true, false}) {
+        if (!only.isEmpty() && only != QLatin1String(odbc ? "odbc" : "native"))
+            continue;
         tamra::db::setOdbcOnly(odbc);
         run(odbc ? "QODBC" : "native", odbc);
     }

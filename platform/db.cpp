@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <libpq-fe.h>
+
 #include <atomic>
 #include <optional>
 
@@ -186,6 +188,34 @@ DbError statementError(const QSqlError& e) {
 
 DbError statementFailure(const QSqlError& error) {
     return statementError(error);
+}
+
+namespace {
+const char* const kFetchAhead = "tamraFetchAhead";
+const char* const kCursorDone = "tamraCursorDone";
+const char* const kCursorNumber = "tamraCursorNumber";
+// The first block of a read in blocks: small, so that the rows start coming at once.
+constexpr int kFirstBlockRows = 500;
+}
+
+void markFetchAhead(QSqlDriver* driver, bool pending) {
+    driver->setProperty(kFetchAhead, pending);
+}
+
+bool fetchAheadPending(const QSqlDriver* driver) {
+    return driver && driver->property(kFetchAhead).toBool();
+}
+
+void markCursorDone(QSqlDriver* driver, bool done) {
+    driver->setProperty(kCursorDone, done);
+}
+
+int currentCursor(const QSqlDriver* driver) {
+    return driver ? driver->property(kCursorNumber).toInt() : -1;
+}
+
+bool cursorDone(const QSqlDriver* driver) {
+    return !driver || driver->property(kCursorDone).toBool();
 }
 
 Failure failureOf(const QSqlError& error) {
@@ -530,6 +560,19 @@ QSqlQuery& Connection::run(const QString& sql, const QVariantList& params) {
 }
 
 void Connection::endCursorRead() {
+    if (m_cursorOpen && m_driver == Driver::Postgres) {
+        QSqlDriver* driver = database().driver();
+        if (fetchAheadPending(driver)) { // the rows on their way let go: the cursor ends here
+            const QVariant handle = driver->handle();
+            if (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0)
+                while (PGresult* r = PQgetResult(*static_cast<PGconn* const*>(handle.constData())))
+                    PQclear(r);
+            markFetchAhead(driver, false);
+        }
+        if (cursorDone(driver)) // its reader has ended it
+            m_cursorOpen = false;
+        markCursorDone(driver, true);
+    }
     if (m_cursorOpen) {
         QSqlQuery(database()).exec(QStringLiteral("COMMIT"));
         m_cursorOpen = false;
@@ -561,25 +604,8 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
     }
     QSqlQuery q(db);
     q.setForwardOnly(m_forwardOnly);
-    if (m_driver == Driver::Postgres && m_forwardOnly && read) {
-        // Rows from a cursor a block at a time (as the ODBC driver's UseDeclareFetch; RowReader
-        // fetches the next block): the server then plans for the first rows, not for the whole
-        // result, and the first screenful comes at once. The cursor's transaction holds no lock that a writer waits for;
-        // it ends with the next read of this connection.
-        QSqlQuery step(db);
-        q.setForwardOnly(false); // each block one result of the driver's, read straight by RowReader
-        if (!step.exec(QStringLiteral("BEGIN")))
-            throw statementError(step.lastError());
-        m_cursorOpen = true;
-        if (!step.exec(QStringLiteral("DECLARE tamra_rows NO SCROLL CURSOR FOR ") + withValues(*db.driver(), sql, params)) ||
-            !q.exec(QStringLiteral("FETCH %1 FROM tamra_rows").arg(m_cursorRows))) {
-            const DbError why = statementError(step.lastError().isValid() ? step.lastError() : q.lastError());
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            m_cursorOpen = false;
-            throw why;
-        }
-        return q;
-    }
+    if (m_driver == Driver::Postgres && m_forwardOnly && read && m_transactions == 0)
+        return cursorRead(sql, params, m_cursorRows, false);
     if (m_driver == Driver::Postgres && (params.isEmpty() || !preparable(sql))) {
         // One round trip, where preparing would take three (prepare, run, let go).
         if (!q.exec(params.isEmpty() ? sql : withValues(*db.driver(), sql, params)))
@@ -594,6 +620,41 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
     if (definition)
         m_prepared.clear(); // a kept statement may read a table as it was
     return q;
+}
+
+// Rows from a cursor a block at a time (as the ODBC driver's UseDeclareFetch; RowReader fetches
+// the next block): the server then plans for the first rows, not for the whole result, and the
+// first block comes at once. The cursor's transaction holds no lock that a writer waits for; it
+// ends with the connection's next statement. Never inside a Transaction, which it would end.
+QSqlQuery Connection::cursorRead(const QString& sql, const QVariantList& params, int firstRows, bool everyRow) {
+    const QSqlDatabase db = database();
+    QSqlQuery step(db);
+    QSqlQuery q(db);
+    q.setForwardOnly(false); // each block one result of the driver's, read straight by RowReader
+    // Every row to be read: planned for the whole result, as a statement run at once is.
+    if (!step.exec(everyRow ? QStringLiteral("BEGIN; SET LOCAL cursor_tuple_fraction = 1") : QStringLiteral("BEGIN")))
+        throw statementError(step.lastError());
+    m_cursorOpen = true;
+    markCursorDone(db.driver(), false);
+    db.driver()->setProperty(kCursorNumber, currentCursor(db.driver()) + 1);
+    if (!step.exec(QStringLiteral("DECLARE tamra_rows NO SCROLL CURSOR FOR ") + withValues(*db.driver(), sql, params)) ||
+        !q.exec(QStringLiteral("FETCH %1 FROM tamra_rows").arg(firstRows))) {
+        const DbError why = statementError(step.lastError().isValid() ? step.lastError() : q.lastError());
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        m_cursorOpen = false;
+        throw why;
+    }
+    return q;
+}
+
+QSqlQuery Connection::execInBlocks(const QString& sql, const QVariantList& params) {
+    if (m_driver != Driver::Postgres || m_transactions > 0 || !isRead(sql))
+        return exec(sql, params);
+    const QSqlDatabase db = database();
+    if (!db.isOpen())
+        throw DbError(m_error.isEmpty() ? failureText(Failure::CannotOpen) : m_error, m_failure);
+    endCursorRead();
+    return cursorRead(sql, params, kFirstBlockRows, true);
 }
 
 void Connection::execOne(const QString& sql, const QVariantList& params) {
@@ -700,25 +761,29 @@ Transaction::Transaction(Connection& connection) : m_connection(connection) {
         throw DbError(m_connection.lastError().isEmpty() ? failureText(Failure::CannotOpen)
                                                          : m_connection.lastError(),
                       m_connection.failure());
+    m_connection.endCursorRead();
     BusyWait busy;
     if (!m_connection.database().transaction())
         throw statementError(m_connection.database().lastError());
+    ++m_connection.m_transactions;
 }
 
 Transaction::~Transaction() {
-    if (!m_done)
+    if (!m_done) {
         m_connection.database().rollback();
+        --m_connection.m_transactions;
+    }
 }
 
 void Transaction::commit() {
     BusyWait busy;
+    m_done = true;
+    --m_connection.m_transactions;
     if (!m_connection.database().commit()) {
         const DbError error = statementError(m_connection.database().lastError());
         m_connection.database().rollback();
-        m_done = true;
         throw error;
     }
-    m_done = true;
 }
 
 } // namespace tamra::db

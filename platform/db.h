@@ -24,6 +24,8 @@
 #include <memory>
 #include <stdexcept>
 
+class QSqlDriver;
+
 namespace tamra::db {
 
 // The database kind of an installation ("App_Database.txt").
@@ -74,6 +76,19 @@ QString statementFailedText();
 // is the error's detail().
 DbError statementFailure(const QSqlError& error);
 Failure failureOf(const QSqlError& error);
+
+// A FETCH a RowReader has sent ahead on a PostgreSQL connection and not yet taken: the
+// connection runs no other statement until its result is taken. Marked on the connection's
+// driver; Connection lets it go before its next statement (the cursor then ends anyway).
+void markFetchAhead(QSqlDriver* driver, bool pending);
+bool fetchAheadPending(const QSqlDriver* driver);
+// A RowReader that has read a cursor to its end ends the cursor's transaction itself, so that
+// no lock or snapshot stays held while the window waits, and marks it done here.
+void markCursorDone(QSqlDriver* driver, bool done);
+// Which cursor read of the connection is the current one (a new number at each): a reader of
+// an earlier one never fetches from the cursor of a later one, which has the same name.
+int currentCursor(const QSqlDriver* driver);
+bool cursorDone(const QSqlDriver* driver);
 
 // The plain reason shown for a failure ("file" names the missing database file). Thai unless
 // setEnglishMessages(true); empty for Failure::Other.
@@ -146,6 +161,11 @@ public:
     // for cursor reads (sql::cursorReadsConnectionString) a read gives the cursor's first block:
     // read it through RowReader, which fetches the rest.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // A read whose every row is to be read (a report read whole, a list's rest): on PostgreSQL,
+    // outside a transaction, it comes from a server cursor, so that RowReader reads each block
+    // while the server sends the next; anything else as exec. Read it through RowReader before
+    // the connection's next statement, which ends the cursor.
+    QSqlQuery execInBlocks(const QString& sql, const QVariantList& params = {});
     // As exec, and throws unless exactly one row was changed.
     void execOne(const QString& sql, const QVariantList& params = {});
     // Returns the number of rows changed.
@@ -171,6 +191,8 @@ private:
     QSqlQuery& run(const QString& sql, const QVariantList& params);
     void forget(const QString& sql);
     void endCursorRead();
+    QSqlQuery cursorRead(const QString& sql, const QVariantList& params, int firstRows, bool everyRow);
+    friend class Transaction;
 
     struct Kept {
         QSqlQuery query;
@@ -182,6 +204,7 @@ private:
     bool m_forwardOnly = true; // results read as they come; PostgreSQL: only for cursor reads
     int m_cursorRows = 100;    // PostgreSQL: rows fetched from the cursor at a time
     bool m_cursorOpen = false; // PostgreSQL: the transaction of the last cursor read is open
+    int m_transactions = 0;    // Transactions open: a read then never opens a cursor of its own
     QString m_error;
     std::map<QString, Kept> m_prepared; // by SQL text; dropped before the database closes
     quint64 m_uses = 0;

@@ -12,6 +12,10 @@ namespace tamra::db {
 
 namespace {
 
+// Rows fetched at a time from a cursor when more are asked for than a block: small enough that
+// the server makes the next ready while one is read, large enough that round trips cost little.
+constexpr int kAheadRows = 2000;
+
 // PostgreSQL's type numbers of the columns read straight from the driver's result.
 enum PgType : Oid { Bool = 16, Int8 = 20, Int2 = 21, Int4 = 23, Text = 25, Float4 = 700, Float8 = 701,
                     Bpchar = 1042, Varchar = 1043, Numeric = 1700 };
@@ -61,8 +65,16 @@ RowReader::RowReader(QSqlQuery query, DbKind kind, int)
     m_record = m_query.record();
     m_sql = m_query.lastQuery();
     m_cursor = kind == DbKind::Postgres && m_sql.startsWith(QLatin1String("FETCH "));
-    if (m_cursor)
+    if (m_cursor) {
         m_blockRows = qMax(1, m_sql.section(QLatin1Char(' '), 1, 1).toInt());
+        m_rawAsked = m_blockRows;
+        const QVariant handle = m_query.driver()->handle();
+        if (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0) {
+            m_driver = const_cast<QSqlDriver*>(m_query.driver());
+            m_cursorNumber = currentCursor(m_driver);
+            m_pg = *static_cast<PGconn* const*>(handle.constData());
+        }
+    }
     if (kind == DbKind::Sqlite) {
         m_values = m_query.boundValues();
         for (const QString& name : QSqlDatabase::connectionNames())
@@ -71,7 +83,15 @@ RowReader::RowReader(QSqlQuery query, DbKind kind, int)
     }
 }
 
-RowReader::~RowReader() = default;
+RowReader::~RowReader() {
+    if (m_sentRows > 0 && fetchAheadPending(m_driver)) { // the connection free for its next statement
+        while (PGresult* r = PQgetResult(m_pg))
+            PQclear(r);
+        markFetchAhead(m_driver, false);
+    }
+    if (m_fetched)
+        PQclear(m_fetched);
+}
 
 bool RowReader::read(int n, std::vector<QVariantList>& out) {
     if (m_atEnd)
@@ -95,10 +115,24 @@ bool RowReader::read(int n, std::vector<QVariantList>& out) {
     m_handed += qsizetype(out.size() - before);
     if (!more) {
         m_atEnd = true;
+        if (m_cursor && m_driver && !cursorDone(m_driver) && currentCursor(m_driver) == m_cursorNumber &&
+            !fetchAheadPending(m_driver) && m_query.exec(QStringLiteral("COMMIT")))
+            markCursorDone(m_driver, true); // the cursor's transaction ended with its last row
         m_query = QSqlQuery(); // the statement let go
         return false;
     }
-    if (m_kind == DbKind::Sqlite && !m_database.isEmpty()) {
+    if (m_kind == DbKind::Sqlite && !m_database.isEmpty() && !m_everyRow) {
+        // One row more says whether any remain: the statement is run again only for rows that
+        // are there. That row is handed first at the next read.
+        std::vector<QVariantList> next;
+        if (!readQuery(1, next)) {
+            m_atEnd = true;
+            m_query = QSqlQuery();
+            return false;
+        }
+        m_rows = std::move(next);
+        m_next = 0;
+        ++m_handed;
         m_query = QSqlQuery(); // no read lock while the window waits
         m_restToRead = true;
     }
@@ -119,9 +153,7 @@ void RowReader::readRest() {
     if (!q.exec())
         throw statementFailure(q.lastError());
     m_query = std::move(q);
-    m_rows.clear();
-    m_next = 0;
-    readQuery(-1, m_rows);
+    readQuery(-1, m_rows); // after the row read ahead
     m_query = QSqlQuery();
 }
 
@@ -142,6 +174,50 @@ const PGresult* RowReader::pgResult() {
         if (!readableType(m_types[size_t(c)] = PQftype(r, c)))
             return nullptr;
     return r;
+}
+
+// The cursor still open and this read's: another statement of the connection ends it.
+void RowReader::checkCursor() const {
+    if (m_driver && (cursorDone(m_driver) || currentCursor(m_driver) != m_cursorNumber))
+        throw statementFailure(QSqlError(QStringLiteral("QPSQL: Unable to fetch the next rows"),
+                                         QStringLiteral("the cursor of this read has ended"), QSqlError::StatementError));
+}
+
+// Sends the FETCH of the next block without waiting for it: the server makes the block ready
+// while the one before is read.
+void RowReader::sendFetch(int rows) {
+    checkCursor();
+    const QByteArray next = "FETCH " + QByteArray::number(rows) + " FROM tamra_rows";
+    if (!PQsendQuery(m_pg, next.constData()))
+        throw statementFailure(QSqlError(QStringLiteral("QPSQL: Unable to fetch the next rows"),
+                                         QString::fromUtf8(PQerrorMessage(m_pg)), QSqlError::StatementError));
+    m_sentRows = rows;
+    markFetchAhead(m_driver, true);
+}
+
+// Takes the block sent for (into m_fetched, the block before let go); the connection is then
+// free. Throws DbError when the server refused it.
+void RowReader::takeFetched() {
+    m_sentRows = 0;
+    if (m_fetched)
+        PQclear(m_fetched);
+    m_fetched = nullptr;
+    if (fetchAheadPending(m_driver)) { // not let go by another statement of the connection
+        markFetchAhead(m_driver, false);
+        m_fetched = PQgetResult(m_pg);
+        while (PGresult* extra = PQgetResult(m_pg))
+            PQclear(extra);
+    }
+    if (!m_fetched || PQresultStatus(m_fetched) != PGRES_TUPLES_OK || PQnfields(m_fetched) != m_record.count()) {
+        const QString why = QString::fromUtf8(m_fetched ? PQresultErrorMessage(m_fetched) : PQerrorMessage(m_pg));
+        const QString code = m_fetched ? QString::fromLatin1(PQresultErrorField(m_fetched, PG_DIAG_SQLSTATE)) : QString();
+        if (m_fetched)
+            PQclear(m_fetched);
+        m_fetched = nullptr;
+        m_raw = nullptr;
+        throw statementFailure(QSqlError(QStringLiteral("QPSQL: Unable to fetch the next rows"), why,
+                                         QSqlError::StatementError, code));
+    }
 }
 
 // Reads up to n rows (all when n < 0); false once the result has ended.
@@ -172,6 +248,31 @@ bool RowReader::readQuery(int n, std::vector<QVariantList>& out) {
             ended = true;
         }
         if (ended) {
+            if (m_cursor && m_raw && m_pg) {
+                // Blocks read straight: none more when the last came short; the next one taken
+                // (fetched ahead, or asked for now), and, in a read of more than a screenful,
+                // the one after it sent for at once.
+                const int wanted = n < 0 ? -1 : n - i;
+                if (m_sentRows == 0 && PQntuples(m_raw) < m_rawAsked) {
+                    m_raw = nullptr;
+                    return false;
+                }
+                if (m_sentRows == 0)
+                    sendFetch(wanted < 0 ? kAheadRows : qBound(m_blockRows, wanted, kAheadRows));
+                m_rawAsked = m_sentRows;
+                takeFetched();
+                m_raw = m_fetched;
+                m_rawRow = 0;
+                const int rows = PQntuples(m_raw);
+                if (rows == m_rawAsked && (n < 0 || n > m_blockRows))
+                    sendFetch(kAheadRows); // more than a screenful read: the next block on its way
+                if (rows == 0) {
+                    m_raw = nullptr;
+                    return false;
+                }
+                --i;
+                continue;
+            }
             if (m_cursor && m_batchRows > 0) { // the next block from the cursor
                 m_batchRows = 0;
                 // As many rows as are asked for in one round trip, never fewer than a block.
@@ -179,6 +280,7 @@ bool RowReader::readQuery(int n, std::vector<QVariantList>& out) {
                 const QString next = wanted < 0 ? QStringLiteral("FETCH ALL FROM tamra_rows")
                                                 : QStringLiteral("FETCH %1 FROM tamra_rows").arg(qMax(wanted, m_blockRows));
                 m_raw = nullptr;
+                checkCursor();
                 if (!m_query.exec(next))
                     throw statementFailure(m_query.lastError());
                 m_rawRow = -1; // the new block read straight when it can be

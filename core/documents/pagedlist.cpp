@@ -251,7 +251,7 @@ void KeyPagedList::readAfterLast(int n) {
         sql = tamra::sql::firstRows(m_connection->kind(), sql, n);
     auto page = std::make_unique<tamra::ResultModel>();
     page->setColumns(m_columns);
-    page->open(*m_connection, {sql, params});
+    page->open(*m_connection, {sql, params}, n < 0);
     page->fetchAll(); // the statement let go: no read left open between screenfuls
     if (n < 0 || page->rowsRead() < n)
         m_atEnd = true;

@@ -135,11 +135,14 @@ void ResultModel::clear() {
     endResetModel();
 }
 
-void ResultModel::open(tamra::db::Connection& connection, const ReportQuery& query, bool whole) {
+void ResultModel::open(tamra::db::Connection& connection, const ReportQuery& query, bool whole, bool everyRow) {
     clear();
-    QSqlQuery q = connection.exec(query.sql, query.params); // throws DbError
+    QSqlQuery q = whole || everyRow ? connection.execInBlocks(query.sql, query.params)
+                                    : connection.exec(query.sql, query.params); // throws DbError
     beginResetModel();
     m_cursor = std::make_unique<tamra::db::RowReader>(std::move(q), connection.kind(), kScreenful);
+    if (whole || everyRow)
+        m_cursor->readEveryRow();
     m_query = query;
     m_fields.clear();
     const QSqlRecord rec = m_cursor->record();
@@ -342,7 +345,7 @@ void fetchShowing(ResultModel& model) {
 bool ReportFrame::runInto(ResultModel& model, const ReportQuery& query, bool readAll) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        model.open(readAll ? *m_db : screenfulConnection(), query);
+        model.open(readAll ? *m_db : screenfulConnection(), query, false, readAll);
         if (readAll)
             fetchShowing(model);
     } catch (const tamra::db::DbError& e) {

@@ -102,8 +102,10 @@ public:
 
     void setColumns(std::vector<ReportColumn> columns);
     // Runs the statement and reads its first screenful (every row, in one reading, when whole is
-    // set). Throws DbError and leaves the model empty when the database refuses it.
-    void open(tamra::db::Connection& connection, const ReportQuery& query, bool whole = false);
+    // set). everyRow: the caller reads every row (fetchAll follows), so the rows come in blocks
+    // read while the next is on its way (Connection::execInBlocks). Throws DbError and leaves the
+    // model empty when the database refuses it.
+    void open(tamra::db::Connection& connection, const ReportQuery& query, bool whole = false, bool everyRow = false);
     void clear();
     bool isOpen() const { return m_open; }
     // Reads every remaining row, adding them to the grid as they come; progress(rowsSoFar) is

@@ -105,6 +105,119 @@ TEST_P(RowReaderOnKind, AFailedReadGivesTheDatabasesMessage) {
     }
 }
 
+// Enough rows for the blocks of a read of every row (fetched ahead while one is read).
+class BlockReads : public EmptyDatabase {
+protected:
+    static constexpr int kRows = 7001;
+    void SetUp() override {
+        EmptyDatabase::SetUp();
+        if (!ready())
+            return;
+        c->exec(QStringLiteral("CREATE TABLE b (id INTEGER NOT NULL PRIMARY KEY, name VARCHAR(40))"));
+        db::Transaction tx(*c);
+        for (int i = 1; i <= kRows; ++i)
+            c->exec(QStringLiteral("INSERT INTO b (id, name) VALUES (?, ?)"), {i, QStringLiteral("ชื่อ %1").arg(i % 37)});
+        tx.commit();
+    }
+    static void expectInOrder(const std::vector<QVariantList>& rows, int from = 1) {
+        for (size_t r = 0; r < rows.size(); ++r)
+            ASSERT_EQ(rows[r][0].toInt(), from + int(r)) << r;
+    }
+    const QString sql = QStringLiteral("SELECT id, name FROM b ORDER BY id");
+};
+
+TEST_P(BlockReads, EveryRowInOrderWhateverTheParts_AndNothingLeftHeld) {
+    if (!c)
+        return;
+    for (int part : {-1, 100, 5000}) {
+        RowReader reader(c->execInBlocks(sql), GetParam());
+        reader.readEveryRow();
+        std::vector<QVariantList> rows;
+        while (reader.read(part, rows)) {
+        }
+        ASSERT_EQ(rows.size(), size_t(kRows)) << part;
+        expectInOrder(rows);
+        EXPECT_EQ(rows[36][1].toString(), QStringLiteral("ชื่อ 0"));
+        // Read to its end, the read holds no lock: another workstation may change the table at once,
+        // even its columns.
+        auto other = database->connect();
+        if (GetParam() == DbKind::Postgres) {
+            db::Transaction tx(*other);
+            EXPECT_NO_THROW(other->exec(QStringLiteral("LOCK TABLE b IN ACCESS EXCLUSIVE MODE NOWAIT"))) << part;
+        } else {
+            EXPECT_NO_THROW(other->exec(QStringLiteral("UPDATE b SET name = 'x' WHERE id = 1"))) << part;
+            EXPECT_NO_THROW(other->exec(QStringLiteral("UPDATE b SET name = 'ชื่อ 1' WHERE id = 1"))) << part;
+        }
+    }
+}
+
+TEST_P(BlockReads, AStatementBetweenPartsRunsAndTheEarlierReadNeverGivesAnotherReadsRows) {
+    if (!c)
+        return;
+    // A screenful read (the rest of its block in hand), and a part of more than a block (the next
+    // part already on its way from the server).
+    for (int part : {100, 3000}) {
+        RowReader first(c->execInBlocks(sql), GetParam());
+        std::vector<QVariantList> rows;
+        ASSERT_TRUE(first.read(part, rows));
+        // The connection takes other statements meanwhile, and a new read of its own.
+        EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM b")).toInt(), kRows);
+        RowReader second(c->execInBlocks(QStringLiteral("SELECT id, name FROM b WHERE id > 5000 ORDER BY id")),
+                         GetParam());
+        std::vector<QVariantList> later;
+        if (GetParam() == DbKind::Postgres) {
+            // The first read's cursor has ended: it fails, rather than going on with the second's rows.
+            EXPECT_THROW(while (first.read(part, rows)) {}, DbError) << part;
+            expectInOrder(rows);
+        }
+        while (second.read(500, later)) {
+        }
+        ASSERT_EQ(later.size(), size_t(kRows - 5000)) << part;
+        expectInOrder(later, 5001);
+    }
+}
+
+TEST_P(BlockReads, InsideATransactionTheReadLeavesTheTransactionAlone) {
+    if (!c)
+        return;
+    {
+        db::Transaction tx(*c);
+        c->exec(QStringLiteral("DELETE FROM b WHERE id > 7000"));
+        RowReader reader(c->execInBlocks(sql), GetParam());
+        reader.readEveryRow();
+        std::vector<QVariantList> rows;
+        while (reader.read(2500, rows)) {
+        }
+        EXPECT_EQ(rows.size(), 7000u);
+    } // rolled back: the read committed nothing
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM b")).toInt(), kRows);
+}
+
+TEST_P(BlockReads, APartLetGoIsReadOnFromTheRowReached) {
+    if (!c)
+        return;
+    std::vector<QVariantList> rows;
+    if (GetParam() == DbKind::Sqlite) {
+        // A part of exactly every row: its end is known then, and nothing is run again.
+        RowReader all(c->exec(QStringLiteral("SELECT id FROM b WHERE id <= 100 ORDER BY id")), GetParam());
+        EXPECT_FALSE(all.read(100, rows));
+        EXPECT_TRUE(all.atEnd());
+        EXPECT_EQ(rows.size(), 100u);
+    }
+    // A part, then the rest: the row read ahead of the rest comes first, none twice or missed.
+    RowReader parts(c->exec(sql), GetParam());
+    rows.clear();
+    ASSERT_TRUE(parts.read(100, rows));
+    ASSERT_TRUE(parts.read(1, rows));
+    while (parts.read(1000, rows)) {
+    }
+    ASSERT_EQ(rows.size(), size_t(kRows));
+    expectInOrder(rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BlockReads, testing::ValuesIn(test::testedKinds()),
+                         [](const auto& info) { return test::kindLabel(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RowReaderOnKind, testing::ValuesIn(test::testedKinds()),
                          [](const auto& info) { return test::kindLabel(info.param); });
 
