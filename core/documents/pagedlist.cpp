@@ -247,14 +247,18 @@ void KeyPagedList::readAfterLast(int n) {
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += orderBy(m_query);
+    // One row more than a screenful says whether any remain: a list that fits on its first
+    // screen is never searched again for the rows after it. That row is read again with the next.
     if (n >= 0)
-        sql = tamra::sql::firstRows(m_connection->kind(), sql, n);
+        sql = tamra::sql::firstRows(m_connection->kind(), sql, n + 1);
     auto page = std::make_unique<tamra::ResultModel>();
     page->setColumns(m_columns);
     page->open(*m_connection, {sql, params}, n < 0);
     page->fetchAll(); // the statement let go: no read left open between screenfuls
-    if (n < 0 || page->rowsRead() < n)
+    if (n < 0 || page->rowsRead() <= n)
         m_atEnd = true;
+    else
+        page->keepFirst(n);
     if (page->rowsRead() > 0) {
         addSourceModel(page.get());
         m_pages.push_back(std::move(page));

@@ -202,6 +202,14 @@ void ResultModel::fetchAll(const std::function<void(int)>& progress) {
     }
 }
 
+void ResultModel::keepFirst(int n) {
+    if (n < 0 || n >= rowsRead())
+        return;
+    beginRemoveRows({}, n, rowsRead() - 1);
+    m_rows.resize(size_t(n));
+    endRemoveRows();
+}
+
 int ResultModel::field(const QString& name) const {
     for (int i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)

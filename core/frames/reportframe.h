@@ -111,6 +111,8 @@ public:
     // Reads every remaining row, adding them to the grid as they come; progress(rowsSoFar) is
     // called every few thousand rows.
     void fetchAll(const std::function<void(int)>& progress = {});
+    // Keeps the first n rows read, the rest let go.
+    void keepFirst(int n);
 
     const QStringList& fields() const { return m_fields; }
     int field(const QString& name) const; // -1 when the result has no such field

@@ -107,6 +107,28 @@ TEST_P(PagedLists, KeyOrderedListReadsAScreenfulAfterTheLastKey) {
     EXPECT_EQ(list.rowCount(), 0);
 }
 
+TEST_P(PagedLists, AListOfExactlyAScreenfulIsKnownToEndWithItsFirstScreen) {
+    const int screenful = KeyPagedList::kScreenful;
+    {
+        tamra::db::Transaction tx(*c);
+        for (int i = 1; i <= screenful + 1; ++i)
+            c->exec("INSERT INTO customer (cust_no, cust_name) VALUES (?, ?)",
+                    {QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')), "n"});
+        tx.commit();
+    }
+    KeyPagedList list;
+    list.setColumns({{"cust_no", "code", {}}});
+    for (int rows : {screenful, screenful + 1}) {
+        list.open(*c, {"cust_no", "customer", "cust_no <= ?", {QStringLiteral("C%1").arg(rows, 4, 10, QLatin1Char('0'))},
+                       {}, "cust_no"});
+        EXPECT_EQ(list.rowCount(), screenful) << rows;
+        EXPECT_EQ(list.canFetchMore(), rows > screenful) << rows; // no second look for rows that are not there
+        list.fetchAll();
+        ASSERT_EQ(list.rowCount(), rows);
+        EXPECT_EQ(list.value(rows - 1, "cust_no"), QStringLiteral("C%1").arg(rows, 4, 10, QLatin1Char('0')));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PagedLists, testing::ValuesIn(tamra::test::testedKinds()),
                          tamra::test::kindName);
 
