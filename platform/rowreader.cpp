@@ -7,6 +7,7 @@
 #include <QSqlResult>
 
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 namespace tamra::db {
 
@@ -28,6 +29,35 @@ bool readableType(Oid type) {
     default:
         return false;
     }
+}
+
+// A row of a SQLite statement, each value as Qt's SQLite driver gives it.
+QVariantList liteRow(sqlite3_stmt* s, int columns) {
+    QVariantList row(columns);
+    QVariant* values = row.data();
+    for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER:
+            values[c] = QVariant(qlonglong(sqlite3_column_int64(s, c)));
+            break;
+        case SQLITE_FLOAT:
+            values[c] = QVariant(sqlite3_column_double(s, c));
+            break;
+        case SQLITE_NULL:
+            values[c] = QVariant(QMetaType::fromType<QString>());
+            break;
+        case SQLITE_BLOB: {
+            const char* bytes = static_cast<const char*>(sqlite3_column_blob(s, c)); // before its size
+            values[c] = QVariant(QByteArray(bytes, sqlite3_column_bytes(s, c)));
+            break;
+        }
+        default: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c)); // before its size
+            values[c] = QVariant(QString::fromUtf8(text, sqlite3_column_bytes(s, c)));
+        }
+        }
+    }
+    return row;
 }
 
 // A value as Qt's PostgreSQL driver gives it (its default precision: numbers as double).
@@ -118,7 +148,7 @@ bool RowReader::read(int n, std::vector<QVariantList>& out) {
         if (m_cursor && m_driver && !cursorDone(m_driver) && currentCursor(m_driver) == m_cursorNumber &&
             !fetchAheadPending(m_driver) && m_query.exec(QStringLiteral("COMMIT")))
             markCursorDone(m_driver, true); // the cursor's transaction ended with its last row
-        m_query = QSqlQuery(); // the statement let go
+        letGo();
         return false;
     }
     if (m_kind == DbKind::Sqlite && !m_database.isEmpty() && !m_everyRow) {
@@ -127,16 +157,21 @@ bool RowReader::read(int n, std::vector<QVariantList>& out) {
         std::vector<QVariantList> next;
         if (!readQuery(1, next)) {
             m_atEnd = true;
-            m_query = QSqlQuery();
+            letGo();
             return false;
         }
         m_rows = std::move(next);
         m_next = 0;
         ++m_handed;
-        m_query = QSqlQuery(); // no read lock while the window waits
+        letGo(); // no read lock while the window waits
         m_restToRead = true;
     }
     return true;
+}
+
+void RowReader::letGo() {
+    m_lite = nullptr;
+    m_query = QSqlQuery();
 }
 
 void RowReader::readRest() {
@@ -154,7 +189,7 @@ void RowReader::readRest() {
         throw statementFailure(q.lastError());
     m_query = std::move(q);
     readQuery(-1, m_rows); // after the row read ahead
-    m_query = QSqlQuery();
+    letGo();
 }
 
 // The driver's own result of a PostgreSQL statement read whole (a block of the cursor, or a
@@ -241,6 +276,20 @@ bool RowReader::readQuery(int n, std::vector<QVariantList>& out) {
                 continue;
             }
             ended = true;
+        } else if (m_lite) {
+            const int step = sqlite3_step(m_lite);
+            if (step == SQLITE_ROW) {
+                ++m_batchRows;
+                out.push_back(liteRow(m_lite, columns));
+                continue;
+            }
+            if (step != SQLITE_DONE) {
+                sqlite3* db = sqlite3_db_handle(m_lite);
+                throw statementFailure(QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(sqlite3_errmsg(db)),
+                                                 QSqlError::ConnectionError, QString::number(sqlite3_extended_errcode(db))));
+            }
+            sqlite3_reset(m_lite); // as the driver at the end of its rows
+            ended = true;
         } else if (!m_query.next()) {
             const QSqlError e = m_query.lastError();
             if (e.isValid() && !(e.databaseText() + e.driverText()).trimmed().isEmpty())
@@ -296,6 +345,13 @@ bool RowReader::readQuery(int n, std::vector<QVariantList>& out) {
         for (int c = 0; c < columns; ++c)
             row << m_query.value(c);
         out.push_back(std::move(row));
+        if (m_kind == DbKind::Sqlite && !m_lite) {
+            // The driver has handed its first row: the rest stepped straight, each text made once
+            // from the engine's own UTF-8 (the driver has the engine convert it to UTF-16 first).
+            const QVariant handle = m_query.result()->handle();
+            if (qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
+                m_lite = *static_cast<sqlite3_stmt* const*>(handle.constData());
+        }
     }
     return true;
 }

@@ -12,6 +12,7 @@
 
 struct pg_conn;
 struct pg_result;
+struct sqlite3_stmt;
 
 namespace tamra::db {
 
@@ -50,6 +51,7 @@ private:
     void sendFetch(int rows);
     void takeFetched();
     void readRest();
+    void letGo();
 
     QSqlQuery m_query;
     QSqlRecord m_record;
@@ -69,6 +71,7 @@ private:
     pg_result* m_fetched = nullptr;    // the block fetched ahead, now read (ours to let go)
     int m_sentRows = 0;                // the rows of a FETCH sent and not yet taken; 0: none
     std::vector<unsigned> m_types;     // its columns' types
+    sqlite3_stmt* m_lite = nullptr;    // SQLite: the statement stepped straight after its first row
     qsizetype m_handed = 0;
     bool m_restToRead = false;
     bool m_everyRow = false;

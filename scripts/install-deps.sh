@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config libgtest-dev
       qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
       unixodbc unixodbc-dev libsqliteodbc odbc-postgresql tdsodbc libzint-dev fonts-thai-tlwg poppler-utils socat zbar-tools
-      postgresql libpq-dev cups libcups2-dev)
+      postgresql libpq-dev libsqlite3-dev cups libcups2-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
