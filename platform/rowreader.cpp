@@ -114,7 +114,9 @@ RowReader::RowReader(QSqlQuery query, DbKind kind, int)
 }
 
 RowReader::~RowReader() {
-    if (m_sentRows > 0 && fetchAheadPending(m_driver)) { // the connection free for its next statement
+    // The connection free for its next statement (unless a later read's block is on its way).
+    if (m_sentRows > 0 && fetchAheadPending(m_driver) && !cursorDone(m_driver) &&
+        currentCursor(m_driver) == m_cursorNumber) {
         while (PGresult* r = PQgetResult(m_pg))
             PQclear(r);
         markFetchAhead(m_driver, false);
@@ -237,6 +239,8 @@ void RowReader::takeFetched() {
     if (m_fetched)
         PQclear(m_fetched);
     m_fetched = nullptr;
+    m_raw = nullptr;
+    checkCursor(); // a later read's block is never taken
     if (fetchAheadPending(m_driver)) { // not let go by another statement of the connection
         markFetchAhead(m_driver, false);
         m_fetched = PQgetResult(m_pg);

@@ -165,6 +165,7 @@ TEST_P(BlockReads, AStatementBetweenPartsRunsAndTheEarlierReadNeverGivesAnotherR
         RowReader second(c->execInBlocks(QStringLiteral("SELECT id, name FROM b WHERE id > 5000 ORDER BY id")),
                          GetParam());
         std::vector<QVariantList> later;
+        ASSERT_TRUE(second.read(1000, later)); // the second's next part on its way now
         if (GetParam() == DbKind::Postgres) {
             // The first read's cursor has ended: it fails, rather than going on with the second's rows.
             EXPECT_THROW(while (first.read(part, rows)) {}, DbError) << part;
