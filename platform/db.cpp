@@ -623,9 +623,10 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) {
 }
 
 // Rows from a cursor a block at a time (as the ODBC driver's UseDeclareFetch; RowReader fetches
-// the next block): the server then plans for the first rows, not for the whole result, and the
-// first block comes at once. The cursor's transaction holds no lock that a writer waits for; it
-// ends with the connection's next statement. Never inside a Transaction, which it would end.
+// the next block). A screenful read is planned for its first rows, so the first block comes at
+// once; a read of every row (everyRow) for the whole result. The cursor's transaction ends when
+// its reader reaches the last row, or else with the connection's next statement. Never inside a
+// Transaction, whose work its COMMIT would end.
 QSqlQuery Connection::cursorRead(const QString& sql, const QVariantList& params, int firstRows, bool everyRow) {
     const QSqlDatabase db = database();
     QSqlQuery step(db);
