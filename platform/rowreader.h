@@ -16,16 +16,19 @@ struct sqlite3_stmt;
 
 namespace tamra::db {
 
-// The rows of a statement that has run (a forward-only QSqlQuery before its first row), read
-// through the query value by value: numbers as its numbers, texts whole, NULL as NULL.
+// The rows of a statement that has run (a forward-only QSqlQuery before its first row), with
+// the values its driver gives: numbers as its numbers, texts whole, NULL as NULL. Where the
+// driver's own result can be read straight (a PostgreSQL result of plain types, a SQLite
+// statement after its first row), it is, each value made once.
 // - PostgreSQL, a result from a server cursor (Connection::exec on a connection for cursor
-//   reads): the next block is fetched from the cursor as the rows are asked for. A read of
-//   more than a block has the next block on its way from the server while it reads one, and
-//   leaves one on its way for the read after it.
+//   reads, Connection::execInBlocks): the next block is fetched from the cursor as the rows are
+//   asked for. A read of more than a block has the next block on its way from the server while
+//   it reads one, and leaves one on its way for the read after it. The last row read ends the
+//   cursor's transaction.
 // - SQLite: an open statement holds the file's read lock, which keeps every other workstation
-//   from saving. The first part asked for is read and the statement let go; the rest, when it
-//   is asked for, is read whole by the statement run again from the row reached (the rows as
-//   they are then).
+//   from saving. Unless every row is read at once (readEveryRow), the first part asked for is
+//   read and the statement let go; the rest, when it is asked for, is read whole by the
+//   statement run again from the row reached (the rows as they are then).
 class RowReader {
 public:
     // blockRows: kept for the callers that name it; the drivers read as they are asked.
