@@ -198,6 +198,15 @@ const char* const kCursorNumber = "tamraCursorNumber";
 constexpr int kFirstBlockRows = 500;
 }
 
+pg_conn* pgConnection(const QSqlDriver* driver) {
+    if (!driver)
+        return nullptr;
+    const QVariant handle = driver->handle();
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
 void markFetchAhead(QSqlDriver* driver, bool pending) {
     driver->setProperty(kFetchAhead, pending);
 }
@@ -563,9 +572,8 @@ void Connection::endCursorRead() {
     if (m_cursorOpen && m_driver == Driver::Postgres) {
         QSqlDriver* driver = database().driver();
         if (fetchAheadPending(driver)) { // the rows on their way let go: the cursor ends here
-            const QVariant handle = driver->handle();
-            if (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0)
-                while (PGresult* r = PQgetResult(*static_cast<PGconn* const*>(handle.constData())))
+            if (PGconn* pg = pgConnection(driver))
+                while (PGresult* r = PQgetResult(pg))
                     PQclear(r);
             markFetchAhead(driver, false);
         }

@@ -25,6 +25,7 @@
 #include <stdexcept>
 
 class QSqlDriver;
+struct pg_conn;
 
 namespace tamra::db {
 
@@ -81,6 +82,8 @@ Failure failureOf(const QSqlError& error);
 // connection runs no other statement until its result is taken. Marked on the connection's
 // driver; Connection lets it go before its next statement (the cursor then ends anyway).
 void markFetchAhead(QSqlDriver* driver, bool pending);
+// The libpq connection under a Qt PostgreSQL driver; null for any other driver.
+pg_conn* pgConnection(const QSqlDriver* driver);
 bool fetchAheadPending(const QSqlDriver* driver);
 // A RowReader that has read a cursor to its end ends the cursor's transaction itself, so that
 // no lock or snapshot stays held while the window waits, and marks it done here.

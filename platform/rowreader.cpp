@@ -98,11 +98,10 @@ RowReader::RowReader(QSqlQuery query, DbKind kind, int)
     if (m_cursor) {
         m_blockRows = qMax(1, m_sql.section(QLatin1Char(' '), 1, 1).toInt());
         m_rawAsked = m_blockRows;
-        const QVariant handle = m_query.driver()->handle();
-        if (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0) {
+        m_pg = pgConnection(m_query.driver());
+        if (m_pg) {
             m_driver = const_cast<QSqlDriver*>(m_query.driver());
             m_cursorNumber = currentCursor(m_driver);
-            m_pg = *static_cast<PGconn* const*>(handle.constData());
         }
     }
     if (kind == DbKind::Sqlite) {

@@ -10,7 +10,6 @@
 
 #include <vector>
 
-struct pg_conn;
 struct pg_result;
 struct sqlite3_stmt;
 

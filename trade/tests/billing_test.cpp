@@ -1,7 +1,7 @@
 // Sales billing and supplier bills driven headless: the billing groups one per key over the
 // period, kind and status, the status save all or nothing against another workstation, and the
 // page model of the billing prints.
-#include "registers/tests/registerfixture.h"
+#include "trade/tests/tradewindowfixture.h"
 
 #include "core/documents/billinglayouts.h"
 #include "core/helpers.h"
@@ -31,18 +31,13 @@ QStringList listed(tamra::ResultModel& m, const char* field) {
     return out;
 }
 
-class TradeBilling : public testing::TestWithParam<DbKind> {
+class TradeBilling : public TradeWindowsBase {
 protected:
     void SetUp() override {
         if (skipWithoutServer(GetParam()))
             GTEST_SKIP();
         db = std::make_unique<RegisterDb>(GetParam());
         shared().HaveVat = "0";
-    }
-    void TearDown() override {
-        for (auto& w : windows)
-            delete w.data();
-        db.reset();
     }
     void doc(const char* table, const QString& no, const QString& cust, const QString& name, const QString& due,
              double total, int fgOk = 0, int fgBill = 0) {
@@ -76,9 +71,6 @@ protected:
         return w;
     }
 
-    std::unique_ptr<RegisterDb> db;
-    ScriptedMessages messages;
-    std::vector<QPointer<QWidget>> windows;
 };
 
 // One row per key however often the customer was renamed, the range taken whole at both ends,

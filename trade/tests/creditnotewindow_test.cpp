@@ -2,7 +2,7 @@
 // never changed by a line button, a new credit note is saved in the series, a line credits the
 // invoice line chosen (and an edit keeps what it credits), the figures a line takes, the
 // carry-over from the window, and the document list's search.
-#include "registers/tests/registerfixture.h"
+#include "trade/tests/tradewindowfixture.h"
 
 #include "core/mainmenu.h"
 #include "platform/clock.h"
@@ -21,7 +21,7 @@ using tamra::trade::Tcreditnote1;
 
 namespace {
 
-class CreditNoteWindow : public testing::TestWithParam<DbKind> {
+class CreditNoteWindow : public TradeWindowsBase {
 protected:
     void SetUp() override {
         if (skipWithoutServer(GetParam()))
@@ -43,12 +43,6 @@ protected:
         invoiceLine("LOT-B", 2, "SN-9", "01/06/2568", 55);
         db->c->exec("INSERT INTO invoice (inv_no, inv_type, inv_date, cust_no, cust_name) "
                     "VALUES ('ABCD2000042', '0', '02/03/2568', 'C1', 'Somchai')");
-    }
-    void TearDown() override {
-        for (auto& w : windows)
-            delete w.data();
-        tamra::clock::setFixed({});
-        db.reset();
     }
     void invoiceLine(const char* lot, double qty, const char* serial, const char* warn, double cost) {
         db->c->exec("INSERT INTO invoice1 (inv_no, pro_no, pro_name, attrib, attrib2, warn_date, s_price, pro_qty, "
@@ -86,9 +80,6 @@ protected:
     int lines(const char* where = "inv_no = 'ABCD2000042'") { return db->count("invoice1", where); }
     QVariant value(const QString& sql) { return db->value(sql); }
 
-    std::unique_ptr<RegisterDb> db;
-    ScriptedMessages messages;
-    std::vector<QPointer<QWidget>> windows;
 };
 
 TEST_P(CreditNoteWindow, BrowsesTheSeriesAndOffersLinesOnCreditNotesOnly) {

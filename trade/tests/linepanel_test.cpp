@@ -2,12 +2,9 @@
 // the stock check and the save with the header totals, the line opened for a change being the
 // line saved whatever row the grid stands on, the supervisor unlock, the unregistered item,
 // the delete and the cash discount.
-#include "registers/tests/registerfixture.h"
-
-#include "platform/clock.h"
+#include "trade/tests/tradewindowfixture.h"
 #include "trade/tradedocwindow.h"
 
-#include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -19,7 +16,7 @@ using tamra::trade::TradeDocWindow;
 
 namespace {
 
-class LinePanel : public testing::TestWithParam<DbKind> {
+class LinePanel : public TradeWindowsBase {
 protected:
     void SetUp() override {
         if (skipWithoutServer(GetParam()))
@@ -44,19 +41,6 @@ protected:
                     {QStringLiteral("สด")});
         db->c->exec("INSERT INTO market (usrname, passwd, ac9) VALUES ('boss', 'pw', 1), ('clerk', 'pw', 0)");
     }
-    void TearDown() override {
-        for (auto& w : windows)
-            delete w.data();
-        tamra::clock::setFixed({});
-        db.reset();
-    }
-    template <class W> W* open(int kind) {
-        shared().DocKindSelector = kind;
-        auto* w = new W;
-        windows.push_back(w);
-        showActive(w);
-        return w;
-    }
     void typeCode(QWidget* w, const QString& code) {
         setText(w, "MaskEdit1", code);
         pressEnter(child<QWidget>(w, "MaskEdit1"));
@@ -68,10 +52,6 @@ protected:
         click(w, "Button2");
     }
     QTableWidget* lines(QWidget* w) { return child<QTableWidget>(w, "DBGrid2"); }
-
-    std::unique_ptr<RegisterDb> db;
-    ScriptedMessages messages;
-    std::vector<QPointer<QWidget>> windows;
 };
 
 TEST_P(LinePanel, ASaleLineIsCheckedAndSavedWithTheTotals) {
